@@ -1,0 +1,81 @@
+#pragma once
+// The desktop backend: a portrait window (or, headless, an offscreen
+// picture), SDL events fed to Input, the renderer installed into the
+// runtime, and frame pacing.
+//
+// Windowed: a resizable window, 540x960 points unless the saved setting or
+// the options say otherwise; F11 toggles fullscreen; closing the window ends
+// the run. The screen size the runtime reports is the window's drawable size
+// in pixels. Frames are paced at the target rate with vsync off and measured,
+// at most 0.1 s each.
+// Headless: no window and no display; the software renderer draws into an
+// offscreen picture of the headless size and every frame lasts exactly 1/60 s.
+//
+// Make the runtime first and destroy this first; the renderer installed into
+// the runtime keeps the window open until the runtime is gone.
+
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PointerEvents.h"
+
+namespace engine {
+
+class KeyValueStore;
+class Runtime;
+class SdlVideo;
+class SdlWindow;
+
+struct PlatformOptions {
+  bool headless = false;
+  // Window size in points; empty uses the saved setting, else the default.
+  std::optional<glm::ivec2> windowSize;
+  glm::ivec2 headlessSize{1080, 1920};
+  std::string title = "Paper Doll Diary";
+};
+
+class SdlPlatform final : public Platform {
+ public:
+  static constexpr int kDefaultWindowWidth = 540;
+  static constexpr int kDefaultWindowHeight = 960;
+  // Store keys of the window size setting (points).
+  static constexpr const char* kWindowWidthKey = "WindowWidth";
+  static constexpr const char* kWindowHeightKey = "WindowHeight";
+
+  // Opens the window (or the offscreen picture) and installs the renderer
+  // into `runtime`. Null, with the reason logged, when SDL cannot.
+  static std::unique_ptr<SdlPlatform> Create(Runtime& runtime, PlatformOptions options = {});
+  static glm::ivec2 WindowSizeSetting(const KeyValueStore& store);
+  ~SdlPlatform() override;
+
+  bool PumpEvents() override;
+  double WaitForNextFrame() override;
+  bool headless() const override { return !window_; }
+  // Offscreen, the last frame drawn; windowed, the current frame drawn again
+  // without showing it (a presented window picture cannot be read back).
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+
+  // Windowed only; headless runs report (0, 0) and ignore the switch.
+  glm::ivec2 windowSize() const;
+  bool fullscreen() const;
+  void SetFullscreen(bool fullscreen);
+
+ private:
+  SdlPlatform(Runtime& runtime, std::unique_ptr<SdlVideo> video,
+              std::shared_ptr<SdlWindow> window);
+  WindowGeometry Geometry() const;
+  void SyncScreenSize();
+
+  Runtime& runtime_;
+  std::unique_ptr<SdlVideo> video_;
+  std::shared_ptr<SdlWindow> window_;  // null when headless
+  PointerEvents pointer_;
+  FramePacer pacer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(std::unique_ptr<GraphicsDevice> device)
+    : device_(std::move(device)), scene_(*device_, blurs_) {}
+
+RenderSystem::~RenderSystem() = default;
+
+std::unique_ptr<RenderSystem> RenderSystem::CreateOffscreen(glm::ivec2 size) {
+  std::unique_ptr<GraphicsDevice> device = GraphicsDevice::CreateOffscreen(size);
+  if (!device) return nullptr;
+  return std::make_unique<RenderSystem>(std::move(device));
+}
+
+RenderSystem& RenderSystem::Install(Runtime& runtime, std::unique_ptr<RenderSystem> system) {
+  RenderSystem& installed = *system;
+  runtime.SetRenderSystem(std::move(system));
+  runtime.SetDrawHook([&runtime] {
+    if (RenderSystem* render = runtime.render()) render->DrawFrame(runtime.world(), runtime.screen());
+  });
+  return installed;
+}
+
+RenderSystem* RenderSystem::Current() {
+  Runtime* runtime = Runtime::TryCurrent();
+  return runtime ? runtime->render() : nullptr;
+}
+
+void RenderSystem::DrawFrame(const World& world, Screen& screen, bool present) {
+  const glm::ivec2 output = device_->outputSize();
+  screen.width = output.x;
+  screen.height = output.y;
+  scene_.DrawFrame(world);
+  if (present) device_->Present();
+}
+
+void RenderSystem::RenderCameraOnce(Camera& camera, RenderTexture& target) {
+  scene_.DrawCameraInto(camera, target);
+}
+
+Image RenderSystem::ReadScreen() {
+  device_->SetTarget(nullptr);
+  return device_->ReadPixels();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The drawing half of a run: owns the graphics device, the scene renderer and
+// the cache of blurred textures, and draws a frame when the runtime asks.
+//
+// The backend makes one and hands it to the runtime with Install; game code
+// reaches it as Runtime::Current().render() (or RenderSystem::Current()),
+// which is null in runs that draw nothing. The screen target is the device's
+// own output: the window, or the offscreen picture of a headless run.
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "engine/render/BlurCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace engine {
+
+class Camera;
+class GraphicsDevice;
+class RenderTexture;
+class Runtime;
+struct Screen;
+class World;
+
+class RenderSystem {
+ public:
+  explicit RenderSystem(std::unique_ptr<GraphicsDevice> device);
+  ~RenderSystem();
+  RenderSystem(const RenderSystem&) = delete;
+  RenderSystem& operator=(const RenderSystem&) = delete;
+
+  // A render system drawing offscreen with the software renderer (headless
+  // runs, tests). Null if SDL cannot make one.
+  static std::unique_ptr<RenderSystem> CreateOffscreen(glm::ivec2 size);
+  // Gives `system` to `runtime` and draws each frame from the runtime's draw
+  // hook. Returns the installed system.
+  static RenderSystem& Install(Runtime& runtime, std::unique_ptr<RenderSystem> system);
+  // The installed runtime's render system, or null.
+  static RenderSystem* Current();
+
+  GraphicsDevice& device() { return *device_; }
+  BlurCache& blurs() { return blurs_; }
+
+  // One frame: brings `screen` to the output size (the output decides it),
+  // draws every camera and the overlay, and shows the result unless asked
+  // not to.
+  void DrawFrame(const World& world, Screen& screen, bool present = true);
+  // Draws `camera` into `target` now, even if the camera is disabled.
+  void RenderCameraOnce(Camera& camera, RenderTexture& target);
+  // What the screen shows. Offscreen that is the last frame; on a window the
+  // picture is only defined before it is presented (see DrawFrame).
+  Image ReadScreen();
+
+  const FrameStats& lastFrame() const { return scene_.lastFrame(); }
+
+ private:
+  std::unique_ptr<GraphicsDevice> device_;
+  BlurCache blurs_;
+  SceneRenderer scene_;
+};
+
+}  // namespace engine

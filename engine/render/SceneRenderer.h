@@ -1,0 +1,50 @@
+#pragma once
+// Draws a frame: every enabled camera, lowest depth first, each into the
+// screen or into its CameraTarget texture and cleared by its clear flags,
+// then the screen-overlay renderables over everything, in screen pixels.
+// The screen is cleared to opaque black first, so a frame without cameras
+// shows black rather than the previous frame.
+
+#include <SDL2/SDL.h>
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderQueue.h"
+#include "engine/render/TargetDrawContext.h"
+
+namespace engine {
+
+class BlurCache;
+class Camera;
+class GraphicsDevice;
+class RenderTexture;
+class World;
+
+struct FrameStats {
+  int camerasDrawn = 0;
+  int renderablesDrawn = 0;
+  int drawCalls = 0;
+  DrawStats geometry;
+};
+
+class SceneRenderer {
+ public:
+  SceneRenderer(GraphicsDevice& device, BlurCache& blurs) : device_(device), blurs_(blurs) {}
+
+  void DrawFrame(const World& world);
+  // Draws `camera` into `target` now, enabled or not; uses its own queue so it
+  // may be called from inside a frame.
+  void DrawCameraInto(Camera& camera, RenderTexture& target);
+
+  const FrameStats& lastFrame() const { return stats_; }
+
+ private:
+  void DrawCamera(Camera& camera, RenderQueue& queue, SDL_Texture* target, glm::ivec2 size);
+  void DrawOverlay();
+
+  GraphicsDevice& device_;
+  BlurCache& blurs_;
+  RenderQueue queue_;
+  FrameStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/runtime/Runtime.h"
+
+#include <spdlog/spdlog.h>
+
+#include <cassert>
+#include <chrono>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/sequence/Scheduler.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+// The installed runtime, the engine's one instance. A stack, so that a test
+// can make a runtime inside another.
+Runtime* g_current = nullptr;
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+  seed_ = options_.seed != 0
+              ? options_.seed
+              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  previous_ = g_current;
+  g_current = this;
+
+  store_ = options_.dataFolder.empty() ? KeyValueStore::InMemory()
+                                       : KeyValueStore::Open(options_.dataFolder / "prefs.db");
+  random_ = std::make_unique<Random>(seed_);
+  device_ = std::make_unique<DeviceServices>();
+  audio_ = AudioSystem::Create(options_.headless, [this] { return time_.unscaledTime; });
+  input_ = std::make_unique<Input>();
+  scheduler_ = std::make_unique<Scheduler>(time_);
+  tweens_ = std::make_unique<TweenManager>();
+  world_ = std::make_unique<World>(*scheduler_);
+  scenes_ = std::make_unique<SceneManager>(*world_);
+}
+
+Runtime::~Runtime() {
+  // Objects first: their destroy callbacks may still use everything else.
+  scenes_.reset();
+  world_.reset();
+  render_.reset();
+  audio_.reset();
+  tweens_.reset();
+  scheduler_.reset();
+  input_.reset();
+  random_.reset();
+  device_.reset();
+  store_.reset();
+  assert(g_current == this);
+  g_current = previous_;
+}
+
+void Runtime::SetDevice(std::unique_ptr<DeviceServices> device) {
+  if (device) device_ = std::move(device);
+}
+
+void Runtime::SetRenderSystem(std::unique_ptr<RenderSystem> render) { render_ = std::move(render); }
+
+Runtime& Runtime::Current() {
+  assert(g_current && "no engine runtime is installed");
+  return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() {
+  return g_current;
+}
+
+void Runtime::Tick(double realSeconds) {
+  time_.Advance(realSeconds);
+  input_->BeginFrame();
+  scenes_->Update();
+  world_->RunStartAndUpdate();
+  scheduler_->ResumeFramePhase();
+  tweens_->Update(time_);
+  world_->RunLateUpdate();
+  if (draw_) draw_();
+  scheduler_->ResumeEndOfFramePhase();
+  world_->ProcessDestroyQueue();
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+// One running instance of the engine: clock, objects and scenes, timed
+// sequences, tweens, input, the random source and the player's store.
+//
+// Game code reaches it through Runtime::Current(), the way it would reach the
+// engine on a device; exactly one runtime is installed at a time (tests make
+// their own). The frame order of Tick() is:
+//   input -> scene loads -> Start/Update -> timed sequences -> tweens ->
+//   LateUpdate -> draw -> end-of-frame sequences -> deferred destroys
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class World;
+class SceneManager;
+class Scheduler;
+class TweenManager;
+class Input;
+class Random;
+class KeyValueStore;
+class DeviceServices;
+class RenderSystem;
+class AudioSystem;
+
+struct RuntimeOptions {
+  bool headless = true;
+  uint64_t seed = 0;  // 0 picks one from the clock
+  // Where the store and save files live; empty keeps the store in memory.
+  std::filesystem::path dataFolder;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static Runtime* TryCurrent();
+
+  const RuntimeOptions& options() const { return options_; }
+  bool headless() const { return options_.headless; }
+  const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
+  uint64_t seed() const { return seed_; }
+
+  Time& time() { return time_; }
+  Screen& screen() { return screen_; }
+  World& world() { return *world_; }
+  SceneManager& scenes() { return *scenes_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  TweenManager& tweens() { return *tweens_; }
+  Input& input() { return *input_; }
+  Random& random() { return *random_; }
+  KeyValueStore& store() { return *store_; }
+  DeviceServices& device() { return *device_; }
+  // Replaces the device bridge (vibration, reachability), e.g. with a fake.
+  void SetDevice(std::unique_ptr<DeviceServices> device);
+
+  // The renderer, given by the backend; null in runs that draw nothing. It
+  // outlives the world, so components can still release textures when they
+  // are destroyed.
+  RenderSystem* render() { return render_.get(); }
+  void SetRenderSystem(std::unique_ptr<RenderSystem> render);
+
+  // Sound: the null device when headless (it keeps time but opens no
+  // hardware), SDL_mixer otherwise, or the null device if that cannot open.
+  // It outlives the world, so components can still stop sounds when they are
+  // destroyed.
+  AudioSystem& audio() { return *audio_; }
+
+  // Runs one frame that lasted `realSeconds` (headless runs pass exactly 1/60).
+  void Tick(double realSeconds = Time::kFixedFrameSeconds);
+
+  // Drawing is plugged in by the backend; it runs between LateUpdate and the
+  // end-of-frame sequences.
+  void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
+
+ private:
+  RuntimeOptions options_;
+  uint64_t seed_ = 0;
+  Time time_;
+  Screen screen_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<DeviceServices> device_;
+  std::unique_ptr<RenderSystem> render_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::function<void()> draw_;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#pragma once
+// Owns every scene object of a run and drives their lifecycle. Objects belong
+// to a scene; the persistent scene holds objects that survive scene loads.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class Scheduler;
+
+struct SceneInfo {
+  SceneId id = 0;
+  int buildIndex = -1;
+  std::string name;
+};
+
+class World {
+ public:
+  static constexpr SceneId kPersistentScene = -1;
+
+  explicit World(Scheduler& scheduler);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Scheduler& scheduler() const { return scheduler_; }
+
+  // --- Objects -------------------------------------------------------------
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Destruction is deferred to the end of the frame; children go too.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  void DestroyImmediate(GameObject& object);
+  // Moves a root object (and its children) to the persistent scene.
+  void DontDestroyOnLoad(GameObject& object);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  GameObject* Find(std::string_view name) const;  // an active object by name
+
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Roots of every loaded scene in order; draw and pick order follow it.
+  const std::vector<GameObject*>& roots() const { return roots_; }
+
+  // --- Scenes --------------------------------------------------------------
+  SceneId CreateScene(int buildIndex, std::string name);
+  void UnloadScene(SceneId scene);  // destroys its objects now
+  void SetActiveScene(SceneId scene) { activeScene_ = scene; }
+  SceneId activeScene() const { return activeScene_; }
+  const SceneInfo* FindScene(SceneId scene) const;
+  const std::vector<SceneInfo>& scenes() const { return scenes_; }
+
+  // --- Frame phases, called by the runtime ---------------------------------
+  void RunStartAndUpdate();
+  void RunLateUpdate();
+  void ProcessDestroyQueue();
+
+ private:
+  friend class GameObject;
+  friend class Transform;
+  friend class Component;
+
+  void RefreshActivation(GameObject& subtreeRoot);
+  void RefreshComponent(Component& component);
+  void DestroyNow(GameObject& object);
+  void DestroyNow(Component& component);
+  void AddRoot(GameObject& object, SceneId scene);
+  void RemoveRoot(GameObject& object);
+  int RootSiblingIndex(const GameObject& object) const;
+  void SetRootSiblingIndex(GameObject& object, int index);
+  void DestroyAll();
+  void CollectGarbage();
+
+  Scheduler& scheduler_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Handle<GameObject>> pendingObjects_;
+  std::vector<Handle<Component>> pendingComponents_;
+  std::vector<SceneInfo> scenes_;
+  SceneId activeScene_ = 0;
+  SceneId nextSceneId_ = 1;
+  int iterating_ = 0;
+  bool garbage_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  for (const auto& o : objects_) {
+    if (!o->alive() || o->isDestroyed()) continue;
+    if (!includeInactive && !o->activeInHierarchy()) continue;
+    if (auto* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> found;
+  for (const auto& o : objects_) {
+    if (!o->alive() || o->isDestroyed()) continue;
+    if (!includeInactive && !o->activeInHierarchy()) continue;
+    for (T* t : o->GetComponents<T>()) found.push_back(t);
+  }
+  return found;
+}
+
+// Shorthands so components read naturally: Destroy(gameObject()).
+inline void Destroy(GameObject& object) {
+  object.world().Destroy(object);
+}
+inline void Destroy(Component& component) {
+  component.world().Destroy(component);
+}
+
+}  // namespace engine

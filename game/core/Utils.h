@@ -1,0 +1,110 @@
+#pragma once
+// Small stateless helpers shared across the game: number display, shuffling,
+// the daily-reward clock and its time stamp, the pointer-over-interface test,
+// layer setting, vibration and the network check.
+
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/runtime/Runtime.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class Utils {
+ public:
+  Utils() = delete;
+
+  // How long Vibrate() runs the motor.
+  static constexpr int VIBRATE_MILLISECONDS = 100;
+
+  // --- Display ---------------------------------------------------------------------
+  // Compact number for coin and score displays: plain from -999 to 999, else
+  // thousands with up to one decimal ("1.5K"), beyond +-999 999 millions with
+  // up to two ("1.23M"), beyond +-999 999 999 billions with up to three
+  // ("2.5B"). Decimals are rounded half away from zero; trailing zeros and a
+  // trailing point are dropped, so 999 999 shows as "1000K".
+  static std::string FormatNumber(long long num);
+
+  // The text with its first character upper-cased when it is an ASCII a-z;
+  // everything else is left as it is.
+  static std::string FormatPath(std::string_view input);
+
+  // --- Shuffling -------------------------------------------------------------------
+  // Shuffles in place with the runtime's random source, so a seed repeats the
+  // order: for each i but the last, swaps element i with one drawn from
+  // [i, n).
+  template <class T>
+  static void Shuffle(std::span<T> ts);
+  template <class T>
+  static void Shuffle(std::vector<T>& ts) {
+    Shuffle(std::span<T>(ts));
+  }
+  // The same shuffle, for the battle theme order.
+  template <class T>
+  static void ShuffleTheme(std::span<T> ts) {
+    Shuffle(ts);
+  }
+  template <class T>
+  static void ShuffleTheme(std::vector<T>& ts) {
+    Shuffle(std::span<T>(ts));
+  }
+
+  // --- Daily reward clock ----------------------------------------------------------
+  // Whether a daily reward can be claimed at `now` (local time): never once
+  // the seven days of the cycle are claimed; the first reward of a cycle at
+  // once; every further one on a later calendar day than the previous claim.
+  // Only the date and time fields of `now` are read.
+  static bool CheckValidDailyBonus(const std::tm& now);
+  static bool CheckValidDailyBonus();  // at the current local time
+  // Stores `now` as the time of the last claim.
+  static void SetTimeStamp(const std::tm& now);
+  static void SetTimeStamp();  // the current local time
+
+  // The stored form of a local date and time: "MM/dd/yyyy HH:mm:ss", 24-hour
+  // clock, the same in every language.
+  static std::string FormatTimeStamp(const std::tm& time);
+  // Reads that form back (one-digit month, day and hour are accepted too);
+  // nothing when the text is not a valid date and time. The result has its
+  // date, time, day of the week and day of the year set.
+  static std::optional<std::tm> ParseTimeStamp(std::string_view text);
+  static std::tm LocalNow();
+
+  // --- Device and input --------------------------------------------------------------
+  // Whether the primary pointer is over an interface element (layer LAYER_UI
+  // or LAYER_UI_OVERLAY), so world objects must ignore the press.
+  static bool IsOverUI();
+  // Gives `item`'s object, its children and their children `layer`; objects
+  // three or more levels below keep theirs.
+  static void SetLayer(engine::Transform& item, int layer);
+  // A short buzz, when the player has vibration switched on.
+  static void Vibrate();
+  // True unless the device reports the network as not reachable.
+  static bool CheckInternetConnection();
+
+  // --- Stored flags ------------------------------------------------------------------
+  static constexpr bool IntToBool(int input) { return input == 1; }
+  static constexpr int BoolToInt(bool input) { return input ? 1 : 0; }
+};
+
+template <class T>
+void Utils::Shuffle(std::span<T> ts) {
+  const int n = static_cast<int>(ts.size());
+  engine::Random& random = engine::Runtime::Current().random();
+  for (int i = 0; i < n - 1; ++i) {
+    const int j = random.Range(i, n);
+    using std::swap;
+    swap(ts[i], ts[j]);
+  }
+}
+
+}  // namespace game

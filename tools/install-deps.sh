@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build, run and test.
+# Idempotent: only missing packages are installed. As root it runs apt-get
+# itself; otherwise it prints the exact command to run.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config clang-format
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin xvfb xauth
+  fonts-dejavu-core fonts-noto-core
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+cmd=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q || true
+  "${cmd[@]}"
+else
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Run as root:  sudo ${cmd[*]}" >&2
+  exit 1
+fi
