@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin xvfb xauth
-  fonts-dejavu-core fonts-noto-core
+  fonts-dejavu-core fonts-noto-core fonts-comfortaa
 )
 
 missing=()

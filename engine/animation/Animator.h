@@ -65,6 +65,8 @@ class Animator : public Component {
   // Like Play, fading from the current pose over `blendSeconds`.
   void CrossFade(std::string_view stateName, float blendSeconds, int layer = 0);
 
+  // A trigger stays set until a transition uses it or it is reset. Unknown
+  // parameter names are logged and ignored.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   bool GetTrigger(std::string_view name) const;

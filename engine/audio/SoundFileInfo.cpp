@@ -29,16 +29,17 @@ bool StartsWith(std::span<const std::byte> bytes, size_t at, std::string_view ma
 SoundFileInfoResult ReadWav(std::span<const std::byte> bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return {std::nullopt, SDL_GetError()};
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) {
     return {std::nullopt, fmt::format("unreadable WAV: {}", SDL_GetError())};
   }
   SDL_FreeWAV(buffer);
-  const int bytesPerFrame = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-  if (bytesPerFrame <= 0 || spec.freq <= 0) return {std::nullopt, "WAV without a sample format"};
-  return {SoundFileInfo{spec.freq, spec.channels, length / bytesPerFrame}, {}};
+  const int bytesPerFrame = wavFormat.channels * (SDL_AUDIO_BITSIZE(wavFormat.format) / 8);
+  if (bytesPerFrame <= 0 || wavFormat.freq <= 0)
+    return {std::nullopt, "WAV without a sample format"};
+  return {SoundFileInfo{wavFormat.freq, wavFormat.channels, length / bytesPerFrame}, {}};
 }
 
 // An Ogg page: "OggS", version, flags, granule position (8 bytes), serial,

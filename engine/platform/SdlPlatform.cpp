@@ -13,10 +13,10 @@
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<SdlVideo> video,
+SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<DummyVideoDriver> headlessGuard,
                          std::shared_ptr<SdlWindow> window)
     : runtime_(runtime),
-      video_(std::move(video)),
+      headlessGuard_(std::move(headlessGuard)),
       window_(std::move(window)),
       pointer_(runtime.input()),
       pacer_(Time::kTargetFrameRate) {}
@@ -32,11 +32,10 @@ glm::ivec2 SdlPlatform::WindowSizeSetting(const KeyValueStore& store) {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptions options) {
   std::unique_ptr<GraphicsDevice> device;
-  std::unique_ptr<SdlVideo> video;
+  std::unique_ptr<DummyVideoDriver> headlessGuard;
   std::shared_ptr<SdlWindow> window;
   if (options.headless) {
-    video = SdlVideo::Start(SdlVideo::Driver::Dummy);
-    if (!video) return nullptr;
+    headlessGuard = std::make_unique<DummyVideoDriver>();
     device = GraphicsDevice::CreateOffscreen(options.headlessSize);
   } else {
     const glm::ivec2 size = options.windowSize.value_or(WindowSizeSetting(runtime.store()));
@@ -47,7 +46,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
   if (!device) return nullptr;
   RenderSystem::Install(runtime, std::make_unique<RenderSystem>(std::move(device)));
   std::unique_ptr<SdlPlatform> platform(
-      new SdlPlatform(runtime, std::move(video), std::move(window)));
+      new SdlPlatform(runtime, std::move(headlessGuard), std::move(window)));
   platform->SyncScreenSize();
   return platform;
 }
@@ -67,6 +66,7 @@ void SdlPlatform::SyncScreenSize() {
 }
 
 bool SdlPlatform::PumpEvents() {
+  if (headless()) return true;  // no window, no events
   bool keepRunning = true;
   const WindowGeometry geometry = Geometry();
   SDL_Event event;

@@ -8,8 +8,10 @@
 // the run. The screen size the runtime reports is the window's drawable size
 // in pixels. Frames are paced at the target rate with vsync off and measured,
 // at most 0.1 s each.
-// Headless: no window and no display; the software renderer draws into an
-// offscreen picture of the headless size and every frame lasts exactly 1/60 s.
+// Headless: no window, no display and no SDL video at all (see
+// DummyVideoDriver); the software renderer draws into an offscreen picture of
+// the headless size, there are no events, and every frame lasts exactly
+// 1/60 s.
 //
 // Make the runtime first and destroy this first; the renderer installed into
 // the runtime keeps the window open until the runtime is gone.
@@ -28,7 +30,7 @@ namespace engine {
 
 class KeyValueStore;
 class Runtime;
-class SdlVideo;
+class DummyVideoDriver;
 class SdlWindow;
 
 struct PlatformOptions {
@@ -66,14 +68,14 @@ class SdlPlatform final : public Platform {
   void SetFullscreen(bool fullscreen);
 
  private:
-  SdlPlatform(Runtime& runtime, std::unique_ptr<SdlVideo> video,
+  SdlPlatform(Runtime& runtime, std::unique_ptr<DummyVideoDriver> headlessGuard,
               std::shared_ptr<SdlWindow> window);
   WindowGeometry Geometry() const;
   void SyncScreenSize();
 
   Runtime& runtime_;
-  std::unique_ptr<SdlVideo> video_;
-  std::shared_ptr<SdlWindow> window_;  // null when headless
+  std::unique_ptr<DummyVideoDriver> headlessGuard_;  // null when windowed
+  std::shared_ptr<SdlWindow> window_;                // null when headless
   PointerEvents pointer_;
   FramePacer pacer_;
 };

@@ -5,13 +5,10 @@
 
 namespace engine {
 
-std::unique_ptr<SdlVideo> SdlVideo::Start(Driver driver) {
+std::unique_ptr<SdlVideo> SdlVideo::Start() {
   // The program handles SIGINT and SIGTERM itself and finishes the frame.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (driver == Driver::Dummy) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
-  if (driver == Driver::Dummy) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  if (result != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     spdlog::error("Could not start SDL video: {}", SDL_GetError());
     return nullptr;
   }
@@ -19,5 +16,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(Driver driver) {
 }
 
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+DummyVideoDriver::DummyVideoDriver() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+}
+
+DummyVideoDriver::~DummyVideoDriver() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
 
 }  // namespace engine

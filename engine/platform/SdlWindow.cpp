@@ -5,7 +5,7 @@
 namespace engine {
 
 std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 size) {
-  std::unique_ptr<SdlVideo> video = SdlVideo::Start(SdlVideo::Driver::System);
+  std::unique_ptr<SdlVideo> video = SdlVideo::Start();
   if (!video) return nullptr;
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

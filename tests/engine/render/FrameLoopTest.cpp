@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <deque>
+#include <string>
 
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/RunLoop.h"
@@ -132,6 +134,25 @@ TEST(HeadlessPlatformTest, DrawsOffscreenAtFixedStepsAndSavesScreenshots) {
   EXPECT_EQ(shot->height, 192);
   EXPECT_TRUE(test::ColorNear(shot->Get(54, 96), kRed));
   EXPECT_TRUE(test::ColorNear(shot->Get(5, 5), test::kOpaqueBlack));
+}
+
+TEST(HeadlessPlatformTest, KeepsSdlVideoOnTheDummyDriverWhileItRuns) {
+  const char* before = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string previous = before ? before : "";
+  {
+    Runtime rt;
+    PlatformOptions options;
+    options.headless = true;
+    options.headlessSize = {16, 16};
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(rt, options);
+    ASSERT_TRUE(platform);
+    ASSERT_NE(SDL_GetHint(SDL_HINT_VIDEODRIVER), nullptr);
+    EXPECT_STREQ(SDL_GetHint(SDL_HINT_VIDEODRIVER), "dummy");
+    EXPECT_TRUE(platform->PumpEvents());
+    EXPECT_EQ(platform->windowSize(), glm::ivec2(0, 0));
+  }
+  const char* after = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  EXPECT_EQ(after ? std::string(after) : std::string(), previous);
 }
 
 TEST(HeadlessPlatformTest, WindowSizeComesFromTheSettingWhenSaved) {

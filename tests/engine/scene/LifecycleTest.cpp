@@ -47,9 +47,11 @@ class Probe : public Component {
 
 class LifecycleTest : public ::testing::Test {
  protected:
-  Runtime rt;
+  // The journal outlives the runtime: shutting the world down still calls
+  // OnDisable and OnDestroy, which write to it.
   Journal journal;
   std::vector<std::string>& log = journal.entries;
+  Runtime rt;
 };
 
 TEST_F(LifecycleTest, RunsCallbacksInOrderAndDestroysAtEndOfFrame) {
