@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace app {
@@ -15,6 +16,19 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// "540x960": two positive whole numbers joined by an x.
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string_view::npos) return std::nullopt;
+  int width = 0;
+  int height = 0;
+  if (!ParseNumber(text.substr(0, x), width) || !ParseNumber(text.substr(x + 1), height)) {
+    return std::nullopt;
+  }
+  if (width <= 0 || height <= 0) return std::nullopt;
+  return glm::ivec2(width, height);
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -25,6 +39,9 @@ std::string UsageText() {
          "  --data-dir DIR     keep the player's progress in DIR instead of the user folder\n"
          "  --seed N           seed the random source so a run can be repeated\n"
          "  --dump-prefs       on exit, print the saved player data as one JSON object\n"
+         "  --screenshot FILE  after the last frame, save what the screen shows as a PNG\n"
+         "  --window WxH       window size in points (headless: the picture size in pixels)\n"
+         "  --autoplay         play the first level by itself, through the pointer\n"
          "  --verbose          log debug lines too\n"
          "  --help             show this text\n";
 }
@@ -47,6 +64,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.headless = true;
     } else if (arg == "--dump-prefs") {
       o.dumpPrefs = true;
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -74,6 +93,20 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         break;
       }
       o.dataDir = std::filesystem::path(std::string(v));
+    } else if (arg == "--screenshot") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--screenshot needs a file";
+        break;
+      }
+      o.screenshot = std::filesystem::path(std::string(v));
+    } else if (arg == "--window") {
+      if (!value(v)) break;
+      o.window = ParseSize(v);
+      if (!o.window) {
+        result.error = fmt::format("--window expects a size like 540x960, not '{}'", v);
+        break;
+      }
     } else {
       result.error = fmt::format("unknown option '{}'", arg);
       break;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,11 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> dataDir;
   std::optional<uint64_t> seed;
   bool dumpPrefs = false;
+  // After the last frame, what the screen shows is saved here as a PNG.
+  std::optional<std::filesystem::path> screenshot;
+  // Window size in points; headless, the size of the offscreen picture.
+  std::optional<glm::ivec2> window;
+  bool autoplay = false;  // the game plays the first level by itself
   bool verbose = false;
   bool help = false;
 };

@@ -1,18 +1,25 @@
 // paperdoll: the game's program. Parses the command line, opens the player's
-// data folder, builds the engine runtime and runs the frame loop.
+// data folder, builds the engine runtime and the platform backend (a window,
+// or offscreen drawing when headless) and runs the frame loop.
 
+#include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/RunLoop.h"
+#include "engine/platform/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/GameSetup.h"
+#include "game/autoplay/AutoPlayer.h"
 
 namespace {
 
@@ -21,6 +28,21 @@ volatile std::sig_atomic_t g_stopRequested = 0;
 
 void RequestStop(int) {
   g_stopRequested = 1;
+}
+
+// The build cooks the game's content into "content" beside the program.
+std::filesystem::path ContentFolder() {
+  std::filesystem::path folder;
+  if (char* base = SDL_GetBasePath()) {
+    folder = std::filesystem::path(base) / "content";
+    SDL_free(base);
+  }
+  std::error_code error;
+  if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+    spdlog::info("No cooked content beside the program; every picture is painted in code");
+    return {};
+  }
+  return folder;
 }
 
 }  // namespace
@@ -53,11 +75,30 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options);
     spdlog::info("Random seed {}", runtime.seed());
 
-    game::GameSetup setup(runtime);
-    setup.Start();
-    for (int64_t frame = 0; !g_stopRequested; ++frame) {
-      if (launch.frames && frame >= *launch.frames) break;
-      runtime.Tick();
+    engine::PlatformOptions platformOptions;
+    platformOptions.headless = launch.headless;
+    platformOptions.windowSize = launch.window;
+    if (launch.window) platformOptions.headlessSize = *launch.window;
+    // Destroyed before the runtime, as the backend requires.
+    std::unique_ptr<engine::SdlPlatform> platform =
+        engine::SdlPlatform::Create(runtime, platformOptions);
+    if (!platform) {
+      spdlog::error("Could not open the {}", launch.headless ? "offscreen picture" : "window");
+      exitCode = 1;
+    } else {
+      game::GameSetup setup(runtime, ContentFolder());
+      setup.Start();
+      if (launch.autoplay) {
+        // Lives through every scene load, like the player's finger.
+        engine::GameObject& player = runtime.world().CreateObject("AutoPlayer");
+        runtime.world().DontDestroyOnLoad(player);
+        player.AddComponent<game::AutoPlayer>();
+      }
+      engine::RunFrames(runtime, *platform, launch.frames, [] { return g_stopRequested != 0; });
+      if (launch.screenshot && !platform->SaveScreenshot(*launch.screenshot)) {
+        spdlog::error("Could not save the screenshot to {}", launch.screenshot->string());
+        exitCode = 1;
+      }
     }
 
     if (launch.dumpPrefs)

@@ -51,8 +51,9 @@ std::shared_ptr<Texture> BlobTexture(int size, glm::vec3 tint) {
     for (int x = 0; x < size; ++x) {
       const float d = glm::length(glm::vec2(x + 0.5f - r, y + 0.5f - r)) / r;
       const float alpha = glm::clamp(1.2f - d, 0.0f, 1.0f);
-      image.Set(x, y, {static_cast<uint8_t>(tint.x * 255), static_cast<uint8_t>(tint.y * 255),
-                       static_cast<uint8_t>(tint.z * 255), static_cast<uint8_t>(alpha * 255)});
+      image.Set(x, y,
+                {static_cast<uint8_t>(tint.x * 255), static_cast<uint8_t>(tint.y * 255),
+                 static_cast<uint8_t>(tint.z * 255), static_cast<uint8_t>(alpha * 255)});
     }
   }
   return Texture::FromImage(std::move(image));
@@ -166,11 +167,16 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
 
+// Uploads in the software renderer's own pixel format, as a careful raw
+// program would, so drawing converts nothing.
 SDL_Texture* UploadRaw(SDL_Renderer* renderer, const Texture& texture) {
   const Image& pixels = *texture.pixels();
-  SDL_Texture* raw = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+  std::vector<uint8_t> converted(pixels.rgba.size());
+  SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                    pixels.width * 4, SDL_PIXELFORMAT_ARGB8888, converted.data(), pixels.width * 4);
+  SDL_Texture* raw = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        pixels.width, pixels.height);
-  SDL_UpdateTexture(raw, nullptr, pixels.rgba.data(), pixels.width * 4);
+  SDL_UpdateTexture(raw, nullptr, converted.data(), pixels.width * 4);
   SDL_SetTextureBlendMode(raw, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(raw, SDL_ScaleModeLinear);
   return raw;
@@ -223,13 +229,11 @@ class CountingDrawContext final : public DrawContext {
   glm::ivec2 targetSize() const override { return kScreen; }
   glm::vec3 WorldToTarget(const glm::vec3& world) const override { return world; }
   void DrawWorldQuad(const Texture*, const std::array<glm::vec3, 4>&,
-                     const std::array<glm::vec2, 4>&, const glm::vec4&,
-                     const Material*) override {
+                     const std::array<glm::vec2, 4>&, const glm::vec4&, const Material*) override {
     ++quads;
   }
   void DrawScreenQuad(const Texture*, const std::array<glm::vec2, 4>&,
-                      const std::array<glm::vec2, 4>&, const glm::vec4&,
-                      const Material*) override {
+                      const std::array<glm::vec2, 4>&, const glm::vec4&, const Material*) override {
     ++quads;
   }
   void DrawTriangles(const Texture*, std::span<const DrawVertex>, std::span<const int> indices,

@@ -9,6 +9,7 @@
 // down.
 
 #include <SDL2/SDL.h>
+
 #include <glm/glm.hpp>
 #include <optional>
 

@@ -4,11 +4,11 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Time.h"
+#include "engine/platform/SdlVideo.h"
+#include "engine/platform/SdlWindow.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/platform/SdlVideo.h"
-#include "engine/platform/SdlWindow.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace engine {
@@ -45,6 +45,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
   }
   if (!device) return nullptr;
   RenderSystem::Install(runtime, std::make_unique<RenderSystem>(std::move(device)));
+  if (options.headless && !options.headlessDrawsEveryFrame) runtime.SetDrawHook(nullptr);
   std::unique_ptr<SdlPlatform> platform(
       new SdlPlatform(runtime, std::move(headlessGuard), std::move(window)));
   platform->SyncScreenSize();
@@ -54,7 +55,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
 WindowGeometry SdlPlatform::Geometry() const {
   WindowGeometry geometry;
   if (window_) geometry.windowSize = window_->size();
-  if (RenderSystem* render = runtime_.render()) geometry.drawableSize = render->device().outputSize();
+  if (RenderSystem* render = runtime_.render())
+    geometry.drawableSize = render->device().outputSize();
   return geometry;
 }
 
@@ -96,16 +98,21 @@ double SdlPlatform::WaitForNextFrame() {
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
   RenderSystem* render = runtime_.render();
   if (!render) return false;
-  if (!headless()) render->DrawFrame(runtime_.world(), runtime_.screen(), /*present=*/false);
+  render->DrawFrame(runtime_.world(), runtime_.screen(), /*present=*/false);
   const Image picture = render->ReadScreen();
   const bool saved = picture.SavePng(file);
-  if (saved) spdlog::info("Saved a {}x{} screenshot to {}", picture.width, picture.height, file.string());
+  if (saved)
+    spdlog::info("Saved a {}x{} screenshot to {}", picture.width, picture.height, file.string());
   return saved;
 }
 
-glm::ivec2 SdlPlatform::windowSize() const { return window_ ? window_->size() : glm::ivec2(0); }
+glm::ivec2 SdlPlatform::windowSize() const {
+  return window_ ? window_->size() : glm::ivec2(0);
+}
 
-bool SdlPlatform::fullscreen() const { return window_ && window_->fullscreen(); }
+bool SdlPlatform::fullscreen() const {
+  return window_ && window_->fullscreen();
+}
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
   if (window_) window_->SetFullscreen(fullscreen);

@@ -38,6 +38,11 @@ struct PlatformOptions {
   // Window size in points; empty uses the saved setting, else the default.
   std::optional<glm::ivec2> windowSize;
   glm::ivec2 headlessSize{1080, 1920};
+  // Headless runs draw the screen only when somebody looks at it (a
+  // screenshot): the software renderer costs tens of milliseconds per phone
+  // frame, and nobody sees the others. Cameras asked to render once into a
+  // texture (photos, page pictures) always draw.
+  bool headlessDrawsEveryFrame = false;
   std::string title = "Paper Doll Diary";
 };
 

@@ -15,12 +15,16 @@ std::unique_ptr<SdlVideo> SdlVideo::Start() {
   return std::unique_ptr<SdlVideo>(new SdlVideo());
 }
 
-SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+SdlVideo::~SdlVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 DummyVideoDriver::DummyVideoDriver() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
 }
 
-DummyVideoDriver::~DummyVideoDriver() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+DummyVideoDriver::~DummyVideoDriver() {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
 
 }  // namespace engine

@@ -8,8 +8,8 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
   std::unique_ptr<SdlVideo> video = SdlVideo::Start();
   if (!video) return nullptr;
   SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                       size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     spdlog::error("Could not open a {}x{} window: {}", size.x, size.y, SDL_GetError());
     return nullptr;
@@ -17,7 +17,9 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
   return std::shared_ptr<SdlWindow>(new SdlWindow(std::move(video), window));
 }
 
-SdlWindow::~SdlWindow() { SDL_DestroyWindow(window_); }
+SdlWindow::~SdlWindow() {
+  SDL_DestroyWindow(window_);
+}
 
 glm::ivec2 SdlWindow::size() const {
   int w = 0, h = 0;

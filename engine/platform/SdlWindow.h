@@ -4,6 +4,7 @@
 // it open for as long as the device lives.
 
 #include <SDL2/SDL.h>
+
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>

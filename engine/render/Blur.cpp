@@ -49,8 +49,9 @@ Image BlurImage(const Image& source, int radius) {
     const uint32_t alpha = a[i + 3];  // alpha * 255
     result.rgba[i + 3] = static_cast<uint8_t>((alpha + 127) / 255);
     for (size_t c = 0; c < 3; ++c) {
-      result.rgba[i + c] =
-          alpha == 0 ? 0 : static_cast<uint8_t>(std::min<uint32_t>((a[i + c] * 255u + alpha / 2) / alpha, 255u));
+      result.rgba[i + c] = alpha == 0 ? 0
+                                      : static_cast<uint8_t>(std::min<uint32_t>(
+                                            (a[i + c] * 255u + alpha / 2) / alpha, 255u));
     }
   }
   return result;

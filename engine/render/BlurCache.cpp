@@ -46,9 +46,8 @@ const Texture* BlurCache::Get(const Texture& source, float amount) {
   ++blursComputed_;
   if (!blurred) return &source;
   if (entries_.size() >= kMaxEntries) {
-    Retire(std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-      return a.lastUse < b.lastUse;
-    }));
+    Retire(std::min_element(entries_.begin(), entries_.end(),
+                            [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
   }
   entries_.push_back({&source, source.weak_from_this(), version, level, blurred, useClock_});
   return blurred.get();

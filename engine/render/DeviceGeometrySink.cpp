@@ -1,8 +1,9 @@
 #include "engine/render/DeviceGeometrySink.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-#include <spdlog/spdlog.h>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Texture.h"
@@ -27,10 +28,11 @@ DeviceGeometrySink::DeviceGeometrySink(GraphicsDevice& device, SDL_Texture* targ
   SDL_RenderSetClipRect(device_.renderer(), nullptr);
 }
 
-DeviceGeometrySink::~DeviceGeometrySink() { Flush(); }
+DeviceGeometrySink::~DeviceGeometrySink() {
+  Flush();
+}
 
-void DeviceGeometrySink::AddTriangles(const Texture* texture,
-                                      std::span<const DrawVertex> vertices,
+void DeviceGeometrySink::AddTriangles(const Texture* texture, std::span<const DrawVertex> vertices,
                                       std::span<const int> indices) {
   if (vertices.empty() || indices.empty()) return;
   if (clip_ && (clip_->width <= 0 || clip_->height <= 0)) return;  // clipped away entirely

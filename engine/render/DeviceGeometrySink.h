@@ -3,6 +3,7 @@
 // share a texture into one SDL_RenderGeometry call.
 
 #include <SDL2/SDL.h>
+
 #include <optional>
 #include <vector>
 

@@ -5,6 +5,7 @@
 // after the run ended) without a double free.
 
 #include <SDL2/SDL.h>
+
 #include <memory>
 
 #include "engine/render/GraphicsDevice.h"

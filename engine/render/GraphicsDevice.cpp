@@ -1,9 +1,10 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <spdlog/spdlog.h>
 #include <string_view>
 
 namespace engine {
@@ -11,8 +12,7 @@ namespace {
 
 // Accelerated drivers in order of preference; the software renderer is the
 // fallback.
-constexpr std::array<std::string_view, 3> kAcceleratedDrivers = {"opengl", "opengles2",
-                                                                  "opengles"};
+constexpr std::array<std::string_view, 3> kAcceleratedDrivers = {"opengl", "opengles2", "opengles"};
 
 int FindDriver(std::string_view name) {
   const int count = SDL_GetNumRenderDrivers();
@@ -37,9 +37,8 @@ bool TestPremultipliedBlend(SDL_Renderer* renderer) {
 
 std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateOffscreen(glm::ivec2 size) {
   std::unique_ptr<GraphicsDevice> device(new GraphicsDevice());
-  device->offscreen_.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(size.x, 1),
-                                                          std::max(size.y, 1), 32,
-                                                          SDL_PIXELFORMAT_ARGB8888));
+  device->offscreen_.reset(SDL_CreateRGBSurfaceWithFormat(
+      0, std::max(size.x, 1), std::max(size.y, 1), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!device->offscreen_) {
     spdlog::error("Could not make a {}x{} offscreen picture: {}", size.x, size.y, SDL_GetError());
     return nullptr;
@@ -86,7 +85,8 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateForWindow(
 void GraphicsDevice::Finish(std::string name) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.num_texture_formats > 0 &&
-      SDL_BYTESPERPIXEL(info.texture_formats[0]) == 4 && SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0])) {
+      SDL_BYTESPERPIXEL(info.texture_formats[0]) == 4 &&
+      SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0])) {
     textureFormat_ = info.texture_formats[0];
   }
   rendererName_ = std::move(name);
@@ -144,7 +144,9 @@ Image GraphicsDevice::ReadPixels() {
   return image;
 }
 
-void GraphicsDevice::Present() { SDL_RenderPresent(renderer_.get()); }
+void GraphicsDevice::Present() {
+  SDL_RenderPresent(renderer_.get());
+}
 
 void UnpremultiplyInPlace(Image& image) {
   for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {

@@ -13,6 +13,7 @@
 // premultiplied and need the premultiplied blend; see RenderTexture.
 
 #include <SDL2/SDL.h>
+
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>

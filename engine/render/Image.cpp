@@ -1,9 +1,10 @@
 #include "engine/render/Image.h"
 
 #include <SDL2/SDL_image.h>
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cstring>
-#include <spdlog/spdlog.h>
 
 #include "engine/render/SdlHandles.h"
 #include "engine/storage/AtomicFile.h"
@@ -18,9 +19,13 @@ struct ByteSink {
   size_t position = 0;
 };
 
-ByteSink& SinkOf(SDL_RWops* rw) { return *static_cast<ByteSink*>(rw->hidden.unknown.data1); }
+ByteSink& SinkOf(SDL_RWops* rw) {
+  return *static_cast<ByteSink*>(rw->hidden.unknown.data1);
+}
 
-Sint64 SinkSize(SDL_RWops* rw) { return static_cast<Sint64>(SinkOf(rw).bytes->size()); }
+Sint64 SinkSize(SDL_RWops* rw) {
+  return static_cast<Sint64>(SinkOf(rw).bytes->size());
+}
 
 Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   ByteSink& sink = SinkOf(rw);
@@ -33,7 +38,9 @@ Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   return target;
 }
 
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
 
 size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
   ByteSink& sink = SinkOf(rw);
@@ -108,9 +115,8 @@ std::vector<std::byte> Image::EncodePng() const {
   std::vector<std::byte> bytes;
   if (empty()) return bytes;
   // The surface only borrows the pixels; the encoder never writes to them.
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width,
-                                                        height, 32, width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
   ByteSink sink{&bytes};
   RwPtr rw = MakeSink(sink);
   if (!surface || !rw || IMG_SavePNG_RW(surface.get(), rw.get(), 0) != 0) {

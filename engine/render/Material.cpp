@@ -29,16 +29,22 @@ std::shared_ptr<Material> Material::Create(MaterialEffect effect) {
   return std::make_shared<Material>(effect);
 }
 
-void Material::SetFloat(std::string_view name, float value) { Put(floats_, name, value); }
+void Material::SetFloat(std::string_view name, float value) {
+  Put(floats_, name, value);
+}
 
 float Material::GetFloat(std::string_view name, float fallback) const {
   auto it = Find(floats_, name);
   return it != floats_.end() ? it->second : fallback;
 }
 
-bool Material::HasFloat(std::string_view name) const { return Find(floats_, name) != floats_.end(); }
+bool Material::HasFloat(std::string_view name) const {
+  return Find(floats_, name) != floats_.end();
+}
 
-void Material::SetColor(std::string_view name, const glm::vec4& rgba) { Put(colors_, name, rgba); }
+void Material::SetColor(std::string_view name, const glm::vec4& rgba) {
+  Put(colors_, name, rgba);
+}
 
 glm::vec4 Material::GetColor(std::string_view name, const glm::vec4& fallback) const {
   auto it = Find(colors_, name);

@@ -33,8 +33,8 @@ void Add(QuadPieces& out, const Texture* texture, float from, float to, const gl
 
 }  // namespace
 
-QuadPiece ResolveTriangles(const Material* material, const Texture* texture,
-                           const glm::vec4& color, BlurCache& blurs) {
+QuadPiece ResolveTriangles(const Material* material, const Texture* texture, const glm::vec4& color,
+                           BlurCache& blurs) {
   if (!material) return {texture, 0.0f, 1.0f, color};
   const glm::vec4 tinted = WithOpacity(*material, color);
   switch (material->effect()) {
@@ -61,7 +61,8 @@ QuadPieces ResolveQuad(const Material* material, const Texture* texture, const g
     return out;
   }
   const glm::vec4 tinted = WithOpacity(*material, color);
-  const float percent = std::clamp(material->GetFloat(Material::kPercent, kDefaultPercent), 0.0f, 1.0f);
+  const float percent =
+      std::clamp(material->GetFloat(Material::kPercent, kDefaultPercent), 0.0f, 1.0f);
   const float half =
       std::max(material->GetFloat(Material::kThickness, kDefaultThickness), 0.0f) * 0.5f;
   const float bandFrom = std::clamp(percent - half, 0.0f, 1.0f);

@@ -32,7 +32,7 @@ QuadPieces ResolveQuad(const Material* material, const Texture* texture, const g
 
 // For arbitrary triangles: the texture and colour to use. Split has no meaning
 // there and draws as Default.
-QuadPiece ResolveTriangles(const Material* material, const Texture* texture,
-                           const glm::vec4& color, BlurCache& blurs);
+QuadPiece ResolveTriangles(const Material* material, const Texture* texture, const glm::vec4& color,
+                           BlurCache& blurs);
 
 }  // namespace engine

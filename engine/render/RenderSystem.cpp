@@ -21,7 +21,8 @@ RenderSystem& RenderSystem::Install(Runtime& runtime, std::unique_ptr<RenderSyst
   RenderSystem& installed = *system;
   runtime.SetRenderSystem(std::move(system));
   runtime.SetDrawHook([&runtime] {
-    if (RenderSystem* render = runtime.render()) render->DrawFrame(runtime.world(), runtime.screen());
+    if (RenderSystem* render = runtime.render())
+      render->DrawFrame(runtime.world(), runtime.screen());
   });
   return installed;
 }

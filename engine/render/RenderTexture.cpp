@@ -1,8 +1,9 @@
 #include "engine/render/RenderTexture.h"
 
 #include <SDL2/SDL.h>
-#include <algorithm>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "engine/render/GpuTexture.h"
 #include "engine/render/GraphicsDevice.h"

@@ -1,5 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,8 +10,8 @@
 #include "engine/render/CameraTarget.h"
 #include "engine/render/DeviceGeometrySink.h"
 #include "engine/render/GraphicsDevice.h"
-#include "engine/render/Renderable.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderable.h"
 #include "engine/scene/World.h"
 
 namespace engine {

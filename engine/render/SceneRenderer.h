@@ -5,11 +5,12 @@
 // The screen is cleared to opaque black first, so a frame without cameras
 // shows black rather than the previous frame.
 
-#include <SDL2/SDL.h>
 #include <glm/glm.hpp>
 
 #include "engine/render/RenderQueue.h"
 #include "engine/render/TargetDrawContext.h"
+
+struct SDL_Texture;
 
 namespace engine {
 

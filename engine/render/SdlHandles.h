@@ -4,6 +4,7 @@
 // never sees SDL types.
 
 #include <SDL2/SDL.h>
+
 #include <memory>
 
 namespace engine {

@@ -38,8 +38,7 @@ std::array<glm::vec2, 4> Sprite::Uvs() const {
   // The rect counts up from the bottom; texture rows count down from the top.
   const float vTop = 1.0f - (rect_.y + rect_.height) / textureSize.y;
   const float vBottom = 1.0f - rect_.y / textureSize.y;
-  return {glm::vec2(u0, vTop), glm::vec2(u1, vTop), glm::vec2(u1, vBottom),
-          glm::vec2(u0, vBottom)};
+  return {glm::vec2(u0, vTop), glm::vec2(u1, vTop), glm::vec2(u1, vBottom), glm::vec2(u0, vBottom)};
 }
 
 }  // namespace engine

@@ -43,7 +43,9 @@ const std::array<glm::vec3, 4>& SpriteRenderer::WorldCorners() const {
   return corners_;
 }
 
-Bounds SpriteRenderer::bounds() const { return Bounds::Around(WorldCorners()); }
+Bounds SpriteRenderer::bounds() const {
+  return Bounds::Around(WorldCorners());
+}
 
 void SpriteRenderer::Draw(DrawContext& context) {
   if (!sprite_ || !sprite_->texture()) return;

@@ -58,8 +58,8 @@ void TargetDrawContext::DrawWorldQuad(const Texture* texture,
 
 void TargetDrawContext::DrawScreenQuad(const Texture* texture,
                                        const std::array<glm::vec2, 4>& corners,
-                                       const std::array<glm::vec2, 4>& uvs,
-                                       const glm::vec4& color, const Material* material) {
+                                       const std::array<glm::vec2, 4>& uvs, const glm::vec4& color,
+                                       const Material* material) {
   const QuadPieces resolved = ResolveQuad(material, texture, color, blurs_);
   for (int i = 0; i < resolved.count; ++i) {
     const QuadPiece& piece = resolved.pieces[i];
@@ -68,8 +68,7 @@ void TargetDrawContext::DrawScreenQuad(const Texture* texture,
   }
 }
 
-void TargetDrawContext::DrawTriangles(const Texture* texture,
-                                      std::span<const DrawVertex> vertices,
+void TargetDrawContext::DrawTriangles(const Texture* texture, std::span<const DrawVertex> vertices,
                                       std::span<const int> indices, const Material* material) {
   const QuadPiece resolved = ResolveTriangles(material, texture, glm::vec4(1.0f), blurs_);
   stats_.triangles += static_cast<int>(indices.size() / 3);
@@ -93,8 +92,7 @@ bool TargetDrawContext::OffTarget(const std::array<glm::vec3, 4>& p) const {
 
 void TargetDrawContext::EmitWorldQuad(const Texture* texture,
                                       const std::array<glm::vec3, 4>& corners,
-                                      const std::array<glm::vec2, 4>& uvs,
-                                      const glm::vec4& color) {
+                                      const std::array<glm::vec2, 4>& uvs, const glm::vec4& color) {
   std::array<float, 4> depths;
   std::array<glm::vec3, 4> projected;
   for (int i = 0; i < 4; ++i) {

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
+
 #include <vector>
 
 #include "engine/render/GpuTexture.h"

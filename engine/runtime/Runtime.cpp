@@ -62,7 +62,9 @@ void Runtime::SetDevice(std::unique_ptr<DeviceServices> device) {
   if (device) device_ = std::move(device);
 }
 
-void Runtime::SetRenderSystem(std::unique_ptr<RenderSystem> render) { render_ = std::move(render); }
+void Runtime::SetRenderSystem(std::unique_ptr<RenderSystem> render) {
+  render_ = std::move(render);
+}
 
 Runtime& Runtime::Current() {
   assert(g_current && "no engine runtime is installed");

@@ -87,44 +87,41 @@ const SceneInfo* World::FindScene(SceneId scene) const {
   return nullptr;
 }
 
+template <class Visit>
+void World::ForEachRunningComponent(size_t objectCount, Visit visit) {
+  for (size_t i = 0; i < objectCount; ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.alive() || !o.activeInHierarchy()) continue;
+    // Index loop: callbacks may add components to the object being walked.
+    for (size_t k = 0; k < o.components_.size(); ++k) {
+      Component& c = *o.components_[k];
+      if (c.alive() && c.isActiveAndEnabled()) visit(c);
+    }
+  }
+}
+
 void World::RunStartAndUpdate() {
   ++iterating_;
+  // Objects created during this phase wait for the next frame.
   const size_t count = objects_.size();
   // Every component that is ready starts before any component updates.
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.alive() || !o.activeInHierarchy()) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.alive() && !c.started_ && c.isActiveAndEnabled()) {
-        c.started_ = true;
-        c.Start();
-      }
-    }
-  }
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.alive() || !o.activeInHierarchy()) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.alive() && c.started_ && c.isActiveAndEnabled()) c.Update();
-    }
-  }
+  ForEachRunningComponent(count, [](Component& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    c.Start();
+  });
+  ForEachRunningComponent(count, [](Component& c) {
+    if (c.started_) c.Update();
+  });
   --iterating_;
   CollectGarbage();
 }
 
 void World::RunLateUpdate() {
   ++iterating_;
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.alive() || !o.activeInHierarchy()) continue;
-    for (size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.alive() && c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
-    }
-  }
+  ForEachRunningComponent(objects_.size(), [](Component& c) {
+    if (c.started_) c.LateUpdate();
+  });
   --iterating_;
   CollectGarbage();
 }

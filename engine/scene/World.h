@@ -78,6 +78,8 @@ class World {
   void SetRootSiblingIndex(GameObject& object, int index);
   void DestroyAll();
   void CollectGarbage();
+  template <class Visit>
+  void ForEachRunningComponent(size_t objectCount, Visit visit);
 
   Scheduler& scheduler_;
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -13,6 +13,9 @@
 // it stops (its frame is destroyed, running local destructors) when stopped by
 // handle, or when its owner is disabled or destroyed. A routine may co_await
 // another Routine, which then runs to completion before the caller resumes.
+// With GCC 12, bind a nested routine that is built from a complex expression
+// to a named local before awaiting it: that compiler can destroy temporaries
+// of a co_await expression twice.
 
 #include <coroutine>
 #include <cstdint>

@@ -8,9 +8,13 @@ namespace game {
 
 void GameSetup::Start() {
   auto& scenes = runtime_.scenes();
-  scenes.Register(static_cast<int>(Configs::SCENE_INDEX::LOAD), "Loading", BuildLoadingScene);
-  scenes.Register(static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main", BuildMainScene);
-  scenes.Register(static_cast<int>(Configs::SCENE_INDEX::BATTLE), "Battle", BuildBattleScene);
+  const std::filesystem::path content = contentFolder_;
+  scenes.Register(static_cast<int>(Configs::SCENE_INDEX::LOAD), "Loading",
+                  [content](engine::World& world) { BuildLoadingScene(world, content); });
+  scenes.Register(static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main",
+                  [content](engine::World& world) { BuildMainScene(world, content); });
+  scenes.Register(static_cast<int>(Configs::SCENE_INDEX::BATTLE), "Battle",
+                  [content](engine::World& world) { BuildBattleScene(world, content); });
   scenes.LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
 }
 

@@ -9,6 +9,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceServices.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Configs.h"
@@ -98,6 +100,13 @@ std::string Utils::FormatPath(std::string_view input) {
     text[0] = static_cast<char>(text[0] - 'a' + 'A');
   }
   return text;
+}
+
+// --- Pictures --------------------------------------------------------------------
+
+std::shared_ptr<engine::Sprite> Utils::ConvertToSprite(std::shared_ptr<engine::Texture> texture) {
+  if (!texture) return nullptr;
+  return engine::Sprite::Create(std::move(texture), SPRITE_PIXELS_PER_UNIT);
 }
 
 // --- Daily reward clock ----------------------------------------------------------

@@ -4,6 +4,7 @@
 // layer setting, vibration and the network check.
 
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,8 +16,10 @@
 #include "engine/runtime/Runtime.h"
 
 namespace engine {
+class Sprite;
+class Texture;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -38,6 +41,13 @@ class Utils {
   // The text with its first character upper-cased when it is an ASCII a-z;
   // everything else is left as it is.
   static std::string FormatPath(std::string_view input);
+
+  // --- Pictures --------------------------------------------------------------------
+  // World sprites made in code from a picture.
+  static constexpr float SPRITE_PIXELS_PER_UNIT = 100.0f;
+  // A sprite over the whole texture, pivot in the middle, 100 pixels per
+  // unit; null for a null texture.
+  static std::shared_ptr<engine::Sprite> ConvertToSprite(std::shared_ptr<engine::Texture> texture);
 
   // --- Shuffling -------------------------------------------------------------------
   // Shuffles in place with the runtime's random source, so a seed repeats the

@@ -1,9 +1,9 @@
 // Frame pacing with a hand-moved clock, the frame loop with a scripted
 // platform, and the headless backend end to end.
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
 #include <deque>
 #include <string>
 

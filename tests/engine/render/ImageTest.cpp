@@ -16,8 +16,9 @@ Image Pattern(int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const int i = y * width + x;
-      image.Set(x, y, {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7 + 3),
-                       static_cast<uint8_t>(255 - i), static_cast<uint8_t>((i * 13) % 256)});
+      image.Set(x, y,
+                {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7 + 3),
+                 static_cast<uint8_t>(255 - i), static_cast<uint8_t>((i * 13) % 256)});
     }
   }
   return image;
@@ -68,10 +69,10 @@ TEST(RgbaImageTest, UnreadableBytesAndMissingFilesGiveNothing) {
 
 TEST(RgbaImageTest, UnpremultiplyRestoresStraightColour) {
   Image image(4, 1);
-  image.Set(0, 0, {128, 64, 0, 128});    // premultiplied (255, 128, 0) at half
-  image.Set(1, 0, {10, 20, 30, 255});    // opaque: unchanged
-  image.Set(2, 0, {50, 50, 50, 0});      // no alpha: no colour
-  image.Set(3, 0, {200, 200, 200, 100}); // out of range for its alpha: capped
+  image.Set(0, 0, {128, 64, 0, 128});     // premultiplied (255, 128, 0) at half
+  image.Set(1, 0, {10, 20, 30, 255});     // opaque: unchanged
+  image.Set(2, 0, {50, 50, 50, 0});       // no alpha: no colour
+  image.Set(3, 0, {200, 200, 200, 100});  // out of range for its alpha: capped
   UnpremultiplyInPlace(image);
   EXPECT_EQ(image.Get(0, 0), (Rgba8{255, 128, 0, 128}));
   EXPECT_EQ(image.Get(1, 0), (Rgba8{10, 20, 30, 255}));

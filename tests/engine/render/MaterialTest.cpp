@@ -44,7 +44,8 @@ class MaterialDrawingTest : public RenderScene {
 };
 
 TEST_F(MaterialDrawingTest, OpacityFadesTheSprite) {
-  const std::vector<std::pair<float, uint8_t>> cases = {{1.0f, 255}, {0.5f, 128}, {0.25f, 64}, {0.0f, 0}};
+  const std::vector<std::pair<float, uint8_t>> cases = {
+      {1.0f, 255}, {0.5f, 128}, {0.25f, 64}, {0.0f, 0}};
   SpriteRenderer& sprite = MakeSprite(SolidTexture(kWhite));
   auto material = Material::Create();
   sprite.setMaterial(material);

@@ -43,7 +43,7 @@ class OverlayTest : public RenderScene {
 
 TEST_F(OverlayTest, OverlayDrawsOverEveryCameraInPixels) {
   Camera& camera = MakeCamera();
-  camera.setDepth(100);  // even the last camera
+  camera.setDepth(100);                      // even the last camera
   MakeSprite(SolidTexture(kRed, 400, 400));  // fills the middle of the screen
   OverlayRect& rect = MakeRect({0, 0, 1, 1}, {10, 20}, {30, 40});
   const Image frame = Frame();

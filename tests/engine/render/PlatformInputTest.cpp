@@ -1,9 +1,9 @@
 // The desktop backend's input side: window and finger positions to screen
 // pixels, and SDL events to the one primary pointer.
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
 #include <string>
 #include <vector>
 

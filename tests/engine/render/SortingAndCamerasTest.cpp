@@ -99,8 +99,10 @@ struct MaskCase {
 
 TEST_F(SortingTest, CameraDrawsOnlyLayersInItsCullingMask) {
   const std::vector<MaskCase> cases = {
-      {0, ~0, true},       {5, ~0, true},          {5, 1 << 5, true},        {5, ~(1 << 5), false},
-      {0, 1 << 5, false},  {31, static_cast<int>(1u << 31), true},    {3, (1 << 3) | 1, true},  {2, (1 << 3) | 1, false},
+      {0, ~0, true},           {5, ~0, true},
+      {5, 1 << 5, true},       {5, ~(1 << 5), false},
+      {0, 1 << 5, false},      {31, static_cast<int>(1u << 31), true},
+      {3, (1 << 3) | 1, true}, {2, (1 << 3) | 1, false},
   };
   Camera& camera = MakeCamera();
   SpriteRenderer& sprite = MakeSprite(SolidTexture(kRed));

@@ -34,12 +34,14 @@ TEST_F(SpriteDrawingTest, ColourFillsTheSpriteAndNothingAround) {
   const Image frame = Frame();
   ASSERT_EQ(frame.width, kScreen.x);
   ASSERT_EQ(frame.height, kScreen.y);
-  for (glm::vec3 inside : {glm::vec3(0, 0, 0), glm::vec3(-4.3f, 4.3f, 0), glm::vec3(4.3f, -4.3f, 0)}) {
+  for (glm::vec3 inside :
+       {glm::vec3(0, 0, 0), glm::vec3(-4.3f, 4.3f, 0), glm::vec3(4.3f, -4.3f, 0)}) {
     EXPECT_TRUE(ColorNear(At(frame, camera, inside), kRed)) << inside.x << ", " << inside.y;
   }
   for (glm::vec3 outside : {glm::vec3(-6, 0, 0), glm::vec3(6, 0, 0), glm::vec3(0, 6, 0),
                             glm::vec3(0, -6, 0), glm::vec3(15, 28, 0)}) {
-    EXPECT_TRUE(ColorNear(At(frame, camera, outside), kOpaqueBlack)) << outside.x << ", " << outside.y;
+    EXPECT_TRUE(ColorNear(At(frame, camera, outside), kOpaqueBlack))
+        << outside.x << ", " << outside.y;
   }
 }
 
@@ -50,11 +52,8 @@ struct PlacementCase {
 
 TEST_F(SpriteDrawingTest, PerspectiveSpriteLandsWhereTheCameraSays) {
   const std::vector<PlacementCase> cases = {
-      {"middle", {0, 0, 0}},
-      {"upper right", {10, 20, 0}},
-      {"lower left", {-11, -24, 0}},
-      {"farther back", {8, -10, 30}},
-      {"nearer", {-3, 6, -30}},
+      {"middle", {0, 0, 0}},          {"upper right", {10, 20, 0}}, {"lower left", {-11, -24, 0}},
+      {"farther back", {8, -10, 30}}, {"nearer", {-3, 6, -30}},
   };
   Camera& camera = MakeCamera();
   for (const PlacementCase& c : cases) {
@@ -62,8 +61,8 @@ TEST_F(SpriteDrawingTest, PerspectiveSpriteLandsWhereTheCameraSays) {
     SpriteRenderer& sprite = MakeSprite(SolidTexture(kRed, 60, 60), c.position);  // 6 x 6 units
     const Image frame = Frame();
     // Inside at 70% of the half size, outside at 140%, along both axes.
-    for (glm::vec3 dir : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0),
-                          glm::vec3(0, -1, 0)}) {
+    for (glm::vec3 dir :
+         {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0)}) {
       EXPECT_TRUE(ColorNear(At(frame, camera, c.position + dir * 2.1f), kRed));
       EXPECT_TRUE(ColorNear(At(frame, camera, c.position + dir * 4.2f), kOpaqueBlack));
     }
@@ -74,7 +73,7 @@ TEST_F(SpriteDrawingTest, PerspectiveSpriteLandsWhereTheCameraSays) {
 TEST_F(SpriteDrawingTest, OrthographicSpriteKeepsItsSizeAtAnyDepth) {
   Camera& camera = MakeCamera({0, 0, -10});
   camera.setOrthographic(true);
-  camera.setOrthographicSize(10.0f);  // 192 pixels for 20 units: 9.6 per unit
+  camera.setOrthographicSize(10.0f);                      // 192 pixels for 20 units: 9.6 per unit
   MakeSprite(SolidTexture(kRed, 40, 40), {-3, 5, 0});     // 4 x 4 units, near
   MakeSprite(SolidTexture(kBlue, 40, 40), {3, -5, 200});  // the same, far away
   const Image frame = Frame();

@@ -23,7 +23,7 @@ TEST_F(ViewProjectionTest, CutsGrowWithTheDepthRatioAlongEachSide) {
   const std::vector<CutsCase> cases = {
       {"facing the camera", {65, 65, 65, 65}, {1, 1}},
       {"just within the ratio", {65, 68, 68, 65}, {1, 1}},
-      {"turned about y", {60, 90, 90, 60}, {9, 1}},     // ln 1.5 / ln 1.05 = 8.3
+      {"turned about y", {60, 90, 90, 60}, {9, 1}},      // ln 1.5 / ln 1.05 = 8.3
       {"tilted about x", {100, 100, 110, 110}, {1, 2}},  // 1.1 needs two
       {"both ways", {50, 60, 75, 60}, {5, 5}},
       {"extreme", {1, 1000, 1000, 1}, {16, 1}},

@@ -45,7 +45,9 @@ TEST(WindowSmokeTest, OpensAPortraitWindowAndDrawsFrames) {
   rt.render()->DrawFrame(rt.world(), rt.screen(), /*present=*/false);
   const Image frame = rt.render()->ReadScreen();
   ASSERT_EQ(frame.width, drawable.x);
-  EXPECT_TRUE(test::ColorNear(test::PixelAtScreenPoint(frame, glm::vec2(camera.WorldToScreenPoint({0, 0, 0}))), test::kRed));
+  EXPECT_TRUE(test::ColorNear(
+      test::PixelAtScreenPoint(frame, glm::vec2(camera.WorldToScreenPoint({0, 0, 0}))),
+      test::kRed));
   EXPECT_TRUE(test::ColorNear(frame.Get(5, 5), test::kOpaqueBlack));
 }
 
@@ -85,7 +87,8 @@ TEST(WindowSmokeTest, PhotoOnTheWindowRendererKeepsStraightAlpha) {
       Sprite::Create(picture, 192.0f / (2 * 65 * std::tan(glm::radians(25.0f)))));
   render.DrawFrame(rt.world(), rt.screen(), /*present=*/false);
   const Image frame = render.ReadScreen();
-  EXPECT_TRUE(test::ColorNear(frame.Get(frame.width / 2, frame.height / 2), {255, 128, 128, 255}, 3))
+  EXPECT_TRUE(
+      test::ColorNear(frame.Get(frame.width / 2, frame.height / 2), {255, 128, 128, 255}, 3))
       << "on the " << render.device().rendererName() << " renderer";
   EXPECT_TRUE(test::ColorNear(frame.Get(2, 2), test::kWhite));
 }

@@ -1,0 +1,497 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/book/BookController.h"
+#include "game/doll/ModelController.h"
+#include "game/hand/HandController.h"
+#include "game/level/GameController.h"
+#include "game/selection/PaperTear.h"
+#include "game/selection/SelectModel.h"
+#include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/ItemWearable.h"
+
+namespace game {
+namespace {
+
+// A sheet is tapped only while it is well inside the screen, away from the
+// edges it slides in and out at.
+constexpr float SHEET_TAP_MARGIN = 0.2f;  // of the screen width on each side
+// Frames a finger rests on a garment or the doll before it moves on.
+constexpr int SETTLE_FRAMES = 6;
+// Where on the doll a garment is let go: a little above her origin, well
+// inside the range in which the doll takes garments.
+constexpr glm::vec3 DOLL_DROP_OFFSET{0.0f, 2.0f, 0.0f};
+// The finger slides up from here to tear the sheet (fractions of the screen).
+constexpr glm::vec2 TEAR_START{0.55f, 0.35f};
+// Candidate places on the book for a press that must not touch a garment.
+constexpr float BOOK_SCAN_STEP = 1.5f;
+constexpr float BOOK_SCAN_HALF_WIDTH = 12.0f;
+constexpr float BOOK_SCAN_BOTTOM = -24.0f;
+constexpr float BOOK_SCAN_TOP = -2.0f;
+
+// Nested steps are first made into a named routine and then awaited, never
+// awaited as a temporary: the compiler we build with (GCC 12) can destroy
+// temporaries of a co_await expression twice when they live across the
+// suspension, which breaks captured handles.
+
+bool Usable(const ItemWearable& item) {
+  return item.isActiveAndEnabled() && !item.IsLock() && !item.IsEquiped() && item.Collider();
+}
+
+}  // namespace
+
+void AutoPlayer::Start() {
+  StartCoroutine(Play());
+}
+
+void AutoPlayer::Update() {
+  // Fed now, applied by the input at the start of the next frame, like a
+  // finger touching the glass between two frames.
+  script_.Step(engine::Runtime::Current().input());
+}
+
+void AutoPlayer::BeginStep(std::string step) {
+  step_ = std::move(step);
+  spdlog::info("Autoplay: {} (frame {})", step_, engine::Runtime::Current().time().frameCount);
+}
+
+void AutoPlayer::GiveUp(const std::string& why) {
+  stuck_ = true;
+  spdlog::error("Autoplay: stuck while {}: {}", step_, why);
+}
+
+engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition) {
+  const double deadline = engine::Runtime::Current().time().time + STEP_TIMEOUT_SECONDS;
+  lastWaitMet_ = false;
+  while (!condition()) {
+    if (engine::Runtime::Current().time().time > deadline) {
+      GiveUp("gave up waiting for " + what);
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+  lastWaitMet_ = true;
+}
+
+engine::Routine AutoPlayer::Perform(engine::PointerScript gesture) {
+  script_ = std::move(gesture);
+  while (!script_.finished()) co_await engine::NextFrame();
+  // One more frame, so that the last event fed has been applied and seen.
+  co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlayer::Tap(glm::vec2 screen) {
+  engine::PointerScript gesture;
+  gesture.Tap(screen);
+  {
+    engine::Routine step = Perform(std::move(gesture));
+    co_await step;
+  }
+}
+
+// --- The level ---------------------------------------------------------------------
+
+engine::Routine AutoPlayer::Play() {
+  co_await PickDoll();
+  if (stuck_) co_return;
+  co_await TearSheet();
+  if (stuck_) co_return;
+  co_await WaitForBook();
+  if (stuck_) co_return;
+  co_await DressFromPage(0, 1);
+  if (stuck_) co_return;
+  co_await DressFromPage(1, 1);
+  if (stuck_) co_return;
+  co_await TakeOffAndPutBack();
+  if (stuck_) co_return;
+  co_await TurnPage();
+  if (stuck_) co_return;
+  co_await DressFromPage(0, 1);
+  if (stuck_) co_return;
+  co_await PressNext();
+  if (stuck_) co_return;
+  BeginStep("waiting for the photo of the doll");
+  {
+    engine::Routine step = WaitFor("the doll's photo", [] {
+      const GameController* controller = GameController::Instance();
+      return controller && controller->ModelScreenShot() != nullptr;
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  finished_ = true;
+  BeginStep("done with the first level");
+}
+
+engine::Routine AutoPlayer::PickDoll() {
+  BeginStep("waiting for the doll sheets");
+  SelectModel* selection = nullptr;
+  PaperTear* target = nullptr;
+  {
+    engine::Routine step = WaitFor("a sheet drifting in the middle of the screen", [&] {
+      selection = world().FindObjectOfType<SelectModel>();
+      if (!selection || !selection->IsCheckSelect()) return false;
+      const float width = static_cast<float>(engine::Runtime::Current().screen().width);
+      float best = std::numeric_limits<float>::max();
+      target = nullptr;
+      for (const engine::Handle<PaperTear>& sheet : selection->Sheets()) {
+        PaperTear* paper = sheet.get();
+        if (!paper || !paper->IsMove || !paper->isActiveAndEnabled()) continue;
+        const std::optional<glm::vec2> p = ScreenPointOf(paper->transform().position());
+        if (!p || p->x < width * SHEET_TAP_MARGIN || p->x > width * (1.0f - SHEET_TAP_MARGIN)) {
+          continue;
+        }
+        const float fromMiddle = std::abs(p->x - width * 0.5f);
+        if (fromMiddle < best) {
+          best = fromMiddle;
+          target = paper;
+        }
+      }
+      return target != nullptr;
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  const std::optional<glm::vec2> point = ScreenPointOf(target->transform().position());
+  if (!point) {
+    GiveUp("the chosen sheet is not on screen");
+    co_return;
+  }
+  chosenDoll_ = target->Index();
+  spdlog::info("Autoplay: picked doll {}", *chosenDoll_);
+  BeginStep("tapping a doll sheet");
+  {
+    engine::Routine step = Tap(*point);
+    co_await step;
+  }
+  {
+    engine::Routine step =
+        WaitFor("the sheet to be chosen", [selection] { return !selection->IsCheckSelect(); });
+    co_await step;
+  }
+}
+
+engine::Routine AutoPlayer::TearSheet() {
+  BeginStep("waiting to swipe the sheet open");
+  {
+    engine::Routine step = WaitFor("the swipe step", [this] {
+      const SelectModel* selection = world().FindObjectOfType<SelectModel>();
+      return selection && selection->IsCheckDrag();
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  BeginStep("swiping up to tear the sheet");
+  const engine::Screen& screen = engine::Runtime::Current().screen();
+  const glm::vec2 from{screen.width * TEAR_START.x, screen.height * TEAR_START.y};
+  engine::PointerScript swipe;
+  swipe.Press(from)
+      .MoveTo(from + glm::vec2(0.0f, TEAR_SWIPE_PIXELS), MOVE_FRAMES)
+      .Hold(2)
+      .Release();
+  {
+    engine::Routine step = Perform(std::move(swipe));
+    co_await step;
+  }
+}
+
+engine::Routine AutoPlayer::WaitForBook() {
+  BeginStep("waiting out the dialog until the book opens");
+  {
+    engine::Routine step =
+        WaitFor("the fashion book", [this] { return BookReady() && HandIdle(); });
+    co_await step;
+  }
+}
+
+engine::Routine AutoPlayer::DressFromPage(int page, int count) {
+  for (int n = 0; n < count && !stuck_; ++n) {
+    BeginStep("dressing the doll from page " + std::to_string(page));
+    ItemWearable* item = nullptr;
+    {
+      engine::Routine step = WaitFor("a free garment on the page", [&] {
+        item = BookReady() && HandIdle() ? ChooseGarment(page) : nullptr;
+        return item != nullptr;
+      });
+      co_await step;
+    }
+    if (stuck_) co_return;
+    {
+      engine::Routine step = CarryToDoll(*item);
+      co_await step;
+    }
+  }
+}
+
+engine::Routine AutoPlayer::CarryToDoll(ItemWearable& item) {
+  engine::Handle<ItemWearable> garment(item);
+  const std::optional<glm::vec2> on = ScreenPointOf(item.Collider()->worldBox().center);
+  const std::optional<glm::vec3> doll = DollTarget();
+  if (!on || !doll) {
+    GiveUp("the garment or the doll is not on screen");
+    co_return;
+  }
+  engine::PointerScript press;
+  press.Press(*on);
+  {
+    engine::Routine step = Perform(std::move(press));
+    co_await step;
+  }
+  {
+    engine::Routine step = WaitFor("the hand to hold the garment", [this, garment] {
+      const BookController* book = Book();
+      const HandController* hand = book ? book->Hand() : nullptr;
+      return hand && garment && hand->ItemHold() == garment.get() && hand->IsEnableDrop();
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  const std::optional<glm::vec2> to = ScreenPointOf(*doll);
+  if (!to) {
+    GiveUp("the doll is not on screen");
+    co_return;
+  }
+  engine::PointerScript carry;
+  carry.Hold(SETTLE_FRAMES).MoveTo(*to, MOVE_FRAMES).Hold(SETTLE_FRAMES).Release();
+  {
+    engine::Routine step = Perform(std::move(carry));
+    co_await step;
+  }
+  {
+    engine::Routine step = WaitFor("the doll to put the garment on",
+                                   [garment] { return garment && garment->IsEquiped(); });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  worn_.push_back(garment);
+  {
+    engine::Routine step = WaitFor("the hand to go home", [this] { return HandIdle(); });
+    co_await step;
+  }
+}
+
+engine::Routine AutoPlayer::TakeOffAndPutBack() {
+  BeginStep("taking a garment off the doll");
+  engine::Handle<ItemWearable> garment;
+  for (const engine::Handle<ItemWearable>& worn : worn_) {
+    if (worn && worn->IsEquiped()) garment = worn;
+  }
+  if (!garment) {
+    GiveUp("the doll wears nothing to take off");
+    co_return;
+  }
+  const std::optional<glm::vec2> on = ScreenPointOf(garment->Collider()->worldBox().center);
+  if (!on) {
+    GiveUp("the worn garment is not on screen");
+    co_return;
+  }
+  {
+    engine::Routine step = Tap(*on);
+    co_await step;
+  }
+  {
+    engine::Routine step =
+        WaitFor("the garment to come off", [garment] { return garment && !garment->IsEquiped(); });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = WaitFor("the book to take touches again", [this, garment] {
+      return BookReady() && HandIdle() && garment && Usable(*garment);
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  BeginStep("putting the garment back on");
+  {
+    engine::Routine step = CarryToDoll(*garment);
+    co_await step;
+  }
+}
+
+engine::Routine AutoPlayer::TurnPage() {
+  BeginStep("turning the page");
+  const BookController* book = Book();
+  if (!book) {
+    GiveUp("there is no fashion book");
+    co_return;
+  }
+  const int before = book->CurrentPageIndex(0);
+  std::optional<glm::vec2> from;
+  {
+    engine::Routine step = WaitFor("a free spot on the book", [&] {
+      const BookController* b = Book();
+      from = b && b->IsEnableFlip() && BookReady() && HandIdle() ? EmptyBookPoint() : std::nullopt;
+      return from.has_value();
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  engine::PointerScript swipe;
+  swipe.Press(*from).MoveTo(*from - glm::vec2(PAGE_SWIPE_PIXELS, 0.0f), MOVE_FRAMES).Release();
+  {
+    engine::Routine step = Perform(std::move(swipe));
+    co_await step;
+  }
+  {
+    engine::Routine step = WaitFor("the new pages", [this, before] {
+      const BookController* b = Book();
+      return b && b->CurrentPageIndex(0) != before && BookReady();
+    });
+    co_await step;
+  }
+}
+
+engine::Routine AutoPlayer::PressNext() {
+  BeginStep("pressing Next");
+  std::optional<glm::vec2> point;
+  {
+    engine::Routine step = WaitFor("the Next button", [&] {
+      const BookController* book = Book();
+      point = book && book->IsNextUsable() ? NextButtonPoint() : std::nullopt;
+      return point.has_value();
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = Tap(*point);
+    co_await step;
+  }
+  {
+    engine::Routine step = WaitFor("the dressing step to end", [] {
+      const GameController* controller = GameController::Instance();
+      return controller && controller->CurrentStep() >= 2;
+    });
+    co_await step;
+  }
+}
+
+// --- Reading the scene -------------------------------------------------------------
+
+engine::Camera* AutoPlayer::MainCamera() const {
+  return engine::Camera::Main(world());
+}
+
+std::optional<glm::vec2> AutoPlayer::ScreenPointOf(const glm::vec3& world) const {
+  const engine::Camera* camera = MainCamera();
+  if (!camera) return std::nullopt;
+  const glm::vec3 p = camera->WorldToScreenPoint(world);
+  const engine::Screen& screen = engine::Runtime::Current().screen();
+  if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x >= static_cast<float>(screen.width) ||
+      p.y >= static_cast<float>(screen.height)) {
+    return std::nullopt;
+  }
+  return glm::vec2(p);
+}
+
+BookController* AutoPlayer::Book() const {
+  if (const GameController* controller = GameController::Instance()) {
+    if (BookController* book = controller->FashionBook()) return book;
+  }
+  return world().FindObjectOfType<BookController>();
+}
+
+bool AutoPlayer::BookReady() const {
+  const BookController* book = Book();
+  return book && book->isActiveAndEnabled() && book->Interactable() && book->IsClickItem();
+}
+
+bool AutoPlayer::HandIdle() const {
+  const BookController* book = Book();
+  const HandController* hand = book ? book->Hand() : nullptr;
+  return hand && hand->Interactable() && hand->ItemHold() == nullptr && !hand->IsHold();
+}
+
+ItemWearable* AutoPlayer::ChooseGarment(int page) const {
+  const BookController* book = Book();
+  const ItemSets* set = book ? book->CurrentPage(page) : nullptr;
+  if (!set) return nullptr;
+  // One garment per body slot, and none that a worn one would push off, so
+  // that everything put on stays on.
+  const auto clashes = [this](const ItemWearable& candidate) {
+    for (const engine::Handle<ItemWearable>& worn : worn_) {
+      if (!worn || !worn->IsEquiped()) continue;
+      if (worn->SlotID() == candidate.SlotID() || candidate.IsDress() || worn->IsDress()) {
+        return true;
+      }
+      const auto& conflicts = candidate.SlotConflict();
+      if (std::find(conflicts.begin(), conflicts.end(), worn->SlotID()) != conflicts.end()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (ItemWearable* item : set->GetAllItem()) {
+    if (!item || !Usable(*item) || clashes(*item)) continue;
+    if (ScreenPointOf(item->Collider()->worldBox().center)) return item;
+  }
+  return nullptr;
+}
+
+std::optional<glm::vec3> AutoPlayer::DollTarget() const {
+  const GameController* controller = GameController::Instance();
+  const ModelController* doll = controller ? controller->CurrentModel() : nullptr;
+  if (!doll) return std::nullopt;
+  return doll->transform().position() + DOLL_DROP_OFFSET;
+}
+
+std::optional<glm::vec2> AutoPlayer::EmptyBookPoint() const {
+  const engine::Camera* camera = MainCamera();
+  if (!camera) return std::nullopt;
+  // Nearest the middle first, bottom rows first: the lower margin of the
+  // pages is where a finger turns them.
+  for (float y = BOOK_SCAN_BOTTOM; y <= BOOK_SCAN_TOP; y += BOOK_SCAN_STEP) {
+    for (float dx = 0.0f; dx <= BOOK_SCAN_HALF_WIDTH; dx += BOOK_SCAN_STEP) {
+      for (float x : {dx, -dx}) {
+        const std::optional<glm::vec2> screen = ScreenPointOf({x, y, 0.0f});
+        if (!screen) continue;
+        const engine::Ray ray = camera->ScreenPointToRay(*screen);
+        bool onGarment = false;
+        for (const engine::RaycastHit& hit :
+             engine::physics::SphereCastAll(world(), ray, BookController::TOUCH_RADIUS)) {
+          engine::GameObject* object = hit.gameObject();
+          if (object && object->GetComponentInParent<ItemWearable>()) onGarment = true;
+        }
+        if (!onGarment) return screen;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayer::NextButtonPoint() const {
+  for (engine::ui::Button* button : world().FindObjectsOfType<engine::ui::Button>()) {
+    if (button->gameObject().name().find("Next") == std::string::npos) continue;
+    if (!button->IsInteractable()) continue;
+    auto* rect = button->GetComponent<engine::ui::RectTransform>();
+    engine::ui::Canvas* canvas = button->gameObject().GetComponentInParent<engine::ui::Canvas>();
+    if (!rect || !canvas) continue;
+    canvas->rootCanvas().RefreshLayout();
+    const auto corners = rect->GetWorldCorners();
+    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    // A screen overlay's world space is the screen in pixels; any other
+    // canvas is seen through a camera.
+    if (canvas->rootCanvas().IsOverlay()) return glm::vec2(centre);
+    if (std::optional<glm::vec2> p = ScreenPointOf(centre)) return p;
+  }
+  return std::nullopt;
+}
+
+}  // namespace game

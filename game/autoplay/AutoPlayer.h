@@ -1,0 +1,98 @@
+#pragma once
+// Plays the first level by itself, the way a person would: it looks at the
+// scene (where a sheet, a garment, the doll or a button is drawn), works out
+// screen points from the camera, and presses, drags and releases the primary
+// pointer there through the same input path as a finger. It never calls into
+// the game's logic; it only reads state to know when to act next.
+//
+// On the first level it picks a doll, swipes her sheet open, waits out the
+// dialog, dresses her from the first two pages, takes one garment off and
+// puts it back on, turns the page, dresses her from the new page and
+// presses Next. Every wait has a time limit; when one runs out the player
+// logs where it got stuck and stops, so a run that does not get through
+// says why.
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/input/PointerScript.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class BookController;
+class ItemWearable;
+
+class AutoPlayer : public engine::Component {
+ public:
+  // How long any one wait may take before the player gives up.
+  static constexpr double STEP_TIMEOUT_SECONDS = 30.0;
+  // Frames the pointer takes for the moves of a gesture.
+  static constexpr int MOVE_FRAMES = 16;
+  // How far the tear swipe and the page-turn swipe travel, in pixels.
+  static constexpr float TEAR_SWIPE_PIXELS = 220.0f;
+  static constexpr float PAGE_SWIPE_PIXELS = 240.0f;
+
+  // The doll it chose (from the sheet it tapped), once it has.
+  std::optional<int> ChosenDoll() const { return chosenDoll_; }
+  // The step it is on, for the log and for tests.
+  const std::string& Step() const { return step_; }
+  bool Finished() const { return finished_; }
+  bool Stuck() const { return stuck_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine Play();
+  // The pieces of the first level.
+  engine::Routine PickDoll();
+  engine::Routine TearSheet();
+  engine::Routine WaitForBook();
+  engine::Routine DressFromPage(int page, int count);
+  engine::Routine TakeOffAndPutBack();
+  engine::Routine TurnPage();
+  engine::Routine PressNext();
+
+  // Gestures: queue pointer steps and wait until they have been fed.
+  engine::Routine Perform(engine::PointerScript gesture);
+  engine::Routine Tap(glm::vec2 screen);
+  // Presses on a garment, waits for the hand to hold it, carries it to the
+  // doll and lets go there.
+  engine::Routine CarryToDoll(ItemWearable& item);
+
+  // Waits until `condition` holds; false (and stuck) after the time limit.
+  engine::Routine WaitFor(std::string what, std::function<bool()> condition);
+  void BeginStep(std::string step);
+  void GiveUp(const std::string& why);
+
+  // Reading the scene.
+  engine::Camera* MainCamera() const;
+  std::optional<glm::vec2> ScreenPointOf(const glm::vec3& world) const;
+  BookController* Book() const;
+  bool BookReady() const;
+  bool HandIdle() const;
+  ItemWearable* ChooseGarment(int page) const;
+  std::optional<glm::vec3> DollTarget() const;
+  std::optional<glm::vec2> EmptyBookPoint() const;
+  std::optional<glm::vec2> NextButtonPoint() const;
+
+  engine::PointerScript script_;
+  std::optional<int> chosenDoll_;
+  std::vector<engine::Handle<ItemWearable>> worn_;
+  std::string step_ = "starting";
+  bool lastWaitMet_ = true;
+  bool finished_ = false;
+  bool stuck_ = false;
+};
+
+}  // namespace game

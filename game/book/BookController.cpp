@@ -1,0 +1,483 @@
+#include "game/book/BookController.h"
+
+#include <algorithm>
+#include <utility>
+
+// ItemWearable.h and ModelController.h read these types in their inline
+// accessors without including them.
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "game/book/FlipMechanic.h"
+#include "game/book/WorldLabel.h"
+#include "game/core/UserData.h"
+#include "game/core/Utils.h"
+#include "game/doll/ModelController.h"
+#include "game/hand/HandController.h"
+#include "game/hand/TutorialHand.h"
+#include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/ItemWearable.h"
+
+namespace game {
+
+using engine::Ease;
+namespace tween = engine::tween;
+
+namespace {
+
+template <class T>
+engine::Handle<engine::GameObject> ObjectOf(T* component) {
+  return component ? engine::Handle<engine::GameObject>(&component->gameObject())
+                   : engine::Handle<engine::GameObject>();
+}
+
+engine::Handle<engine::GameObject> ObjectOf(engine::Transform* transform) {
+  return transform ? engine::Handle<engine::GameObject>(&transform->gameObject())
+                   : engine::Handle<engine::GameObject>();
+}
+
+}  // namespace
+
+const EmoteText* EmoteLine::For(int languageId) const {
+  if (languageId >= 0 && languageId < static_cast<int>(byLanguage.size())) {
+    return &byLanguage[static_cast<size_t>(languageId)];
+  }
+  return byLanguage.empty() ? nullptr : &byLanguage.front();
+}
+
+FlipMechanic* BookController::GetFlipMechanic() const {
+  return flipMechanic_.get();
+}
+
+HandController* BookController::Hand() const {
+  return hand_.get();
+}
+
+ItemSets* BookController::CurrentPage(int page) const {
+  return currentPage_.at(static_cast<size_t>(page)).get();
+}
+
+engine::ui::Button* BookController::NextButton() const {
+  return btnNext_.get();
+}
+
+engine::GameObject* BookController::ChatBox() const {
+  return chatBox_.get();
+}
+
+// --- Set-up ---------------------------------------------------------------------------
+
+void BookController::Setup(const Parts& parts) {
+  contents_ = ObjectOf(parts.contents);
+  flipMechanic_ = engine::Handle<FlipMechanic>(parts.flipMechanic);
+  for (size_t i = 0; i < 2; ++i) {
+    pageParent_[i] = ObjectOf(parts.pageParent[i]);
+    nameTag_[i] = ObjectOf(parts.nameTag[i]);
+    nameTagText_[i] = engine::Handle<WorldLabel>(parts.nameTagText[i]);
+  }
+  hand_ = engine::Handle<HandController>(parts.hand);
+  tutHand_ = engine::Handle<TutorialHand>(parts.tutHand);
+  btnNext_ = engine::Handle<engine::ui::Button>(parts.btnNext);
+  tutSwipe_ = engine::Handle<engine::GameObject>(parts.tutSwipe);
+  tutDrag_ = engine::Handle<engine::GameObject>(parts.tutDrag);
+  holdText_ = engine::Handle<engine::GameObject>(parts.holdText);
+  dragText_ = engine::Handle<engine::GameObject>(parts.dragText);
+  swipeText_ = engine::Handle<engine::GameObject>(parts.swipeText);
+}
+
+void BookController::Awake() {
+  cam_ = engine::Handle<engine::Camera>(engine::Camera::Main(world()));
+}
+
+// --- Building and showing ---------------------------------------------------------------
+
+std::vector<ItemSetSource> BookController::CollectTemplates(
+    std::span<const ItemSetSource> orgSet) const {
+  std::vector<ItemSetSource> templates(orgSet.begin(), orgSet.end());
+  if (!links_.collectionSets) return templates;
+  for (int slot = 0; slot < COLLECTION_SLOTS; ++slot) {
+    const int entry = UserData::GetCollectionData(slot);
+    if (entry < 0) continue;  // an empty slot
+    for (ItemSetSource& set : links_.collectionSets(entry)) templates.push_back(std::move(set));
+  }
+  return templates;
+}
+
+void BookController::InitBookContent(std::span<const ItemSetSource> orgSet, bool isShow,
+                                     bool isBattle, int modelIndex) {
+  transform().setPosition(ORG_POSITION);
+  if (isShow) ShowBook(false);
+  ResetBook();
+
+  engine::GameObject* contents = contents_.get();
+  engine::Transform* holder = contents ? &contents->transform() : &transform();
+  const std::vector<ItemSetSource> templates = CollectTemplates(orgSet);
+  for (size_t i = 0; i < templates.size(); ++i) {
+    const ItemSetSource& source = templates[i];
+    if (!source.create) continue;
+    ItemSets* set = source.create(world(), nullptr);
+    if (set == nullptr) continue;
+    set->transform().SetParent(holder, false);
+    set->transform().setLocalPosition({PARKING_STEP * static_cast<float>(i), 0.0f, 0.0f});
+    set->gameObject().setName(source.name);
+    set->InitSet();
+    listSet_.emplace_back(set);
+  }
+
+  if (isBattle) {
+    Utils::Shuffle(listSet_);
+  } else {
+    modelIndex = UserData::ModelIndex();
+  }
+  UpdateSpriteShirt(modelIndex);
+
+  LoadPage(0);
+  LoadPage(1);
+  for (int page = 0; page < 2; ++page) {
+    const ItemSets* set = CurrentPage(page);
+    SetNameTagText(page, set ? std::string_view(set->CatalogName()) : std::string_view());
+  }
+  CheckEnableContinue(0);
+}
+
+void BookController::ResetBook() {
+  const auto destroy = [](engine::GameObject& object) {
+    if (!object.isDestroyed()) engine::Destroy(object);
+  };
+  for (auto& page : currentPage_) {
+    if (ItemSets* set = page.get()) destroy(set->gameObject());
+    page.reset();
+  }
+  if (engine::GameObject* contents = contents_.get()) {
+    for (engine::Transform* child : contents->transform().children()) destroy(child->gameObject());
+  }
+  for (const auto& set : listSet_) {
+    if (ItemSets* instance = set.get()) destroy(instance->gameObject());
+  }
+  currentPageIndex_ = {0, 1};
+  listSet_.clear();
+  isDrag_ = false;
+}
+
+void BookController::ShowBook(bool isBackTrack) {
+  if (!gameObject().activeSelf()) gameObject().SetActive(true);
+  isDrag_ = false;
+  if (links_.enableSetting) links_.enableSetting(true);
+  if (HandController* hand = hand_.get()) hand->EnableHand();
+  tween::MoveY(transform(), SHOWN_Y, Configs::TRANSITION_TIME)
+      .SetDelay(SHOW_DELAY)
+      .SetEase(Ease::InOutSine)
+      .OnComplete([this, isBackTrack] { OnShown(isBackTrack); });
+}
+
+void BookController::OnShown(bool isBackTrack) {
+  EnableGoal(true);
+  interactable_ = true;
+  isEnableFlip_ = true;
+  isClickItem_ = true;
+  TriggerTutorialStage(false);
+  if (links_.enableTextCoin) links_.enableTextCoin(true);
+  if (isBackTrack) CheckEnableContinue(ITEM_REQUIRED);
+}
+
+void BookController::HideBook() {
+  interactable_ = false;
+  isEnableFlip_ = false;
+  isClickItem_ = false;
+  tween::Kill(gameObject());
+  if (engine::GameObject* bubble = chatBox_.get()) engine::Destroy(*bubble);
+  chatBox_.reset();
+  tween::MoveY(transform(), ORG_POSITION.y, Configs::TRANSITION_TIME)
+      .SetEase(Ease::InOutSine)
+      .OnComplete([this] { gameObject().SetActive(false); });
+  StopAllCoroutines();
+  EnableGoal(false);
+}
+
+void BookController::UnClickBook() {
+  interactable_ = false;
+}
+
+void BookController::UpdateSpriteShirt(int id) {
+  for (const auto& set : listSet_) {
+    if (ItemSets* instance = set.get()) instance->UpdateShirt(id);
+  }
+}
+
+void BookController::SetSprShirt(std::span<ItemSets* const> sets) {
+  for (ItemSets* set : sets) {
+    if (set) set->SetSprShirt();
+  }
+}
+
+// --- Pages ---------------------------------------------------------------------------------
+
+ItemSets* BookController::SetAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(listSet_.size())) return nullptr;
+  return listSet_[static_cast<size_t>(index)].get();
+}
+
+void BookController::LoadPage(int pageNumber) {
+  if (pageNumber < 0 || pageNumber > 1) return;
+  const auto page = static_cast<size_t>(pageNumber);
+  if (ItemSets* previous = currentPage_[page].get()) {
+    if (engine::GameObject* contents = contents_.get()) {
+      previous->transform().SetParent(&contents->transform(), false);
+    }
+    previous->DiscardSet();
+  }
+  ItemSets* next = SetAt(currentPageIndex_[page]);
+  currentPage_[page] = engine::Handle<ItemSets>(next);
+  if (next == nullptr) return;
+  if (engine::GameObject* anchor = pageParent_[page].get()) {
+    next->transform().SetParent(&anchor->transform(), false);
+  }
+  next->transform().setLocalPosition(glm::vec3(0.0f));
+}
+
+int BookController::GetNextPageIndex(int index, int offset) const {
+  const int count = static_cast<int>(listSet_.size());
+  int next = currentPageIndex_.at(static_cast<size_t>(index)) + offset;
+  if (next >= count) next -= count;
+  if (next < 0) next += count;
+  return next;
+}
+
+void BookController::ChangePage(bool isNext) {
+  FlipMechanic* flip = flipMechanic_.get();
+  HandController* hand = hand_.get();
+  if (!interactable_ || (flip && flip->IsFlipping()) || (hand && hand->ItemHold())) return;
+  if (links_.requestInterstitial) links_.requestInterstitial();
+
+  interactable_ = false;
+  const std::array<int, 2> old = currentPageIndex_;
+  const int offset = isNext ? 2 : -2;
+  currentPageIndex_ = {GetNextPageIndex(0, offset), GetNextPageIndex(1, offset)};
+
+  // The turning sheet carries the page that leaves on its front and the one
+  // that arrives on its back; the page under the sheet's landing place
+  // changes once the sheet covers it.
+  const auto picture = [this](int index) {
+    ItemSets* set = SetAt(index);
+    return set ? std::static_pointer_cast<engine::Texture>(set->Texture()) : nullptr;
+  };
+  const int revealedNow = isNext ? 1 : 0;
+  const int coveredLater = isNext ? 0 : 1;
+  if (flip) {
+    if (!flip->gameObject().activeSelf()) flip->gameObject().SetActive(true);
+    if (isNext) {
+      flip->SetTexture(0, picture(old[1]));
+      flip->SetTexture(1, picture(currentPageIndex_[0]));
+    } else {
+      flip->SetTexture(0, picture(currentPageIndex_[1]));
+      flip->SetTexture(1, picture(old[0]));
+    }
+  }
+  LoadPage(revealedNow);
+  const auto landed = [this, coveredLater] {
+    LoadPage(coveredLater);
+    interactable_ = true;
+  };
+  if (flip) {
+    flip->DoFlip(isNext, landed);
+  } else {
+    landed();
+  }
+
+  for (int page = 0; page < 2; ++page) {
+    const ItemSets* set = SetAt(currentPageIndex_[static_cast<size_t>(page)]);
+    TurnNameTag(page, set ? set->CatalogName() : std::string());
+  }
+
+  isClickItem_ = true;
+  TriggerTutorialStage(false);
+  PlaySound(Configs::SOUND_INDEX::FLIP);
+  if (!UserData::CheckUniqueKey(Configs::KEY_FIRST_PAGE_FLIP)) {
+    if (links_.trackEvent) links_.trackEvent(Configs::KEY_FIRST_PAGE_FLIP);
+    UserData::SetUniqueKey(Configs::KEY_FIRST_PAGE_FLIP);
+  }
+}
+
+void BookController::TurnNameTag(int page, std::string title) {
+  engine::GameObject* tag = nameTag_[static_cast<size_t>(page)].get();
+  if (tag == nullptr) {
+    SetNameTagText(page, title);
+    return;
+  }
+  engine::Transform& turned = tag->transform();
+  tween::Kill(*tag);
+  // Edge-on half-way, where the new title goes on unseen.
+  tween::LocalRotate(turned, {90.0f, 0.0f, 0.0f}, NAME_TAG_TURN_SECONDS)
+      .SetEase(Ease::InOutSine)
+      .OnComplete([this, page, &turned, title = std::move(title)] {
+        SetNameTagText(page, title);
+        tween::LocalRotate(turned, {0.0f, 0.0f, 0.0f}, NAME_TAG_TURN_SECONDS)
+            .SetEase(Ease::OutSine);
+      });
+}
+
+void BookController::SetNameTagText(int page, std::string_view title) {
+  if (WorldLabel* label = nameTagText_[static_cast<size_t>(page)].get()) {
+    label->SetText(std::string(title));
+  }
+}
+
+std::string_view BookController::NameTagText(int page) const {
+  const WorldLabel* label = nameTagText_.at(static_cast<size_t>(page)).get();
+  return label ? std::string_view(label->Text()) : std::string_view();
+}
+
+// --- Next button and emotes ---------------------------------------------------------------
+
+void BookController::CheckEnableContinue(int count) {
+  if (engine::ui::Button* button = btnNext_.get()) {
+    button->gameObject().SetActive(count >= ITEM_REQUIRED);
+  }
+}
+
+bool BookController::IsNextShown() const {
+  const engine::ui::Button* button = btnNext_.get();
+  return button && button->gameObject().activeSelf();
+}
+
+bool BookController::IsNextUsable() const {
+  const engine::ui::Button* button = btnNext_.get();
+  return IsNextShown() && button->interactable();
+}
+
+void BookController::UpdateNextButton() {
+  engine::ui::Button* button = btnNext_.get();
+  if (button == nullptr) return;
+  const HandController* hand = hand_.get();
+  const bool usable = interactable_ && !(hand && hand->ItemHold());
+  button->setInteractable(usable);
+  if (button->transform().childCount() > 0) {
+    button->transform().GetChild(0)->gameObject().SetActive(usable);
+  }
+}
+
+bool BookController::IsEnableChatBox() const {
+  return !chatBox_;
+}
+
+void BookController::ShowChatBox() {
+  if (chatBox_ || emoteData_.empty()) return;
+  lastChatIndex_ =
+      lastChatIndex_ + 1 >= static_cast<int>(emoteData_.size()) ? 0 : lastChatIndex_ + 1;
+  const EmoteText* line =
+      emoteData_[static_cast<size_t>(lastChatIndex_)].For(UserData::LanguageId());
+  if (line == nullptr || !links_.showEmoteBubble) return;
+  chatBox_ = engine::Handle<engine::GameObject>(
+      links_.showEmoteBubble(transform(), CHAT_BOX_POSITION, CHAT_BOX_SCALE, *line));
+}
+
+void BookController::EnableGoal(bool isEnable) {
+  if (links_.enableGoal) links_.enableGoal(isEnable);
+}
+
+// --- Input -----------------------------------------------------------------------------------
+
+void BookController::Update() {
+  UpdateNextButton();
+  if (!interactable_) return;
+  const engine::Input& input = engine::Runtime::Current().input();
+  if (input.GetMouseButtonDown(0)) CheckTouch();
+  if (isDrag_) CheckDrag();
+  if (input.GetMouseButtonUp(0)) HandleRelease();
+}
+
+void BookController::HandleRelease() {
+  if (IsPopupShown() || Utils::IsOverUI()) return;
+  if (HandController* hand = hand_.get()) {
+    ItemWearable* under = DetectItem();
+    if ((under == nullptr || under != hand->ItemHold()) && !hand->IsEnableDrop()) {
+      hand->CancelPick();
+      // A press on an item that turned into a swipe still turns the page.
+      CheckDrag();
+    }
+  }
+  isDrag_ = false;
+  TriggerTutorialStage(true);
+}
+
+void BookController::CheckTouch() {
+  if (!interactable_ || IsPopupShown() || Utils::IsOverUI() || IsShowingAds() || !isClickItem_) {
+    return;
+  }
+  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  lastTouchPos_ = glm::vec3(pointer, 0.0f);
+  isDrag_ = true;
+  if (ItemWearable* item = DetectItem()) OnClickItem(*item);
+}
+
+void BookController::CheckDrag() {
+  if (IsPopupShown() || Utils::IsOverUI() || !interactable_) return;
+  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  if (glm::distance(pointer, glm::vec2(lastTouchPos_)) > DRAG_THRESHOLD && isEnableFlip_) {
+    isDrag_ = false;
+    // A swipe to the left brings the next pages.
+    ChangePage(pointer.x < lastTouchPos_.x);
+  }
+}
+
+ItemWearable* BookController::DetectItem() const {
+  const engine::Camera* camera = cam_ ? cam_.get() : engine::Camera::Main(world());
+  if (camera == nullptr) return nullptr;
+  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const int items = (1 << Configs::LAYER_2D) | (1 << Configs::LAYER_MODEL);
+  const auto hit = engine::physics::SphereCast(world(), camera->ScreenPointToRay(pointer),
+                                               TOUCH_RADIUS, engine::physics::kInfinity, items);
+  if (!hit) return nullptr;
+  engine::GameObject* object = hit->gameObject();
+  return object ? object->GetComponent<ItemWearable>() : nullptr;
+}
+
+void BookController::OnClickItem(ItemWearable& item) {
+  if (Utils::IsOverUI()) return;
+  isDrag_ = false;
+  HandController* hand = hand_.get();
+  const bool handEmpty = hand == nullptr || hand->ItemHold() == nullptr;
+  if (item.IsEquiped()) {
+    if (handEmpty && hand) {
+      if (ModelController* model = hand->GetModel()) model->UnequipItem(item);
+    }
+  } else if (handEmpty) {
+    if (item.IsLock()) {
+      item.CheckUnlockCondition();
+    } else if (hand) {
+      hand->PickItem(item);
+    }
+  }
+  StopAllCoroutines();
+  if (TutorialHand* tutorial = tutHand_.get()) tutorial->gameObject().SetActive(false);
+  SetActive(tutSwipe_, false);
+  TriggerTutorialStage(false);
+}
+
+bool BookController::IsPopupShown() const {
+  return links_.isPopupShown && links_.isPopupShown();
+}
+
+bool BookController::IsShowingAds() const {
+  return links_.isShowingAds && links_.isShowingAds();
+}
+
+void BookController::PlaySound(Configs::SOUND_INDEX sound) const {
+  if (links_.playSound) links_.playSound(sound);
+}
+
+void BookController::SetActive(const engine::Handle<engine::GameObject>& object,
+                               bool active) const {
+  if (engine::GameObject* target = object.get()) target->SetActive(active);
+}
+
+}  // namespace game

@@ -1,0 +1,225 @@
+#pragma once
+// The fashion book: the dress-up screen. An open book rises from the bottom
+// of the screen with two item sets as its left and right page; the player
+// swipes to turn pages and touches a garment to have the hand pick it up, or
+// touches a worn garment on the doll to take it off.
+//
+// The book counts nothing itself: the doll reports how many items she wears
+// and the book shows its Next button once one is. It also runs the first
+// level's book tutorial (hold, drag, swipe), pops up an emote bubble when the
+// doll receives an item, and logs the first page turn ever.
+//
+// Every set instance of the book is made once per build and parked in the
+// content holder; turning pages only moves instances between the holder and
+// the two page anchors and hands their finished pictures to the turning
+// sheet.
+
+#include <array>
+#include <glm/glm.hpp>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "game/book/BookLinks.h"
+#include "game/book/ItemSetSource.h"
+#include "game/wardrobe/IFashionBook.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+namespace ui {
+class Button;
+}
+}  // namespace engine
+
+namespace game {
+
+class FlipMechanic;
+class HandController;
+class ItemSets;
+class ItemWearable;
+class TutorialHand;
+class WorldLabel;
+
+// One emote line in every language, indexed by language id.
+struct EmoteLine {
+  std::vector<EmoteText> byLanguage;
+  // The line in `languageId`, else in the first language, else none.
+  const EmoteText* For(int languageId) const;
+};
+
+class BookController : public engine::Component, public IFashionBook {
+ public:
+  // A press becomes a swipe once the pointer is more than this far away.
+  static constexpr float DRAG_THRESHOLD = 25.0f;  // screen pixels
+  // Radius of the sphere cast that finds the item under the finger.
+  static constexpr float TOUCH_RADIUS = 0.35f;  // world units
+  // Items the doll must wear before the Next button shows.
+  static constexpr int ITEM_REQUIRED = 1;
+  // Hidden below the screen, and shown (world y).
+  static constexpr glm::vec3 ORG_POSITION{0.0f, -57.5f, 0.0f};
+  static constexpr float SHOWN_Y = -11.8f;
+  static constexpr float SHOW_DELAY = 1.0f;
+  // Parking places of the set instances along the content holder.
+  static constexpr float PARKING_STEP = 20.0f;
+  // The name tags turn away and back while the page turns.
+  static constexpr float NAME_TAG_TURN_SECONDS = 0.5f;
+  // The emote bubble, in the book's space.
+  static constexpr glm::vec3 CHAT_BOX_POSITION{6.0f, 37.0f, 0.0f};
+  static constexpr float CHAT_BOX_SCALE = 2.0f;
+  // Extra pages come from the collection slots 0..2.
+  static constexpr int COLLECTION_SLOTS = 3;
+
+  // Where the tutorial hand shows the lessons (world).
+  static constexpr glm::vec3 TUT_HOLD_POSITION{10.5f, -5.5f, 0.0f};
+  static constexpr glm::vec3 TUT_SWIPE_FROM{3.0f, -8.0f, 0.0f};
+  static constexpr glm::vec3 TUT_SWIPE_TO{-4.0f, -8.0f, 0.0f};
+
+  // --- Set-up (the builder) -------------------------------------------------------
+  struct Parts {
+    engine::Transform* contents = nullptr;
+    FlipMechanic* flipMechanic = nullptr;
+    std::array<engine::Transform*, 2> pageParent{};
+    std::array<engine::Transform*, 2> nameTag{};
+    std::array<WorldLabel*, 2> nameTagText{};
+    HandController* hand = nullptr;
+    TutorialHand* tutHand = nullptr;
+    engine::ui::Button* btnNext = nullptr;
+    engine::GameObject* tutSwipe = nullptr;
+    engine::GameObject* tutDrag = nullptr;
+    engine::GameObject* holdText = nullptr;
+    engine::GameObject* dragText = nullptr;
+    engine::GameObject* swipeText = nullptr;
+  };
+  void Setup(const Parts& parts);
+  void SetLinks(BookLinks links) { links_ = std::move(links); }
+  BookLinks& Links() { return links_; }
+  void SetEmotes(std::vector<EmoteLine> emotes) { emoteData_ = std::move(emotes); }
+
+  // --- Building and showing ----------------------------------------------------------
+  // Rebuilds the book from `orgSet` (then the collection's pages); opens it
+  // when `isShow`. A battle shuffles the pages; otherwise the stored doll's
+  // shirts are shown and `modelIndex` is ignored.
+  void InitBookContent(std::span<const ItemSetSource> orgSet, bool isShow, bool isBattle,
+                       int modelIndex);
+  // Rises (after a second) and becomes interactive; `isBackTrack` (back from
+  // makeup) shows the Next button at once.
+  void ShowBook(bool isBackTrack);
+  // Sinks and deactivates.
+  void HideBook();
+  // Input off, the book stays where it is.
+  void UnClickBook();
+  // Destroys every set instance.
+  void ResetBook();
+  // Every page shows shirt variant `id`.
+  void UpdateSpriteShirt(int id);
+  // Every set of `sets` shows the stored doll's shirt.
+  void SetSprShirt(std::span<ItemSets* const> sets);
+
+  // --- Pages ---------------------------------------------------------------------------
+  void LoadPage(int pageNumber);
+  // Two pages forward or back.
+  void ChangePage(bool isNext);
+  // Page `index`'s set index moved by `offset`, wrapped once at either end.
+  int GetNextPageIndex(int index, int offset) const;
+
+  // --- IFashionBook ----------------------------------------------------------------------
+  void CheckEnableContinue(int count) override;
+  bool IsEnableChatBox() const override;
+  void ShowChatBox() override;
+  bool IsClickItem() const override { return isClickItem_; }
+  void SetClickItem(bool isClickItem) override { isClickItem_ = isClickItem; }
+
+  // --- Goal tag, captions, tutorial ------------------------------------------------------
+  void EnableGoal(bool isEnable);
+  void ShowTextHoldToChoose(bool show);
+  void ShowTextDragToPlace(bool show);
+  void ShowTextSwipeToPage(bool show);
+  // Advances the first level's book tutorial (see the .cpp for its stages).
+  void TriggerTutorialStage(bool isClick);
+
+  // --- State -----------------------------------------------------------------------------
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  bool IsEnableFlip() const { return isEnableFlip_; }
+  bool IsDrag() const { return isDrag_; }
+  FlipMechanic* GetFlipMechanic() const;
+  HandController* Hand() const;
+  const std::vector<engine::Handle<ItemSets>>& ListSet() const { return listSet_; }
+  int CurrentPageIndex(int page) const { return currentPageIndex_.at(static_cast<size_t>(page)); }
+  ItemSets* CurrentPage(int page) const;
+  // The title on a name tag.
+  std::string_view NameTagText(int page) const;
+  // Whether the Next button is shown, and whether it may be pressed.
+  bool IsNextShown() const;
+  bool IsNextUsable() const;
+  engine::GameObject* ChatBox() const;
+  // The Next button, for the level to wire to its continue step.
+  engine::ui::Button* NextButton() const;
+  int LastChatIndex() const { return lastChatIndex_; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  // Input.
+  void CheckTouch();
+  void CheckDrag();
+  void HandleRelease();
+  ItemWearable* DetectItem() const;
+  void OnClickItem(ItemWearable& item);
+  void UpdateNextButton();
+  bool IsPopupShown() const;
+  bool IsShowingAds() const;
+  void PlaySound(Configs::SOUND_INDEX sound) const;
+
+  // Pages.
+  ItemSets* SetAt(int index) const;
+  void TurnNameTag(int page, std::string title);
+  void SetNameTagText(int page, std::string_view title);
+  std::vector<ItemSetSource> CollectTemplates(std::span<const ItemSetSource> orgSet) const;
+  void OnShown(bool isBackTrack);
+
+  // Tutorial.
+  void StartTut1();
+  void StartTut2();
+  void StartTut3();
+  engine::Routine HoldLesson();
+  engine::Routine SwipeLesson();
+  void HideTutorial();
+  void SetActive(const engine::Handle<engine::GameObject>& object, bool active) const;
+
+  engine::Handle<engine::GameObject> contents_;
+  engine::Handle<FlipMechanic> flipMechanic_;
+  std::array<engine::Handle<engine::GameObject>, 2> pageParent_;
+  std::array<engine::Handle<engine::GameObject>, 2> nameTag_;
+  std::array<engine::Handle<WorldLabel>, 2> nameTagText_;
+  engine::Handle<HandController> hand_;
+  engine::Handle<TutorialHand> tutHand_;
+  engine::Handle<engine::ui::Button> btnNext_;
+  engine::Handle<engine::GameObject> tutSwipe_;
+  engine::Handle<engine::GameObject> tutDrag_;
+  engine::Handle<engine::GameObject> holdText_;
+  engine::Handle<engine::GameObject> dragText_;
+  engine::Handle<engine::GameObject> swipeText_;
+  BookLinks links_;
+  std::vector<EmoteLine> emoteData_;
+
+  bool isClickItem_ = false;
+  engine::Handle<engine::GameObject> chatBox_;
+  engine::Handle<engine::Camera> cam_;
+  bool isDrag_ = false;
+  glm::vec3 lastTouchPos_{0.0f};
+  std::vector<engine::Handle<ItemSets>> listSet_;
+  std::array<int, 2> currentPageIndex_{0, 1};
+  std::array<engine::Handle<ItemSets>, 2> currentPage_;
+  bool interactable_ = false;
+  bool isEnableFlip_ = true;
+  int lastChatIndex_ = -1;
+};
+
+}  // namespace game

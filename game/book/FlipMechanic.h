@@ -1,0 +1,73 @@
+#pragma once
+// The page turner of the fashion book and the diary: a sheet of paper that
+// turns over about the spine in one second, showing on its front and back the
+// pictures of the pages involved.
+//
+// The sheet's rig hangs under the turner: a root bone at the spine that the
+// animator turns about the vertical axis, the front and back faces (each a
+// page background with the page picture over it, the picture coming from a
+// material's main texture), and a soft shadow lying on the pages. The
+// animator's states "NextPage" and "PrevPage" turn the root from its start
+// angle half a turn and swap the faces when the sheet stands on its edge.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class Material;
+class Texture;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class FlipMechanic : public engine::Component {
+ public:
+  static constexpr std::string_view STATE_NEXT_PAGE = "NextPage";
+  static constexpr std::string_view STATE_PREV_PAGE = "PrevPage";
+  // Start angles (degrees about the vertical axis) of the root bone for a
+  // backward and a forward turn; each turn goes half a turn from there.
+  static constexpr std::array<float, 2> ROOT_ANGLE = {-180.0f, -360.0f};
+  static constexpr float FLIP_SECONDS = 1.0f;
+
+  struct Parts {
+    engine::Transform* rootSkeleton = nullptr;
+    // 0: the front of the turning sheet, 1: its back.
+    std::array<std::shared_ptr<engine::Material>, 2> pageMaterial;
+    // On the sheet object, which is shown only while a turn runs.
+    engine::Animator* animator = nullptr;
+  };
+  void Setup(Parts parts);
+
+  // Material `index` (0 front, 1 back) shows `texture`.
+  void SetTexture(int index, std::shared_ptr<engine::Texture> texture);
+  const std::shared_ptr<engine::Material>& PageMaterial(int index) const;
+  // Plays one turn and calls back FLIP_SECONDS later; ignored (and its
+  // callback never run) while a turn is running.
+  void DoFlip(bool isNext, std::function<void()> callBack);
+  bool IsFlipping() const { return isFlipping_; }
+
+  engine::Animator* Animator() const;
+  engine::Transform* RootSkeleton() const;
+
+ protected:
+  void Start() override;
+  void OnDisable() override;
+
+ private:
+  engine::Routine Turn(std::function<void()> callBack);
+  void ShowSheet(bool show);
+
+  engine::Handle<engine::GameObject> rootSkeleton_;
+  std::array<std::shared_ptr<engine::Material>, 2> pageMaterial_;
+  engine::Handle<engine::Animator> animator_;
+  bool isFlipping_ = false;
+};
+
+}  // namespace game

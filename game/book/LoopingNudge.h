@@ -1,0 +1,30 @@
+#pragma once
+// Keeps its object gliding back and forth by an offset while it is shown
+// (the tutorial's drag and swipe demonstrations); hidden, it rests where it
+// was placed.
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class LoopingNudge : public engine::Component {
+ public:
+  void Setup(const glm::vec3& offset, float seconds) {
+    offset_ = offset;
+    seconds_ = seconds;
+  }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  glm::vec3 rest_{0.0f};
+  glm::vec3 offset_{0.0f, 1.0f, 0.0f};
+  float seconds_ = 0.6f;
+};
+
+}  // namespace game

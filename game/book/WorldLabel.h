@@ -1,0 +1,43 @@
+#pragma once
+// A line of text painted onto a box in the world: the titles on the book's
+// name tags and the words of the emote bubble. The text is painted into a
+// picture once per change (never per frame) and shown by the sprite renderer
+// on the label's object, centred on the object.
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/text/TextStyle.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace game {
+
+class WorldLabel : public engine::Component {
+ public:
+  // `boxPixels`: the box the text is set in; `pixelsPerUnit`: how large the
+  // painted pixels are in the world. The style's font may be invalid, then
+  // nothing is painted (the text is still kept).
+  void Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixelsPerUnit);
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+
+  // Pictures painted so far.
+  int PaintCount() const { return paintCount_; }
+
+ private:
+  void Paint();
+
+  engine::TextStyle style_;
+  glm::vec2 box_{0.0f};
+  float pixelsPerUnit_ = 32.0f;
+  std::string text_;
+  int paintCount_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#pragma once
+// The scene object manager of the main scene: spawns fresh copies of the
+// shared templates (item outlines and silhouettes, price and advertisement
+// badges, sparkle, equip and score-trail effects), runs the celebration
+// around a finished doll, and holds the skins of the on-screen hand, the
+// emote sounds and the collection entries. It keeps no list of what it
+// spawned; spawned effects remove themselves.
+//
+// Each template is a function that builds an object tree; the defaults come
+// from ObjectTemplates and any of them can be replaced (by data-made
+// templates, or in tests) with SetTemplates.
+
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/sequence/Routine.h"
+#include "game/core/Action.h"
+#include "game/core/Configs.h"
+#include "game/core/Singleton.h"
+
+namespace engine {
+class AudioClip;
+class GameObject;
+class Material;
+class ParticleEmitter;
+class SpriteRenderer;
+class Texture;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+
+struct CollectionDataSO;  // one collection entry
+
+class ObjectsManager : public Singleton<ObjectsManager> {
+ public:
+  // Builds one copy of a template under `parent` and returns its root.
+  using Template = std::function<engine::GameObject&(engine::World&, engine::Transform* parent)>;
+  struct Templates {
+    Template outline;
+    Template silhouette;
+    Template priceTag;  // its root carries a PriceTag
+    Template iconAds;
+    Template sparkingTrail;
+    Template dollSparkingBox;
+    Template dollSparkingBoxSmall;
+    Template effDollHouse;
+    Template dollEquip;
+    Template effHaha;
+    Template effLove;
+  };
+
+  // Seconds of the score trail's flight.
+  static constexpr float SCORE_EFFECT_SECONDS = 0.65f;
+  // The celebration: the emojis start after the first wait and stop after
+  // the second.
+  static constexpr double CELEBRATION_DELAY_SECONDS = 2.0;
+  static constexpr double CELEBRATION_SECONDS = 5.0;
+  // Where the two emoji effects float, either side of the finished doll.
+  static constexpr glm::vec3 EFF_HAHA_POSITION{-6.0f, 6.0f, -1.0f};
+  static constexpr glm::vec3 EFF_LOVE_POSITION{6.0f, 6.0f, -1.0f};
+
+  explicit ObjectsManager(Templates templates) : templates_(std::move(templates)) {}
+  ObjectsManager();  // the templates of ObjectTemplates without cooked art
+
+  // Templates still missing are left as they are.
+  void SetTemplates(Templates templates);
+
+  // --- Spawning ------------------------------------------------------------------
+  // An outline behind an item: a child of `parent` at its origin, scale 1.
+  engine::SpriteRenderer& CreateOutline(engine::Transform& parent);
+  // A silhouette behind an item: a child of `parent`, in the template's pose.
+  engine::SpriteRenderer& CreateSilhouette(engine::Transform& parent);
+  // Badges of a locked item, children of `parent` at its origin.
+  engine::GameObject& ShowPriceTag(int value, engine::Transform& parent);
+  engine::GameObject& ShowIconAds(engine::Transform& parent);
+  // Effects at a world position, children of the manager.
+  void ShowDollSparklingBox(glm::vec3 pos);
+  void ShowDollSparklingBoxSmall(glm::vec3 pos);
+  void ShowEffDollHouse(glm::vec3 pos);
+  void ShowDollEquip(glm::vec3 pos);
+  // A glittering trail from `startPos` to `endPos`; on arrival `callBack`
+  // runs and the trail stops (it fades out and goes by itself).
+  void ShowScoreEffect(glm::vec3 startPos, glm::vec3 endPos, std::function<void()> callBack);
+
+  // --- Celebration around the finished doll ----------------------------------------
+  // With true, starts a celebration (one that runs goes on) and keeps its
+  // handle; with false, does nothing.
+  void ActiveEffWhenDone(bool isActive);
+  // Stops the celebration started last, if it runs, and both emoji effects.
+  void StopEff();
+  engine::RoutineHandle celebration() const { return celebration_; }
+  engine::ParticleEmitter* effHaha() const;
+  engine::ParticleEmitter* effLove() const;
+
+  // --- Hand skins ------------------------------------------------------------------
+  void SetHandTextures(std::vector<std::shared_ptr<engine::Texture>> textures);
+  const std::vector<std::shared_ptr<engine::Texture>>& handTextures() const {
+    return listTextureHand_;
+  }
+  // The materials of the hand and of the tutorial hand; made when missing.
+  const std::shared_ptr<engine::Material>& handMaterial() const { return handMaterial_; }
+  const std::shared_ptr<engine::Material>& tutMaterial() const { return tutMaterial_; }
+  void SetHandMaterials(std::shared_ptr<engine::Material> hand,
+                        std::shared_ptr<engine::Material> tutorial);
+  // Dresses both hands in one skin, drawn uniformly at random.
+  void RandomizeHandTexture();
+
+  // --- Sounds and collection -------------------------------------------------------
+  void SetEmoteAudio(std::vector<std::shared_ptr<engine::AudioClip>> clips);
+  // The clip at `index`; null when there is none there.
+  std::shared_ptr<engine::AudioClip> GetEmoteAudio(int index) const;
+  void SetCollectionData(std::vector<std::shared_ptr<const CollectionDataSO>> entries);
+  const std::vector<std::shared_ptr<const CollectionDataSO>>& CollectionData() const {
+    return collectionData_;
+  }
+  // Sound cues of the effects. The sound manager plays them once it is in
+  // the game; until then they are only announced here.
+  Action<Configs::SOUND_INDEX>& OnPlaySound() { return onPlaySound_; }
+
+ protected:
+  // Places the two emoji effects and makes the hand materials.
+  void OnAwake() override;
+
+ private:
+  engine::GameObject& Spawn(const Template& make, engine::Transform* parent);
+  engine::GameObject* SpawnEffect(const Template& make, glm::vec3 pos);
+  void PlaySound(Configs::SOUND_INDEX sound);
+  engine::Routine Celebrate();
+
+  Templates templates_;
+  engine::Handle<engine::ParticleEmitter> effHaha_;
+  engine::Handle<engine::ParticleEmitter> effLove_;
+  engine::RoutineHandle celebration_;
+  std::shared_ptr<engine::Material> handMaterial_;
+  std::shared_ptr<engine::Material> tutMaterial_;
+  std::vector<std::shared_ptr<engine::Texture>> listTextureHand_;
+  std::vector<std::shared_ptr<engine::AudioClip>> emoteAudio_;
+  std::vector<std::shared_ptr<const CollectionDataSO>> collectionData_;
+  Action<Configs::SOUND_INDEX> onPlaySound_;
+};
+
+// The manager's templates from ObjectTemplates (the cooked drawings in
+// `contentFolder` when there are).
+ObjectsManager::Templates DefaultObjectTemplates(const std::filesystem::path& contentFolder = {});
+
+}  // namespace game

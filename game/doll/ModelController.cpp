@@ -1,0 +1,395 @@
+#include "game/doll/ModelController.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/GameManager.h"
+#include "game/core/ObjectsManager.h"
+#include "game/core/UserData.h"
+#include "game/core/Utils.h"
+#include "game/wardrobe/IFashionBook.h"
+#include "game/wardrobe/ItemCopy.h"
+#include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/ItemWearable.h"
+
+namespace game {
+namespace {
+
+using SLOT_ID = Configs::SLOT_ID;
+
+int IndexOf(SLOT_ID id) {
+  return static_cast<int>(id);
+}
+
+}  // namespace
+
+// --- Authoring --------------------------------------------------------------------------
+
+void ModelController::SetSlot(SLOT_ID id, SlotData slot) {
+  SlotOf(id) = std::move(slot);
+}
+
+void ModelController::SetModel(engine::SpriteRenderer* body) {
+  model_ = engine::Handle<engine::SpriteRenderer>(body);
+}
+
+void ModelController::SetPreviewBattle(engine::SpriteRenderer* preview) {
+  previewBattle_ = engine::Handle<engine::SpriteRenderer>(preview);
+}
+
+void ModelController::SetCam(engine::Camera* camera) {
+  cam_ = engine::Handle<engine::Camera>(camera);
+  if (camera == nullptr) return;
+  camera->setEnabled(false);
+  // The framing is authored for the doll at scale 1; photos keep it at any
+  // stage scale.
+  const float scale = std::abs(transform().lossyScale().y);
+  photoHalfHeight_ = camera->orthographicSize() / (scale > 0.0f ? scale : 1.0f);
+}
+
+void ModelController::SetTargetTexture(std::shared_ptr<engine::RenderTexture> texture) {
+  target_ = std::move(texture);
+}
+
+void ModelController::SetupBook(IFashionBook* book) {
+  currentBook_ = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(book));
+}
+
+IFashionBook* ModelController::CurrentBook() const {
+  return dynamic_cast<IFashionBook*>(currentBook_.get());
+}
+
+// --- Properties ---------------------------------------------------------------------------
+
+engine::SpriteRenderer* ModelController::EyeLash() const {
+  engine::GameObject* lashes = Slot(SLOT_ID::EYELASH).DefaultItem();
+  return lashes ? lashes->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+engine::GameObject* ModelController::GetHand() const {
+  return Slot(SLOT_ID::HAND).SlotObject();
+}
+
+const SlotData& ModelController::Slot(SLOT_ID id) const {
+  return slotsData_[static_cast<size_t>(id)];
+}
+
+// --- Lifecycle ------------------------------------------------------------------------------
+
+void ModelController::Start() {
+  totalEquiped_ = 0;
+  const bool lipsScale = links_.lipsScale ? links_.lipsScale() : LIPS_SCALE_DEFAULT;
+  if (engine::Transform* lips = Slot(SLOT_ID::LIPS).Slot(); lips && !lipsScale) {
+    lips->setLocalScale(SMALL_LIPS_SCALE);
+  }
+}
+
+void ModelController::OnDisable() {
+  engine::tween::Kill(gameObject());
+}
+
+// --- Dressing ---------------------------------------------------------------------------------
+
+void ModelController::SetDefaultVisible(SLOT_ID id, bool visible) {
+  if (engine::GameObject* item = Slot(id).DefaultItem()) item->SetActive(visible);
+}
+
+void ModelController::SetSlotObjectVisible(SLOT_ID id, bool visible) {
+  if (engine::GameObject* slot = Slot(id).SlotObject()) slot->SetActive(visible);
+}
+
+void ModelController::EquipItem(ItemWearable& item) {
+  SlotData& slot = SlotOf(item.SlotID());
+  engine::Transform* anchor = slot.Slot();
+  if (anchor == nullptr) {
+    spdlog::warn("Doll '{}' has no slot {} for '{}'", name(), IndexOf(item.SlotID()), item.name());
+    return;
+  }
+  // The item is the doll's now: what the hand was doing with it (growing it
+  // on the way) must not carry on.
+  engine::tween::Kill(item.gameObject());
+  item.transform().SetParent(anchor, /*worldPositionStays=*/false);
+  item.transform().setLocalEulerAngles(glm::vec3(0.0f));
+  item.transform().setLocalScale(1.0f);
+  // Tops are drawn with the arms inside them.
+  if (item.SlotID() == SLOT_ID::UPPER) SetSlotObjectVisible(SLOT_ID::HAND, false);
+  item.SetupEquiped(slot);
+
+  if (ItemWearable* previous = slot.Item()) {
+    if (previous != &item) previous->DropItem();
+    --totalEquiped_;
+  }
+  slot.SetItem(&item);
+  item.OnEquipItem();
+  CheckConflict(slot);
+
+  SetDefaultVisible(item.SlotID(), false);
+  ++totalEquiped_;
+  if (item.SlotID() == SLOT_ID::INSHIRT && item.IsDress()) SetDefaultVisible(SLOT_ID::LOWER, false);
+
+  CheckProgression();
+  Utils::Vibrate();
+  if (IFashionBook* book = FindActiveFashionBook(world())) book->SetClickItem(true);
+  if (ObjectsManager* objects = ObjectsManager::Instance()) {
+    objects->ShowDollSparklingBox(transform().position());
+  }
+  ShowComment();
+}
+
+void ModelController::ShowComment() {
+  const int draw = engine::Runtime::Current().random().Range(0, COMMENT_DRAWS);
+  IFashionBook* book = CurrentBook();
+  if (draw > COMMENT_MAX_DRAW || book == nullptr || !book->IsEnableChatBox()) return;
+  // A new wiggle starts from where the doll rests, not from inside the last one.
+  // Only the wiggle: the level may be moving or scaling the doll meanwhile.
+  shake_.Complete();
+  shake_ = engine::tween::ShakeRotation(transform(), SHAKE_SECONDS, SHAKE_STRENGTH, SHAKE_VIBRATO,
+                                        SHAKE_RANDOMNESS, /*fadeOut=*/true);
+  book->ShowChatBox();
+}
+
+void ModelController::UnequipItem(ItemWearable& item) {
+  SlotData& slot = SlotOf(item.SlotID());
+  if (slot.Item() != &item) return;  // not worn here: nothing to take off
+  if (item.SlotID() == SLOT_ID::UPPER) SetSlotObjectVisible(SLOT_ID::HAND, true);
+  if (item.SlotID() == SLOT_ID::INSHIRT) {
+    SetDefaultVisible(SLOT_ID::LOWER, Slot(SLOT_ID::LOWER).Item() == nullptr);
+  }
+  item.DropItem();
+  slot.SetItem(nullptr);
+  SetDefaultVisible(item.SlotID(), true);
+  --totalEquiped_;
+  CheckProgression();
+}
+
+void ModelController::CheckConflict(const SlotData& slot) {
+  ItemWearable* worn = slot.Item();
+  if (worn == nullptr) return;
+  for (SlotData& other : slotsData_) {
+    if (&other == &slot) continue;
+    ItemWearable* item = other.Item();
+    if (item == nullptr || item == worn) continue;
+    if (!worn->CheckIfConflict(item->SlotID()) && !item->CheckIfConflict(worn->SlotID())) continue;
+    if (item->IsClone()) {
+      other.SetItem(nullptr);
+      engine::Destroy(item->gameObject());
+    } else {
+      UnequipItem(*item);
+    }
+  }
+}
+
+void ModelController::CheckProgression() {
+  if (IFashionBook* book = CurrentBook()) book->CheckEnableContinue(totalEquiped_);
+}
+
+ItemWearable* ModelController::EquipClone(ItemWearable& item, int id) {
+  SlotData& slot = SlotOf(item.SlotID());
+  engine::Transform* anchor = slot.Slot();
+  if (anchor == nullptr) return nullptr;
+  ItemWearable& copy = CopyItem(item, anchor);
+  copy.SetIsClone(true);
+  if (item.SlotID() == SLOT_ID::UPPER) {
+    if (ItemSets* set = item.ItemSet()) {
+      const auto& shirts = set->GetShirts();
+      if (id >= 0 && id < static_cast<int>(shirts.size())) {
+        copy.Renderer()->setSprite(shirts[static_cast<size_t>(id)]);
+      }
+    }
+  }
+  copy.transform().setLocalScale(1.0f);
+  copy.SetupEquiped(slot);
+  Utils::SetLayer(copy.transform(), Configs::LAYER_MODEL);
+  if (ItemWearable* previous = slot.Item()) engine::Destroy(previous->gameObject());
+  slot.SetItem(&copy);
+  SetDefaultVisible(item.SlotID(), false);
+  CheckConflict(slot);
+  return &copy;
+}
+
+glm::vec3 ModelController::EquipMakeup(ItemWearable& item, bool isFadeIn) {
+  SlotData& slot = SlotOf(item.SlotID());
+  engine::Transform* anchor = slot.Slot();
+  if (anchor == nullptr) return transform().position();
+  ItemWearable& copy = CopyItem(item, anchor);
+  copy.SetIsClone(true);
+  copy.SetupMakeup(slot, isFadeIn);
+  Utils::SetLayer(copy.transform(), Configs::LAYER_MODEL);
+  if (ItemWearable* previous = slot.Item()) {
+    if (isFadeIn) {
+      previous->DoFade(false);
+    } else {
+      engine::Destroy(previous->gameObject());
+    }
+  }
+  slot.SetItem(&copy);
+  return anchor->position();
+}
+
+// --- Places
+// ---------------------------------------------------------------------------------------
+
+glm::vec3 ModelController::GetSlotPos(const ItemWearable& item) const {
+  engine::Transform* anchor = Slot(item.SlotID()).Slot();
+  return anchor ? anchor->position() : transform().position();
+}
+
+glm::vec3 ModelController::GetItemTargetPosition(const ItemWearable& item) const {
+  engine::Transform* anchor = Slot(item.SlotID()).Slot();
+  const glm::vec3 slotLocal = anchor ? anchor->localPosition() : glm::vec3(0.0f);
+  return transform().TransformPoint(slotLocal + item.LocalPos());
+}
+
+// Garments are released beside or below the doll's origin (her hips), within
+// EQUIP_RANGE: x0 - x on the left, or x - x0 on the right with isInverse;
+// y0 - y below. Makeup goes on the face, so its release must be more than
+// MAKEUP_HEIGHT above the origin.
+bool ModelController::CheckInEquipRange(const glm::vec3& position, bool isInverse) const {
+  const float x0 = transform().position().x;
+  const float distance = isInverse ? position.x - x0 : x0 - position.x;
+  return distance <= EQUIP_RANGE;
+}
+
+bool ModelController::CheckInEquiqRangeByY(const glm::vec3& position, bool isInverse) const {
+  const float y0 = transform().position().y;
+  if (isInverse) return position.y - y0 > MAKEUP_HEIGHT;
+  return y0 - position.y <= EQUIP_RANGE;
+}
+
+// --- Battle
+// -----------------------------------------------------------------------------------------
+
+void ModelController::ShowHand(bool isShow) {
+  SetSlotObjectVisible(SLOT_ID::HAND, isShow);
+}
+
+void ModelController::SetActiveHair(bool isActive) {
+  SetSlotObjectVisible(SLOT_ID::HAIR, isActive);
+  SetSlotObjectVisible(SLOT_ID::UPPER, isActive);
+  SetSlotObjectVisible(SLOT_ID::LOWER, isActive);
+}
+
+void ModelController::SetUpPreview(bool isActive, std::shared_ptr<engine::Sprite> sprite,
+                                   const glm::vec3& pos) {
+  SetActiveHair(!isActive);
+  engine::SpriteRenderer* preview = previewBattle_.get();
+  if (preview == nullptr) return;
+  preview->gameObject().SetActive(isActive);
+  if (!isActive) return;
+  preview->setSprite(std::move(sprite));
+  preview->transform().setLocalPosition(pos);
+}
+
+std::vector<ItemWearable*> ModelController::GetAllItem() {
+  baseScore_ = BASE_SCORE;
+  std::vector<ItemWearable*> items;
+  for (int index = 0; index < Configs::SLOT_ID_COUNT; ++index) {
+    const auto id = static_cast<SLOT_ID>(index);
+    // Makeup is judged apart from the outfit.
+    if (id == SLOT_ID::EYES || id == SLOT_ID::LIPS || id == SLOT_ID::CHEEK) continue;
+    ItemWearable* item = Slot(id).Item();
+    if (item == nullptr) continue;
+    items.push_back(item);
+    if (id == SLOT_ID::UPPER) {
+      // A dress drawn as a top counts as top and bottom.
+      const auto& conflicts = item->SlotConflict();
+      baseScore_ +=
+          1 + static_cast<int>(std::count(conflicts.begin(), conflicts.end(), SLOT_ID::LOWER));
+    } else if (id == SLOT_ID::LOWER || id == SLOT_ID::SHOE) {
+      baseScore_ += 1;
+    }
+  }
+  std::stable_sort(items.begin(), items.end(), [](const ItemWearable* a, const ItemWearable* b) {
+    return a->transform().position().y > b->transform().position().y;
+  });
+  return items;
+}
+
+// --- Photos
+// ---------------------------------------------------------------------------------------------
+
+void ModelController::FramePhotoCamera() {
+  engine::Camera* camera = cam_.get();
+  if (camera == nullptr || photoHalfHeight_ <= 0.0f) return;
+  camera->setOrthographicSize(photoHalfHeight_ * std::abs(transform().lossyScale().y));
+}
+
+bool ModelController::RenderPhoto(engine::RenderTexture& target) {
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  engine::Camera* camera = cam_.get();
+  if (render == nullptr || camera == nullptr) return false;
+  FramePhotoCamera();
+  render->RenderCameraOnce(*camera, target);
+  return true;
+}
+
+void ModelController::GetScreenShot() {
+  if (!target_) target_ = engine::RenderTexture::Create(PHOTO_SIZE);
+  StartCoroutine(GenerateScreenShot());
+}
+
+engine::Routine ModelController::GenerateScreenShot() {
+  co_await engine::WaitForEndOfFrame();
+  if (!RenderPhoto(*target_)) spdlog::warn("Doll '{}' has no way to draw her photo", name());
+  co_await engine::WaitForEndOfFrame();
+  CaptureImg();
+  co_await engine::WaitForEndOfFrame();
+  if (links_.setModelScreenShot) links_.setModelScreenShot(target_);
+}
+
+void ModelController::CaptureImg() {
+  if (!target_) return;
+  const engine::Image picture = target_->ReadPixels();
+  std::shared_ptr<engine::Texture> photo = engine::Texture::FromImage(picture);
+  const std::vector<std::byte> png = picture.EncodePng();
+  UserData::SetCaptureDoll(UserData::CurrentLevel());
+  // Always the same file: only the latest photo is kept.
+  if (const std::filesystem::path file = GameManager::DollPhotoPath(); !file.empty()) {
+    if (!engine::WriteFileAtomically(file, png)) {
+      spdlog::error("The doll photo could not be written to {}", file.string());
+    }
+  } else {
+    spdlog::info("This run keeps no files; the doll photo is not written");
+  }
+  if (GameManager* manager = GameManager::Instance()) manager->ConvertTextureToSprite(photo);
+}
+
+void ModelController::GetScreenShotMidStory(std::shared_ptr<engine::RenderTexture> levelRender) {
+  StartCoroutine(GenerateScreenShotMidStory(std::move(levelRender)));
+}
+
+engine::Routine ModelController::GenerateScreenShotMidStory(
+    std::shared_ptr<engine::RenderTexture> levelRender) {
+  co_await engine::WaitForEndOfFrame();
+  if (levelRender) RenderPhoto(*levelRender);
+  if (!texture_) texture_ = engine::RenderTexture::Create(PHOTO_SIZE);
+  RenderPhoto(*texture_);
+  co_await engine::WaitForEndOfFrame();
+  if (links_.setModelScreenShotMidStory) links_.setModelScreenShotMidStory(texture_);
+}
+
+engine::SpriteRenderer* ModelController::Model() const {
+  return model_.get();
+}
+engine::SpriteRenderer* ModelController::PreviewBattle() const {
+  return previewBattle_.get();
+}
+engine::Camera* ModelController::Cam() const {
+  return cam_.get();
+}
+
+}  // namespace game

@@ -1,0 +1,332 @@
+#include "game/level/GameController.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/book/BookController.h"
+#include "game/core/GameManager.h"
+#include "game/core/Interfaces.h"
+#include "game/core/UserData.h"
+#include "game/core/Utils.h"
+#include "game/doll/ModelController.h"
+#include "game/hand/HandController.h"
+#include "game/level/StoryData.h"
+#include "game/level/StoryLoader.h"
+#include "game/selection/SelectModel.h"
+#include "game/services/ServiceHub.h"
+#include "game/wardrobe/ItemSets.h"
+
+namespace game {
+namespace {
+
+// The analytics service is not part of the game yet; its events go to the
+// log so that a run can still be followed.
+void TrackEvent(std::string_view name) {
+  spdlog::info("Analytics event {}", name);
+}
+
+// Logs a once-only event the first time and remembers it.
+void TrackOnce(std::string_view key) {
+  if (UserData::CheckUniqueKey(key)) return;
+  TrackEvent(key);
+  UserData::SetUniqueKey(key);
+}
+
+}  // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::SetFashionBook(BookController* book) {
+  fashionBook_ = book;
+}
+
+void GameController::SetHand(HandController* hand) {
+  hand_ = hand;
+  if (!hand) return;
+  // The hand dresses the mid-story doll while the story waits on her, else
+  // the player's doll.
+  HandLinks links = hand->Links();
+  engine::Handle<GameController> self(this);
+  links.currentModel = [self]() -> ModelController* {
+    const GameController* controller = self.get();
+    if (!controller) return nullptr;
+    return controller->CheckDoneStory() ? controller->StoryModel() : controller->CurrentModel();
+  };
+  hand->SetLinks(std::move(links));
+}
+
+void GameController::SetSelectModel(SelectModel* selectModel) {
+  selectModel_ = selectModel;
+}
+
+void GameController::SetStoryLoader(std::shared_ptr<const StoryLoader> loader) {
+  storyLoader_ = std::move(loader);
+}
+
+ModelController* GameController::CurrentModel() const {
+  return currentModel_.get();
+}
+
+ModelController* GameController::StoryModel() const {
+  return storyModel_.get();
+}
+
+StoryData* GameController::CurrentStory() const {
+  return currentStory_.get();
+}
+
+BookController* GameController::FashionBook() const {
+  return fashionBook_.get();
+}
+
+SelectModel* GameController::GetSelectModel() const {
+  return selectModel_.get();
+}
+
+void GameController::SetCurrentModel(ModelController* model) {
+  currentModel_ = model;
+}
+
+void GameController::SetStoryModel(ModelController* model) {
+  storyModel_ = model;
+}
+
+// --- Lifecycle -------------------------------------------------------------------
+
+void GameController::OnAwake() {
+  engine::Runtime::Current().time().targetFrameRate = engine::Time::kTargetFrameRate;
+  if (GameManager* manager = GameManager::Instance()) {
+    showSelectModel_ = manager->OnShowSelectModel().Subscribe([this] { ShowSelectModel(); });
+  }
+}
+
+void GameController::OnDestroyed() {
+  showSelectModel_.Unsubscribe();
+}
+
+void GameController::Start() {
+  ResetDailyRewardCycle();
+  if (UserData::CurrentLevel() == 1) {
+    if (!currentStory_) LoadStory();
+    MoveCamera(CAM_STORY_POS);
+    // Doll selection opens when the application manager has finished
+    // loading (its level-1 hook).
+    return;
+  }
+  // Later levels start on the home screen, which belongs to the story flow.
+  if (SelectModel* selection = selectModel_.get()) selection->gameObject().SetActive(false);
+}
+
+void GameController::ResetDailyRewardCycle() {
+  const std::tm now = Utils::LocalNow();
+  const std::optional<std::tm> claimed = Utils::ParseTimeStamp(UserData::TimeDailyReward());
+  const std::tm last = claimed.value_or(now);
+  const bool laterDay =
+      now.tm_year > last.tm_year || (now.tm_year == last.tm_year && now.tm_yday > last.tm_yday);
+  if (laterDay && UserData::DailyRewardCount() == Configs::TOTAL_REWARD) {
+    UserData::SetDailyRewardCount(0);
+  }
+}
+
+// --- Stories ------------------------------------------------------------------------
+
+int GameController::GetStoryId() const {
+  return Configs::StoryIndexForLevel(UserData::CurrentLevel());
+}
+
+void GameController::LoadStory() {
+  DestroyStory(currentStory_);
+  DestroyStory(nextStory_);
+  if (storyLoader_) {
+    currentStory_ = storyLoader_->Create(GetStoryId(), world(), &transform());
+  }
+  if (StoryData* story = currentStory_.get()) story->transform().setLocalPosition(STORY_POS);
+  currentStep_ = 1;
+  if (GameManager* manager = GameManager::Instance()) manager->StopCheckConnection();
+}
+
+void GameController::DestroyStory(engine::Handle<StoryData>& story) {
+  if (StoryData* s = story.get()) engine::Destroy(s->gameObject());
+  story.reset();
+}
+
+void GameController::DestroyModel(engine::Handle<ModelController>& model) {
+  if (ModelController* m = model.get()) engine::Destroy(m->gameObject());
+  model.reset();
+}
+
+bool GameController::CheckDoneStory() const {
+  const StoryData* story = currentStory_.get();
+  return story && !story->IsOver() && currentStep_ == 3;
+}
+
+bool GameController::IsTalking() const {
+  const StoryData* story = currentStory_.get();
+  return story && story->IsTalkStart() && currentDialog_ >= 0;
+}
+
+// --- Doll selection ---------------------------------------------------------------
+
+void GameController::ShowSelectModel() {
+  DestroyModel(currentModel_);
+  DestroyModel(storyModel_);
+  SelectModel* selection = selectModel_.get();
+  if (!selection) return;
+  selection->gameObject().SetActive(true);
+  selection->InitSelectModel();
+}
+
+void GameController::InitFashionBook() {
+  BookController* book = fashionBook_.get();
+  if (!book) return;
+  book->gameObject().SetActive(true);
+  book->InitBookContent(StoryWearableSets(), false, false, 0);
+}
+
+std::vector<ItemSetSource> GameController::StoryWearableSets() const {
+  std::vector<ItemSetSource> sources;
+  const StoryData* story = currentStory_.get();
+  if (!story || !itemSetLookup_) return sources;
+  const std::vector<std::string>& ids = story->WearableSets();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const std::string& id = ids[i];
+    if (std::optional<ItemSetSource> source = itemSetLookup_(id, static_cast<int>(i))) {
+      sources.push_back(std::move(*source));
+    } else {
+      spdlog::warn("Story {} names the item set '{}', which the wardrobe does not have",
+                   GetStoryId(), id);
+    }
+  }
+  return sources;
+}
+
+void GameController::OnPlayerSelectDoll(ModelController* model) {
+  currentModel_ = model;
+  BookController* book = fashionBook_.get();
+  if (book) {
+    book->gameObject().SetActive(true);
+    book->ShowBook(false);
+  }
+  LogStartLevelEvent();
+  if (model) {
+    if (book) model->SetupBook(book);
+    // Her photo comes back here when she is finished.
+    DollLinks links = model->Links();
+    engine::Handle<GameController> self(this);
+    links.setModelScreenShot = [self](std::shared_ptr<engine::RenderTexture> photo) {
+      if (GameController* controller = self.get()) controller->SetModelScreenShot(std::move(photo));
+    };
+    model->SetLinks(std::move(links));
+    engine::Transform& doll = model->transform();
+    engine::tween::LocalMove(doll, DOLL_BOOK_LOCAL_POS, DOLL_TO_BOOK_SECONDS);
+    engine::tween::Scale(doll, Configs::MODEL_SCALE, DOLL_TO_BOOK_SECONDS);
+  }
+  MoveCamera(CAM_STORY_POS);
+  UserData::SetUniqueKey(Configs::KEY_IS_PLAYED);
+  if (ServiceHub* services = ServiceHub::Instance()) services->mediation().ShowBanner(true);
+}
+
+// --- Dressing ---------------------------------------------------------------------
+
+void GameController::ProgressStory() {
+  if (UserData::CurrentLevel() != 1) {
+    // Makeup and the mid-story dress-up of later levels come with the story
+    // flow; until then the first level's path is the only one.
+    spdlog::warn("Continue pressed on level {}: only the first level's dressing is played",
+                 UserData::CurrentLevel());
+    return;
+  }
+  // The first level has no makeup: straight from the book to the photo.
+  currentStep_ = 2;
+  BookController* book = fashionBook_.get();
+  if (book) book->HideBook();
+  if (ModelController* model = currentModel_.get()) {
+    engine::Transform& doll = model->transform();
+    engine::tween::Kill(doll.gameObject());
+    engine::tween::Scale(doll, DOLL_PHOTO_SCALE, DOLL_TO_PHOTO_SECONDS);
+    engine::Handle<ModelController> target(model);
+    engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS).OnComplete([target] {
+      if (ModelController* m = target.get()) m->GetScreenShot();
+    });
+  }
+  if (book) book->TriggerTutorialStage(false);
+  TrackOnce(Configs::KEY_FIRST_FINISH_DOLL);
+}
+
+void GameController::SetModelScreenShot(std::shared_ptr<engine::Texture> texture) {
+  modelScreenShot_ = std::move(texture);
+  if (ModelController* model = currentModel_.get()) model->gameObject().SetActive(false);
+  onModelPhotographed_.Invoke();
+}
+
+// --- Scripted steps -----------------------------------------------------------------
+
+void GameController::CompleteScriptedEvent() {
+  if (IsTalking()) {
+    GetNextEvent();
+    return;
+  }
+  SelectModel* selection = selectModel_.get();
+  if (selection && selection->gameObject().activeInHierarchy()) {
+    selection->GetNextEvent();
+    return;
+  }
+  // The story's own steps are played by the story flow, which is not part
+  // of the game yet.
+  spdlog::warn("A story step finished, but no story is playing");
+}
+
+void GameController::GetNextEvent() {
+  StoryData* story = currentStory_.get();
+  if (!story) return;
+  ++currentDialog_;
+  if (currentDialog_ < static_cast<int>(story->EventTalkStart().size())) {
+    const ScriptedEvent& step = story->EventTalkStart()[static_cast<size_t>(currentDialog_)];
+    if (engine::GameObject* target = step.Target.get()) {
+      target->SetActive(true);
+      if (auto* performer = target->GetComponent<IScriptedEvent>()) performer->OnTrigger(step);
+    }
+    return;
+  }
+  story->SetIsTalkStart(false);
+  currentDialog_ = -1;
+  StopAllCoroutines();
+}
+
+// --- Bookkeeping ------------------------------------------------------------------
+
+void GameController::LogStartLevelEvent() {
+  const int level = UserData::Level();
+  if (level <= 100) TrackEvent(fmt::format("start_level_{}", level));
+  TrackOnce(Configs::IndexedKey(Configs::KEY_START_STORY_PREFIX, UserData::CurrentLevel()));
+  CheckStoryConsecutive();
+  // The rating prompt follows the remote settings, which are not part of the
+  // game yet.
+}
+
+void GameController::CheckStoryConsecutive() {
+  if (UserData::LastScene() == 1) {
+    UserData::SetStoryConsecutive(UserData::StoryConsecutive() + 1);
+  } else {
+    UserData::SetBattleConsecutive(1);
+    UserData::SetStoryConsecutive(1);
+  }
+  if (UserData::StoryConsecutive() > 2) TrackOnce(Configs::KEY_FAVOR_STORY);
+  UserData::SetLastScene(1);
+}
+
+void GameController::MoveCamera(const glm::vec3& position) {
+  if (cameraMove_) cameraMove_(position);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Puts the story level into the main scene: the level controller with its
+// hand and tutorial hand, the fashion book, the doll-selection screen with
+// one sheet per doll, the camera controller on the main camera, and the
+// wiring between them (the book's Next button continues the level, the
+// camera moves go through the camera controller, the story's pages come
+// from the wardrobe catalogue).
+//
+// Stories are read from "<content>/data/stories/story{N}.json".
+
+#include <filesystem>
+
+namespace engine {
+class Camera;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class BookController;
+class GameController;
+class HandController;
+class SelectModel;
+class TutorialHand;
+
+struct BuiltLevel {
+  GameController* controller = nullptr;
+  BookController* book = nullptr;
+  HandController* hand = nullptr;
+  TutorialHand* tutorialHand = nullptr;
+  SelectModel* selection = nullptr;
+};
+
+// `mainCamera` is the scene's main camera (it gets the camera controller
+// when it has none); `contentFolder` holds the cooked content.
+BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
+                      const std::filesystem::path& contentFolder);
+
+}  // namespace game

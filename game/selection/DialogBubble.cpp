@@ -1,0 +1,157 @@
+#include "game/selection/DialogBubble.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Utf8.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "game/core/Utils.h"
+#include "game/level/GameController.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+void DialogBubble::SetLabel(engine::ui::Text* label) {
+  label_ = label;
+}
+
+std::string_view DialogBubble::ShownText() const {
+  if (const engine::ui::Text* label = label_.get()) return label->text();
+  return {};
+}
+
+void DialogBubble::SaveData(const glm::vec3& tailTip) {
+  engine::Transform& t = transform();
+  scale_ = t.localScale();
+  endPos_ = t.localPosition();
+  startPos_ = tailTip;
+  saved_ = true;
+  t.setLocalScale(glm::vec3(0.0f));
+}
+
+void DialogBubble::Awake() {
+  if (!saved_) {
+    scale_ = transform().localScale();
+    endPos_ = startPos_ = transform().localPosition();
+  }
+}
+
+void DialogBubble::OnEnable() {
+  lastCharIndex_ =
+      static_cast<int>(engine::CharacterBoundaries(textToWrite_).size()) - 1;  // minus the end
+  currentCharIndex_ = 0;
+  if (engine::ui::Text* label = label_.get()) label->setText("");
+  // Invisible until it is shown.
+  transform().setLocalScale(glm::vec3(0.0f));
+}
+
+void DialogBubble::OnDisable() {
+  isEnable_ = false;
+  engine::tween::Kill(gameObject());
+}
+
+void DialogBubble::Update() {
+  if (!isEnable_) return;
+  const engine::Input& input = engine::Runtime::Current().input();
+  // The tap may land anywhere on the screen, but not on a button or a popup.
+  const UIManager* ui = UIManager::Instance();
+  if (ui && ui->IsShowPopup()) return;
+  if (input.GetMouseButtonDown() && !Utils::IsOverUI()) CompleteEvent();
+}
+
+void DialogBubble::OnTrigger(const ScriptedEvent& /*se*/) {
+  isEnable_ = true;
+  currentCharIndex_ = 0;
+  ShowTyped();
+  OpenFromTail();
+  engine::tween::Scale(transform(), scale_, OPEN_SECONDS)
+      .SetEase(engine::Ease::OutBack)
+      .OnComplete([this] {
+        if (isEnable_) StartCoroutine(Typing());
+      });
+}
+
+engine::Routine DialogBubble::Typing() {
+  while (currentCharIndex_ < lastCharIndex_) {
+    co_await engine::WaitForSeconds(INTERVAL);
+    currentCharIndex_ = std::min(currentCharIndex_ + SPEED, lastCharIndex_);
+    ShowTyped();
+  }
+  co_await engine::WaitForSeconds(READ_SECONDS);
+  CompleteEvent();
+}
+
+void DialogBubble::ShowTyped() {
+  engine::ui::Text* label = label_.get();
+  if (!label) return;
+  if (currentCharIndex_ >= lastCharIndex_) {
+    label->setText(textToWrite_);
+    return;
+  }
+  // The untyped rest stays in the text, fully transparent, so the line
+  // breaks do not move while the line is being typed.
+  const std::vector<size_t> bounds = engine::CharacterBoundaries(textToWrite_);
+  const size_t cut = bounds[static_cast<size_t>(currentCharIndex_)];
+  std::string shown = textToWrite_.substr(0, cut);
+  shown += "<color=#00000000>";
+  shown += textToWrite_.substr(cut);
+  shown += "</color>";
+  label->setText(std::move(shown));
+}
+
+void DialogBubble::CompleteEvent() {
+  if (!isEnable_) return;
+  isEnable_ = false;
+  currentCharIndex_ = lastCharIndex_;
+  ShowTyped();
+  StopAllCoroutines();
+  engine::tween::Kill(gameObject());
+  transform().setLocalScale(scale_);
+  transform().setLocalPosition(endPos_);
+  MoveOut();
+}
+
+void DialogBubble::MoveOut() {
+  engine::tween::LocalMove(transform(), startPos_, CLOSE_SECONDS)
+      .SetDelay(CLOSE_DELAY)
+      .SetEase(engine::Ease::InBack);
+  engine::tween::Scale(transform(), glm::vec3(0.0f), CLOSE_SECONDS)
+      .SetDelay(CLOSE_DELAY)
+      .SetEase(engine::Ease::InBack)
+      .OnComplete([this] { ReportCompletion(); });
+}
+
+void DialogBubble::ReportCompletion() {
+  // Deactivate first: the controller may start the next step on this very
+  // bubble, which must then be enabled afresh.
+  gameObject().SetActive(false);
+  if (GameController* controller = GameController::Instance()) controller->CompleteScriptedEvent();
+}
+
+void DialogBubble::OnManualShow() {
+  isEnable_ = false;
+  StopAllCoroutines();
+  currentCharIndex_ = lastCharIndex_;
+  ShowTyped();
+  OpenFromTail();
+  engine::tween::Scale(transform(), scale_, OPEN_SECONDS).SetEase(engine::Ease::OutBack);
+}
+
+void DialogBubble::OpenFromTail() {
+  engine::tween::Kill(gameObject());
+  transform().setLocalPosition(startPos_);
+  transform().setLocalScale(glm::vec3(0.0f));
+  engine::tween::LocalMove(transform(), endPos_, OPEN_SECONDS).SetEase(engine::Ease::OutBack);
+}
+
+void DialogBubble::Hide() {
+  gameObject().SetActive(false);
+}
+
+}  // namespace game

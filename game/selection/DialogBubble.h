@@ -1,0 +1,95 @@
+#pragma once
+// A speech bubble in the world: it grows out of its tail, types its line
+// character by character and shrinks back into the tail when the line is
+// done or the player taps. Two uses on the doll-selection screen:
+//   * a dialog step (IScriptedEvent): OnTrigger types the line and, once the
+//     bubble has closed, reports completion to the level controller;
+//   * a pick-me bubble: OnManualShow opens it with the whole line at once,
+//     Hide puts it away.
+//
+// This is the small bubble of the selection screen. It keeps to the same
+// operations as the story's dialog bubble (OnTrigger, CompleteEvent,
+// OnManualShow) so that the selection code does not care which one it
+// drives.
+
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "game/core/Interfaces.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace game {
+
+class DialogBubble : public engine::Component, public IScriptedEvent {
+ public:
+  static constexpr int SPEED = 1;           // characters added per step
+  static constexpr float INTERVAL = 0.05f;  // seconds per step: 20 characters a second
+  static constexpr float OPEN_SECONDS = 0.5f;
+  static constexpr float CLOSE_DELAY = 0.25f;
+  static constexpr float CLOSE_SECONDS = 0.5f;
+  // How long a fully typed line stays before the bubble closes by itself.
+  // The story's bubbles wait for their voice line here; this one has none,
+  // so it gives the player a moment to read.
+  static constexpr float READ_SECONDS = 1.2f;
+
+  // --- Content ---------------------------------------------------------------
+  void SetLine(std::string line) { textToWrite_ = std::move(line); }
+  const std::string& Line() const { return textToWrite_; }
+  // The label the line is written into.
+  void SetLabel(engine::ui::Text* label);
+  // What the label shows now (with the transparent tag while typing).
+  std::string_view ShownText() const;
+  // Records the current local pose as the open pose and `tailTip` (in the
+  // parent's space) as the point the bubble grows from and shrinks to, then
+  // shrinks the bubble to nothing.
+  void SaveData(const glm::vec3& tailTip);
+
+  // --- IScriptedEvent ----------------------------------------------------------
+  void OnTrigger(const ScriptedEvent& se) override;
+  // Shows the whole line and closes the bubble; completion is reported once
+  // it has closed. Only while the bubble is live.
+  void CompleteEvent() override;
+  void StartJiggling() override {}
+
+  // --- Pick-me use ---------------------------------------------------------------
+  // Opens the bubble with the whole line; a tap does not close it.
+  void OnManualShow();
+  void Hide();
+
+  // Live: typing or showing a dialog line that a tap would complete.
+  bool IsEnable() const { return isEnable_; }
+  // Characters typed so far and in the whole line.
+  int TypedCharacters() const { return currentCharIndex_; }
+  int LineCharacters() const { return lastCharIndex_; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  engine::Routine Typing();
+  void ShowTyped();
+  void OpenFromTail();
+  void MoveOut();
+  void ReportCompletion();
+
+  engine::Handle<engine::ui::Text> label_;
+  std::string textToWrite_;
+  int currentCharIndex_ = 0;
+  int lastCharIndex_ = 0;
+  bool isEnable_ = false;
+  glm::vec3 startPos_{0.0f};
+  glm::vec3 endPos_{0.0f};
+  glm::vec3 scale_{1.0f};
+  bool saved_ = false;
+};
+
+}  // namespace game

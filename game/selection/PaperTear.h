@@ -1,0 +1,105 @@
+#pragma once
+// One paper sheet of the doll-selection screen, carrying one doll. Sheets
+// drop in from above one after another, slide across the screen and wrap
+// round; when a doll is chosen the other sheets fly off the top, the chosen
+// one is tapped by the hand and comes to the centre, and the tear frees its
+// doll.
+//
+// The sheet moves along its own right axis: the selection screen turns the
+// sheets round about the vertical axis, so they travel to the left. Its
+// animator has the tear as the state "SwipePaper", whose last event hides the
+// sheet (OnCompleteTear).
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class BoxCollider;
+}  // namespace engine
+
+namespace game {
+
+class DialogBubble;
+class HandController;
+class ModelController;
+class SelectModel;
+
+class PaperTear : public engine::Component {
+ public:
+  static constexpr const char* IDLE = "Idle";  // the resting state: animates nothing
+  static constexpr const char* SWIPE_PAPER = "SwipePaper";
+  static constexpr const char* COMPLETE_TEAR_EVENT = "OnCompleteTear";
+
+  // Dropping in: from above the screen to the sliding line, one sheet after
+  // another.
+  static constexpr float START_Y = 49.5f;
+  static constexpr float SLIDE_Y = 21.5f;
+  static constexpr float DROP_SECONDS = 0.5f;
+  static constexpr float DROP_STAGGER = 0.2f;  // seconds per index
+  // Sliding: units per second; past WRAP_X the sheet starts over at WRAP_TO.
+  static constexpr float MOVE_SPEED = 6.0f;
+  static constexpr float WRAP_X = -30.0f;
+  static constexpr glm::vec3 WRAP_TO{27.0f, 21.5f, 0.0f};
+  // Not chosen: flies off the top.
+  static constexpr float FLY_OFF_Y = 85.0f;
+  static constexpr float FLY_OFF_SECONDS = 0.5f;
+  // Chosen: the hand taps it at this offset from the sheet, then the sheet
+  // comes to the centre.
+  static constexpr glm::vec3 HAND_TAP_OFFSET{-1.5f, -6.5f, 0.0f};
+  static constexpr float CENTRE_DELAY = 0.5f;
+  static constexpr glm::vec3 CENTRE_POS{0.0f, 23.0f, 0.0f};
+  static constexpr float CENTRE_SECONDS = 1.0f;
+  // Where the freed doll stands.
+  static constexpr glm::vec3 FREED_DOLL_POS{0.0f, 4.5f, 0.0f};
+
+  // --- Identity and links ----------------------------------------------------
+  int Index() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+  DialogBubble* ChatBox() const;
+  void SetChatBox(DialogBubble* bubble);
+  // The selection screen that owns the sheet and gets its tutorial requests.
+  void SetController(SelectModel* model);
+  // The doll on the sheet: the first doll model among the sheet's children.
+  ModelController* GetModel();
+
+  // The sheet slides while this is set.
+  bool IsMove = false;
+
+  // --- Reactions ---------------------------------------------------------------
+  // Stops the sheet and switches its collider off. Not chosen: flies off.
+  // Chosen: the hand taps it, then it comes to the centre at scale
+  // MODEL_SCALE.
+  void OnSelected(bool isSelected, HandController* hand);
+  // Frees the doll (no parent, last sibling, FREED_DOLL_POS, scale
+  // MODEL_SCALE_SELETED + MODEL_SCALE_BONUS) and plays the tear.
+  void PlayAnimation();
+  // Shows the untorn first frame of the tear.
+  void ResetAnimation();
+  // Hides the sheet; the tear's last event calls it.
+  void OnCompleteTear();
+
+  // Whether the sheet may still ask for the tap hint on this pass.
+  bool IsShowTut() const { return isShowTut_; }
+  bool IsTorn() const { return isTorn_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  int index_ = 0;
+  engine::Handle<DialogBubble> chatBox_;
+  engine::Handle<SelectModel> selectModel_;
+  engine::Handle<engine::BoxCollider> collider_;
+  engine::Handle<engine::Animator> animator_;
+  engine::Handle<ModelController> model_;
+  bool isShowTut_ = true;
+  bool isTorn_ = false;
+};
+
+}  // namespace game

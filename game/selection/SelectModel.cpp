@@ -1,0 +1,355 @@
+#include "game/selection/SelectModel.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/book/BookController.h"
+#include "game/core/UserData.h"
+#include "game/core/Utils.h"
+#include "game/doll/ModelController.h"
+#include "game/hand/HandController.h"
+#include "game/hand/TutorialHand.h"
+#include "game/level/GameController.h"
+#include "game/selection/DialogBubble.h"
+#include "game/selection/PaperTear.h"
+#include "game/ui/UIManager.h"
+#include "game/wardrobe/ItemSets.h"
+
+namespace game {
+namespace {
+
+// Seconds of the opening and of the steps after a choice.
+constexpr float OPEN_DELAY = 0.1f;
+constexpr float SHEETS_DELAY = 0.15f;
+constexpr float DRIFT_DELAY = 1.0f;
+constexpr float SWIPE_STEP_DELAY = 1.0f;
+constexpr float PICK_ME_SECONDS = 1.55f;
+constexpr float CLICK_HINT_FADE_OUT = 0.65f;
+// The tap hint's hand sits below and left of the sheet it points at.
+constexpr glm::vec3 CLICK_HINT_OFFSET{-3.0f, -23.5f, 0.0f};
+// The swipe hint: the hand starts below the arrow and slides up past it.
+constexpr float SWIPE_HINT_X_OFFSET = -1.5f;
+constexpr float SWIPE_HINT_FROM_Y = -8.0f;
+constexpr float SWIPE_HINT_TO_Y = 8.0f;
+constexpr float SHAKE_HALF_SECONDS = 0.15f;
+constexpr float SHAKE_SETTLE_SECONDS = 0.1f;
+
+}  // namespace
+
+void SelectModel::SetPaperTemplates(std::vector<PaperTearTemplate> templates) {
+  listPaperTear_ = std::move(templates);
+}
+
+void SelectModel::SetTutorialHand(TutorialHand* tutHand) {
+  tutHand_ = tutHand;
+}
+
+void SelectModel::SetHand(HandController* hand) {
+  hand_ = hand;
+}
+
+void SelectModel::SetHints(engine::GameObject* swipeIcon, engine::GameObject* textTap,
+                           engine::GameObject* textSwipe) {
+  swipeIcon_ = swipeIcon;
+  textTap_ = textTap;
+  textSwipe_ = textSwipe;
+  // The hint texts sit a quarter of the screen below its middle.
+  const float y = -0.25f * static_cast<float>(engine::Runtime::Current().screen().height);
+  for (engine::GameObject* text : {textTap, textSwipe}) {
+    if (!text) continue;
+    glm::vec3 p = text->transform().localPosition();
+    p.y = y;
+    text->transform().setLocalPosition(p);
+  }
+  SetHintActive(textSwipe, false);
+}
+
+PaperTear* SelectModel::SelectedPaper() const {
+  return selectedPaper_.get();
+}
+
+ModelController* SelectModel::SelectedModel() const {
+  return selectedModel_.get();
+}
+
+void SelectModel::Awake() {
+  camera_ = engine::Camera::Main();
+}
+
+void SelectModel::Start() {
+  listModel_.clear();
+  textPickme_ = {};
+}
+
+// --- Opening -----------------------------------------------------------------------
+
+void SelectModel::InitSelectModel() {
+  StartCoroutine(OpenScreen());
+}
+
+engine::Routine SelectModel::OpenScreen() {
+  co_await engine::WaitForSeconds(OPEN_DELAY);
+  for (const engine::Handle<PaperTear>& paper : listModel_) {
+    if (paper) engine::Destroy(paper->gameObject());
+  }
+  listModel_.clear();
+  textPickme_ = {};
+  selectedPaper_.reset();
+  selectedModel_.reset();
+  isEnable_ = true;
+  isCheckSelect_ = true;
+  isCheckDrag_ = false;
+  currentDialog_ = 0;
+  SetHintActive(textTap_.get(), true);
+
+  co_await engine::WaitForSeconds(SHEETS_DELAY);
+  for (size_t i = 0; i < listPaperTear_.size(); ++i) {
+    const PaperTearTemplate& pattern = listPaperTear_[i];
+    if (!pattern.build) continue;
+    PaperTear& paper = pattern.build(transform());
+    engine::Transform& t = paper.transform();
+    t.setPosition(pattern.position);
+    t.setLocalScale(SHEET_SCALE);
+    t.setLocalEulerAngles({0.0f, SHEET_TURN_DEGREES, 0.0f});
+    paper.SetIndex(static_cast<int>(i));
+    paper.SetController(this);
+    paper.gameObject().SetActive(true);
+    listModel_.emplace_back(paper);
+    if (i < textPickme_.size()) textPickme_[i] = paper.ChatBox();
+    StartCoroutine(LetDrift(engine::Handle<PaperTear>(paper)));
+  }
+}
+
+engine::Routine SelectModel::LetDrift(engine::Handle<PaperTear> paper) {
+  co_await engine::WaitForSeconds(DRIFT_DELAY);
+  if (PaperTear* p = paper.get()) p->IsMove = true;
+}
+
+// --- Input -------------------------------------------------------------------------
+
+void SelectModel::Update() {
+  if (!isEnable_) return;
+  if (isCheckSelect_) CheckSelect();
+  if (isCheckDrag_) CheckDrag();
+}
+
+void SelectModel::CheckSelect() {
+  const engine::Input& input = engine::Runtime::Current().input();
+  if (!input.GetMouseButtonUp() || Utils::IsOverUI()) return;
+  if (const UIManager* ui = UIManager::Instance(); ui && ui->IsShowPopup()) return;
+  engine::Camera* camera = PickCamera();
+  if (!camera) return;
+  const engine::Ray ray = camera->ScreenPointToRay(input.mousePosition());
+  const auto hit = engine::physics::Raycast(world(), ray, SELECT_RAY_LENGTH);
+  if (!hit) return;
+  engine::GameObject* object = hit->gameObject();
+  PaperTear* paper = object ? object->GetComponentInParent<PaperTear>() : nullptr;
+  if (paper) OnSelectDoll(*paper);
+}
+
+void SelectModel::CheckDrag() {
+  const engine::Input& input = engine::Runtime::Current().input();
+  if (input.GetMouseButtonDown()) {
+    lastTouch_ = input.mousePosition();
+    hasTouch_ = true;
+  }
+  if (!hasTouch_ || !input.GetMouseButton()) return;
+  // Strictly more than the threshold: a finger exactly 100 pixels up has not
+  // torn the paper yet.
+  if (input.mousePosition().y - lastTouch_.y > TEAR_SWIPE_PIXELS) PlayAnimation();
+}
+
+engine::Camera* SelectModel::PickCamera() const {
+  if (engine::Camera* camera = camera_.get()) return camera;
+  return engine::Camera::Main(world());
+}
+
+// --- Choosing ----------------------------------------------------------------------
+
+void SelectModel::OnSelectDoll(PaperTear& paper) {
+  paper.IsMove = false;
+  selectedPaper_ = paper;
+  selectedModel_ = paper.GetModel();
+  SetHintActive(textTap_.get(), false);
+
+  const int id = paper.Index();
+  UserData::SetModelIndex(id);
+  for (size_t k = 0; k < listModel_.size(); ++k) {
+    if (PaperTear* sheet = listModel_[k].get()) {
+      sheet->OnSelected(static_cast<int>(k) == id, hand_.get());
+    }
+  }
+
+  if (GameController* controller = GameController::Instance()) {
+    controller->InitFashionBook();
+    if (BookController* book = controller->FashionBook()) book->UpdateSpriteShirt(id);
+  }
+
+  StopAllCoroutines();
+  HideTutorialHand();
+  isCheckSelect_ = false;
+  for (const engine::Handle<DialogBubble>& bubble : textPickme_) {
+    if (bubble) bubble->Hide();
+  }
+  spdlog::info("Analytics event Doll_choose_{}", id);
+  StartCoroutine(BeginSwipeStep());
+}
+
+engine::Routine SelectModel::BeginSwipeStep() {
+  co_await engine::WaitForSeconds(SWIPE_STEP_DELAY);
+  isCheckDrag_ = true;
+  hasTouch_ = false;
+  MoveCamera(CAM_SWIPE_POS);
+  StartCoroutine(SwipeHintLoop());
+}
+
+engine::Routine SelectModel::SwipeHintLoop() {
+  for (;;) {
+    co_await engine::WaitForSeconds(0.5);
+    SetHintActive(swipeIcon_.get(), true);
+    SetHintActive(textSwipe_.get(), true);
+    TutorialHand* tutHand = tutHand_.get();
+    if (tutHand) {
+      const glm::vec3 arrow =
+          swipeIcon_ ? swipeIcon_->transform().position() : transform().position();
+      tutHand->SetupTutHand({arrow.x + SWIPE_HINT_X_OFFSET, SWIPE_HINT_FROM_Y, arrow.z});
+      tutHand->FadeIn(nullptr);
+    }
+    co_await engine::WaitForSeconds(1.0);
+    if ((tutHand = tutHand_.get()))
+      engine::tween::MoveY(tutHand->transform(), SWIPE_HINT_TO_Y, 1.0f);
+    co_await engine::WaitForSeconds(1.0);
+    if ((tutHand = tutHand_.get())) tutHand->FadeOut(0.5f, nullptr);
+    co_await engine::WaitForSeconds(0.5);
+  }
+}
+
+// --- Tearing and the dialog -----------------------------------------------------
+
+void SelectModel::PlayAnimation() {
+  StopAllCoroutines();
+  if (PaperTear* paper = selectedPaper_.get()) paper->PlayAnimation();
+  isEnable_ = false;
+  isCheckSelect_ = false;
+  isCheckDrag_ = false;
+  SetHintActive(swipeIcon_.get(), false);
+  HideTutorialHand();
+  SetHintActive(textSwipe_.get(), false);
+  StartCoroutine(StartDialog());
+  spdlog::info("Analytics event Paper_remove");
+}
+
+engine::Routine SelectModel::StartDialog() {
+  co_await engine::WaitForSeconds(1.0);
+  MoveCamera(CAM_DIALOG_POS);
+  co_await engine::WaitForSeconds(1.0);
+  TriggetCurrentDialog();
+}
+
+void SelectModel::TriggetCurrentDialog() {
+  if (currentDialog_ < 0 || currentDialog_ >= static_cast<int>(scriptedEvent_.size())) return;
+  const ScriptedEvent step = scriptedEvent_[static_cast<size_t>(currentDialog_)];
+  if (step.ScriptType == ScriptedEvent::SCRIPT_TYPE::DELAY) {
+    StartCoroutine(DelayStep(step.Duration));
+    return;
+  }
+  // An instant step lets the following one start first, in the same frame.
+  if (step.IsInstant) GetNextEvent();
+  engine::GameObject* target = step.Target.get();
+  IScriptedEvent* performer = target ? target->GetComponent<IScriptedEvent>() : nullptr;
+  if (target) target->SetActive(true);
+  if (performer) performer->OnTrigger(step);
+  ShakeDoll();
+  // A step nobody will report back on would hold the dialog for ever; such a
+  // step counts as done at once.
+  if (!step.IsInstant && !performer) GetNextEvent();
+}
+
+engine::Routine SelectModel::DelayStep(float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  GetNextEvent();
+}
+
+void SelectModel::ShakeDoll() {
+  ModelController* model = selectedModel_.get();
+  if (!model) return;
+  engine::GameObject& doll = model->gameObject();
+  engine::tween::Kill(doll);
+  engine::Transform& t = doll.transform();
+  engine::tween::Sequence(doll)
+      .Append(engine::tween::LocalRotate(t, SHAKE_LEFT, SHAKE_HALF_SECONDS))
+      .Append(engine::tween::LocalRotate(t, SHAKE_RIGHT, SHAKE_HALF_SECONDS))
+      .Append(engine::tween::LocalRotate(t, glm::vec3(0.0f), SHAKE_SETTLE_SECONDS));
+}
+
+void SelectModel::GetNextEvent() {
+  ++currentDialog_;
+  if (currentDialog_ < static_cast<int>(scriptedEvent_.size())) {
+    TriggetCurrentDialog();
+    return;
+  }
+  // The coin counter of the interface comes back here once there is one.
+  if (GameController* controller = GameController::Instance()) {
+    controller->OnPlayerSelectDoll(selectedModel_.get());
+  }
+  StopAllCoroutines();
+  gameObject().SetActive(false);
+}
+
+// --- Hints -----------------------------------------------------------------------
+
+void SelectModel::SetActiveTutorial(int i) {
+  StartCoroutine(PickMeHint(i));
+}
+
+engine::Routine SelectModel::PickMeHint(int i) {
+  if (i < 0 || i >= static_cast<int>(listModel_.size())) co_return;
+  if (PaperTear* paper = listModel_[static_cast<size_t>(i)].get()) {
+    ShowClickTutorial(paper->transform().position());
+  }
+  engine::Handle<DialogBubble> bubble =
+      i < static_cast<int>(textPickme_.size()) ? textPickme_[static_cast<size_t>(i)] : nullptr;
+  if (bubble) {
+    bubble->gameObject().SetActive(true);
+    bubble->OnManualShow();
+  }
+  co_await engine::WaitForSeconds(PICK_ME_SECONDS);
+  if (bubble) bubble->Hide();
+}
+
+void SelectModel::ShowClickTutorial(const glm::vec3& position) {
+  TutorialHand* tutHand = tutHand_.get();
+  if (!tutHand) return;
+  tutHand->SetupTutHand(
+      {position.x + CLICK_HINT_OFFSET.x, position.y + CLICK_HINT_OFFSET.y, CLICK_HINT_OFFSET.z});
+  engine::Handle<TutorialHand> hand(tutHand);
+  tutHand->FadeIn([hand] {
+    if (hand) hand->FadeOut(CLICK_HINT_FADE_OUT, nullptr);
+  });
+}
+
+void SelectModel::HideTutorialHand() {
+  if (TutorialHand* tutHand = tutHand_.get()) {
+    tutHand->StopAllCoroutines();
+    engine::tween::Kill(tutHand->gameObject());
+    tutHand->gameObject().SetActive(false);
+  }
+}
+
+void SelectModel::SetHintActive(engine::GameObject* hint, bool active) {
+  if (hint) hint->SetActive(active);
+}
+
+void SelectModel::MoveCamera(const glm::vec3& position) {
+  if (cameraMove_) cameraMove_(position);
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#pragma once
+// The doll-selection screen of the first level (and of every new cycle of
+// stories): paper sheets, each carrying one doll, drift across the screen;
+// the player taps one, the others fly away, the chosen sheet comes to the
+// centre with the on-screen hand, and an upward swipe tears the doll out of
+// the paper. A short dialog follows, then the doll is handed to the level
+// controller, which opens the fashion book. The chosen doll's index becomes
+// UserData::ModelIndex and picks the doll for the rest of the cycle.
+//
+// The sheets are made from templates, one per doll: a template's place in
+// the list is the sheet's index and the doll's index in the level
+// controller's doll list.
+
+#include <array>
+#include <functional>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "game/level/ScriptedEvent.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class DialogBubble;
+class HandController;
+class ModelController;
+class PaperTear;
+class TutorialHand;
+
+// What a sheet copy is made from: where it starts and how to build it (the
+// sheet with its doll and its pick-me bubble) under a parent. The sheet is
+// built inactive; the screen places it and then wakes it.
+struct PaperTearTemplate {
+  glm::vec3 position{0.0f};
+  std::function<PaperTear&(engine::Transform& parent)> build;
+};
+
+class SelectModel : public engine::Component {
+ public:
+  static constexpr int PICK_ME_COUNT = 3;  // one pick-me bubble per doll
+  static constexpr glm::vec3 SHAKE_LEFT{0.0f, 0.0f, 1.0f};
+  static constexpr glm::vec3 SHAKE_RIGHT{0.0f, 0.0f, -1.0f};
+  // Screen pixels the finger must travel up beyond its press point to tear.
+  static constexpr float TEAR_SWIPE_PIXELS = 100.0f;
+  // How far a tap's ray reaches into the scene.
+  static constexpr float SELECT_RAY_LENGTH = 100.0f;
+  // Sheet copies: uniform scale and turn about the vertical axis.
+  static constexpr float SHEET_SCALE = 1.5f;
+  static constexpr float SHEET_TURN_DEGREES = 180.0f;
+  // Camera while swiping, and back for the dialog.
+  static constexpr glm::vec3 CAM_SWIPE_POS{3.0f, 0.0f, -65.0f};
+  static constexpr glm::vec3 CAM_DIALOG_POS{0.0f, 0.0f, -65.0f};
+
+  // --- Authored set-up ---------------------------------------------------------
+  void SetPaperTemplates(std::vector<PaperTearTemplate> templates);
+  void SetScriptedEvents(std::vector<ScriptedEvent> steps) { scriptedEvent_ = std::move(steps); }
+  void SetTutorialHand(TutorialHand* tutHand);
+  void SetHand(HandController* hand);
+  void SetHints(engine::GameObject* swipeIcon, engine::GameObject* textTap,
+                engine::GameObject* textSwipe);
+  // The one camera move of the game (the camera controller's); without it
+  // the camera stays.
+  using CameraMove = std::function<void(const glm::vec3& position)>;
+  void SetCameraMove(CameraMove move) { cameraMove_ = std::move(move); }
+
+  // --- Entry points --------------------------------------------------------------
+  // Opens the screen: rebuilds the sheets from the templates and lets them
+  // drift.
+  void InitSelectModel();
+  // The current dialog step has finished (from the level controller).
+  void GetNextEvent();
+  // Sheet `i` has come into view: hint at it and show its pick-me bubble.
+  void SetActiveTutorial(int i);
+
+  // --- Steps -----------------------------------------------------------------------
+  void OnSelectDoll(PaperTear& paper);
+  void PlayAnimation();
+  void TriggetCurrentDialog();
+  void ShakeDoll();
+  void ShowClickTutorial(const glm::vec3& position);
+
+  // --- State, read by the level controller and by autoplay -------------------------
+  bool IsEnable() const { return isEnable_; }
+  bool IsCheckSelect() const { return isCheckSelect_; }
+  bool IsCheckDrag() const { return isCheckDrag_; }
+  int CurrentDialog() const { return currentDialog_; }
+  // The sheet copies on screen, in index order (entries read null once gone).
+  const std::vector<engine::Handle<PaperTear>>& Sheets() const { return listModel_; }
+  PaperTear* SelectedPaper() const;
+  ModelController* SelectedModel() const;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine OpenScreen();
+  engine::Routine LetDrift(engine::Handle<PaperTear> paper);
+  engine::Routine BeginSwipeStep();
+  engine::Routine SwipeHintLoop();
+  engine::Routine StartDialog();
+  engine::Routine DelayStep(float seconds);
+  engine::Routine PickMeHint(int i);
+  void CheckSelect();
+  void CheckDrag();
+  void HideTutorialHand();
+  void SetHintActive(engine::GameObject* hint, bool active);
+  void MoveCamera(const glm::vec3& position);
+  engine::Camera* PickCamera() const;
+
+  std::vector<ScriptedEvent> scriptedEvent_;
+  engine::Handle<TutorialHand> tutHand_;
+  std::vector<PaperTearTemplate> listPaperTear_;
+  std::array<engine::Handle<DialogBubble>, PICK_ME_COUNT> textPickme_{};
+  engine::Handle<engine::GameObject> swipeIcon_;
+  engine::Handle<engine::GameObject> textTap_;
+  engine::Handle<engine::GameObject> textSwipe_;
+  engine::Handle<HandController> hand_;
+  CameraMove cameraMove_;
+
+  int currentDialog_ = 0;
+  engine::Handle<ModelController> selectedModel_;
+  engine::Handle<PaperTear> selectedPaper_;
+  bool isEnable_ = false;
+  bool isCheckSelect_ = false;
+  bool isCheckDrag_ = false;
+  engine::Handle<engine::Camera> camera_;
+  glm::vec2 lastTouch_{0.0f};
+  bool hasTouch_ = false;  // a press was seen since swiping became possible
+  std::vector<engine::Handle<PaperTear>> listModel_;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Where the game reaches the services kit: consent, advertisement mediation
+// and app-open advertisements, each held by its interface.
+//
+// The hub lives on the long-lived object of the start-up scene, so the
+// services live as long as the run. It starts with the local implementations
+// (consent settles at once, no advertisement is ever shown); a platform build
+// or a test swaps in its own with the setters before the managers start.
+
+#include <memory>
+
+#include "game/core/Singleton.h"
+#include "services/ads/AdMediation.h"
+#include "services/ads/AppOpenAds.h"
+#include "services/consent/ConsentService.h"
+
+namespace game {
+
+class ServiceHub : public Singleton<ServiceHub> {
+ public:
+  ServiceHub();
+  ~ServiceHub() override;
+
+  services::ConsentService& consent() { return *consent_; }
+  services::AdMediation& mediation() { return *mediation_; }
+  services::AppOpenAds& appOpenAds() { return *appOpenAds_; }
+
+  // Replace a service; a null pointer keeps the one in place.
+  void SetConsent(std::unique_ptr<services::ConsentService> consent);
+  void SetMediation(std::unique_ptr<services::AdMediation> mediation);
+  void SetAppOpenAds(std::unique_ptr<services::AppOpenAds> appOpenAds);
+
+ private:
+  std::unique_ptr<services::ConsentService> consent_;
+  std::unique_ptr<services::AdMediation> mediation_;
+  std::unique_ptr<services::AppOpenAds> appOpenAds_;
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/ui/UIManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/Painter.h"
+#include "game/core/UserData.h"
+#include "game/services/ServiceHub.h"
+
+namespace game {
+namespace {
+
+// The curtain: warm paper, a touch of blush towards the corners. Painted
+// small; it is a soft wash, so stretching it to the screen costs nothing.
+std::shared_ptr<engine::Sprite> PaintCurtain() {
+  constexpr int kWidth = 135;
+  constexpr int kHeight = 240;
+  paint::Painter painter(kWidth, kHeight, palette::kPaper);
+  const glm::vec2 centre(kWidth * 0.5f, kHeight * 0.5f);
+  painter.Fill(paint::RoundedBox({0.0f, 0.0f}, {kWidth, kHeight}, 0.0f), [centre](glm::vec2 p) {
+    const glm::vec2 d = (p - centre) / centre;
+    const float edge = glm::clamp(glm::dot(d, d) * 0.5f, 0.0f, 1.0f);
+    return palette::WithAlpha(palette::kBlush, 0.35f * edge * edge);
+  });
+  return engine::Sprite::Create(engine::Texture::FromImage(painter.TakeImage()), 1.0f);
+}
+
+}  // namespace
+
+void UIManager::OnAwake() {
+  engine::GameObject& canvasObject = world().CreateObject("UICanvas", &transform());
+  engine::ui::Canvas& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+  canvas.setSortingOrder(CANVAS_SORTING_ORDER);
+  canvasObject.AddComponent<engine::ui::CanvasScaler>().setMatchWidthOrHeight(0.5f);
+  canvas_ = &canvas;
+
+  engine::GameObject& curtain = world().CreateObject("SplashScreen", &canvasObject.transform());
+  engine::ui::RequireRectTransform(curtain).Stretch();
+  engine::ui::Image& paper = curtain.AddComponent<engine::ui::Image>();
+  paper.setSprite(PaintCurtain());
+  curtain_ = &curtain.AddComponent<engine::ui::CanvasGroup>();
+  curtain_->setAlpha(0.0f);
+  curtain.SetActive(false);
+}
+
+engine::ui::CanvasGroup* UIManager::curtain() const {
+  return curtain_.get();
+}
+
+engine::ui::Canvas* UIManager::canvas() const {
+  return canvas_.get();
+}
+
+bool UIManager::IsCurtainActive() const {
+  const engine::ui::CanvasGroup* group = curtain_.get();
+  return group && group->gameObject().activeSelf();
+}
+
+void UIManager::ShowSplash(bool isEnable, std::function<void()> callback) {
+  const float seconds = static_cast<float>(splashFadeTenths_) / 10.0f;
+  engine::ui::CanvasGroup* group = curtain_.get();
+  if (!(seconds > 0.0f) || !group) {
+    if (callback) callback();
+    return;
+  }
+  engine::tween::Kill(*group);
+  group->gameObject().SetActive(true);
+  group->setAlpha(0.0f);
+  if (isEnable) {
+    engine::tween::Fade(*group, 1.0f, seconds).OnComplete([callback = std::move(callback)] {
+      if (callback) callback();
+    });
+  } else {
+    if (callback) callback();
+    // The callback may already have started covering the screen again (a
+    // scene change right after another); that curtain must stay.
+    if (!engine::tween::IsTweening(*group)) group->gameObject().SetActive(false);
+  }
+  if (ServiceHub* services = ServiceHub::Instance()) services->mediation().ShowBanner(!isEnable);
+}
+
+void UIManager::UpdateCoin() {
+  shownCoin_ = UserData::Coin();
+  spdlog::debug("Coin display shows {}", shownCoin_);
+}
+
+void UIManager::ShowConnectionView() {
+  isBlockConnection_ = true;
+  spdlog::info("The network is not reachable: showing the lost-connection view");
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "game/wardrobe/ItemSets.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/UserData.h"
+#include "game/services/ServiceHub.h"
+#include "game/wardrobe/ItemWearable.h"
+
+namespace game {
+
+void ItemSets::SetContent(engine::Transform& content) {
+  content_ = engine::Handle<engine::GameObject>(content.gameObject());
+}
+
+void ItemSets::SetCamera(engine::Camera& camera) {
+  camera_ = engine::Handle<engine::Camera>(camera);
+  // Switched on, the camera would draw onto the screen every frame; the
+  // picture is drawn on request instead.
+  camera.setEnabled(false);
+}
+
+void ItemSets::SetShirtRenderer(engine::SpriteRenderer* renderer) {
+  sprShirt_ = engine::Handle<engine::SpriteRenderer>(renderer);
+}
+
+void ItemSets::SetBrush(engine::Transform* brush, engine::Transform* brushSlot,
+                        engine::SpriteRenderer* brushTip) {
+  brush_ = engine::Handle<engine::GameObject>(brush ? &brush->gameObject() : nullptr);
+  brushSlot_ = engine::Handle<engine::GameObject>(brushSlot ? &brushSlot->gameObject() : nullptr);
+  brushTip_ = engine::Handle<engine::SpriteRenderer>(brushTip);
+}
+
+services::AdMediation* ItemSets::AdMediation() const {
+  if (mediation_) return mediation_;
+  ServiceHub* hub = ServiceHub::Instance();
+  return hub ? &hub->mediation() : nullptr;
+}
+
+engine::Transform* ItemSets::Brush() const {
+  return brush_ ? &brush_->transform() : nullptr;
+}
+engine::Transform* ItemSets::BrushSlot() const {
+  return brushSlot_ ? &brushSlot_->transform() : nullptr;
+}
+engine::SpriteRenderer* ItemSets::BrushTip() const {
+  return brushTip_.get();
+}
+engine::Transform* ItemSets::Content() const {
+  return content_ ? &content_->transform() : nullptr;
+}
+
+void ItemSets::InitSet() {
+  position_ = transform().localPosition();
+  UpdateTexture();
+}
+
+void ItemSets::UpdateTexture() {
+  StartCoroutine(RenderPicture(PAGE_PICTURE_SIZE));
+}
+
+void ItemSets::InitSetMakeup() {
+  position_ = transform().localPosition();
+  UpdateTextureMakeup();
+}
+
+void ItemSets::UpdateTextureMakeup() {
+  StartCoroutine(RenderPicture(MAKEUP_PAGE_PICTURE_SIZE));
+}
+
+engine::Routine ItemSets::RenderPicture(glm::ivec2 size) {
+  co_await engine::WaitForEndOfFrame();
+  // The texture keeps the size of its first render.
+  if (!texture_) texture_ = engine::RenderTexture::Create(size);
+  // Items created this frame have not had their first frame yet; the page
+  // must show them as they will be (badges, silhouettes).
+  for (ItemWearable* item : GetAllItem()) item->PreparePage();
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (render && camera_) {
+    // The picture shows the page at its own density, whatever its height.
+    camera_->setOrthographicSize(static_cast<float>(texture_->height()) * 0.5f /
+                                 PAGE_PIXELS_PER_UNIT);
+    render->RenderCameraOnce(*camera_, *texture_);
+    ++renderCount_;
+  }
+  co_await engine::WaitForEndOfFrame();
+}
+
+void ItemSets::UpdateShirt(int id) {
+  if (sprShirts_.empty() || !sprShirt_) return;
+  if (id < 0 || id >= static_cast<int>(sprShirts_.size())) {
+    spdlog::warn("Set '{}' has no shirt for doll {}", name(), id);
+    return;
+  }
+  sprShirt_->setSprite(sprShirts_[static_cast<size_t>(id)]);
+}
+
+void ItemSets::SetSprShirt() {
+  UpdateShirt(UserData::ModelIndex());
+}
+
+std::vector<ItemWearable*> ItemSets::GetAllItem() const {
+  std::vector<ItemWearable*> items;
+  if (!content_) return items;
+  for (engine::Transform* child : content_->transform().children()) {
+    if (auto* item = child->gameObject().GetComponent<ItemWearable>()) items.push_back(item);
+  }
+  return items;
+}
+
+void ItemSets::DiscardSet() {
+  transform().setLocalPosition(position_);
+}
+
+void ItemSets::GenerateData() {
+  spdlog::info("GeneratingData");
+  if (!content_) return;
+  // A copy: adding components does not change the children, but keep the
+  // loop independent of the list anyway.
+  const std::vector<engine::Transform*> children = content_->transform().children();
+  for (engine::Transform* child : children) {
+    spdlog::info("Generating {}", child->gameObject().name());
+    if (child->gameObject().GetComponent<ItemWearable>() != nullptr) continue;
+    child->gameObject().AddComponent<ItemWearable>().InitComponent(*this);
+  }
+}
+
+engine::Camera* ItemSets::PageCamera() const {
+  return camera_.get();
+}
+
+}  // namespace game

@@ -1,0 +1,422 @@
+// The fashion book: rising and sinking, swipes and their 25-pixel threshold,
+// page indexes that wrap, a page turn of one second, the Next button, the
+// first level's tutorial, emote bubbles and the once-only first-flip event.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/book/BookArt.h"
+#include "game/book/BookBuilder.h"
+#include "game/book/BookController.h"
+#include "game/book/FlipMechanic.h"
+#include "game/core/UserData.h"
+#include "game/hand/TutorialHand.h"
+#include "tests/game/hand/DressUpScene.h"
+
+namespace game::testing {
+namespace {
+
+class BookTest : public DressUpScene {
+ protected:
+  // A spot on the left page where no garment lies.
+  static constexpr glm::vec3 kEmptySpot{-8.0f, -20.0f, 0.0f};
+
+  void SetUp() override {
+    DressUpScene::SetUp();
+    UserData::SetCurrentLevel(2);  // past the first level's tutorial
+    tutorial_ = HandBuilder::BuildTutorialHand(rt_.world(), HandArt{}).tutorialHand;
+    book_ = &BookBuilder::Build(rt_.world(), BookArt{}, hand_, tutorial_);
+    book_->Links().trackEvent = [this](std::string_view event) { events_.emplace_back(event); };
+    doll_->SetupBook(book_);
+  }
+
+  // Builds the book from `count` pages and waits until it has risen.
+  void Open(int count) {
+    sources_.clear();
+    for (int i = 0; i < count; ++i) sources_.push_back(PageSource("Page" + std::to_string(i)));
+    book_->InitBookContent(sources_, true, false, 0);
+    Seconds(BookController::SHOW_DELAY + Configs::TRANSITION_TIME + 0.05f);
+  }
+
+  std::array<int, 2> Pages() const {
+    return {book_->CurrentPageIndex(0), book_->CurrentPageIndex(1)};
+  }
+
+  // Swipes from the empty spot by `offset` screen pixels.
+  void Swipe(glm::vec2 offset) {
+    const glm::vec2 from = ScreenOf(kEmptySpot);
+    Press(from);
+    Frames(1);
+    Move(from + offset);
+    Frames(1);
+    Release(from + offset);
+    Frames(1);
+  }
+
+  void TurnAndLand(bool isNext) {
+    book_->ChangePage(isNext);
+    Seconds(FlipMechanic::FLIP_SECONDS + 0.05f);
+  }
+
+  ItemWearable& GarmentOnPage(int page) { return ItemOf(*book_->CurrentPage(page)); }
+
+  int CountEvents(std::string_view event) const {
+    return static_cast<int>(std::count(events_.begin(), events_.end(), event));
+  }
+
+  TutorialHand* tutorial_ = nullptr;
+  BookController* book_ = nullptr;
+  std::vector<ItemSetSource> sources_;
+  std::vector<std::string> events_;
+};
+
+TEST_F(BookTest, RisesAfterASecondAndSinksAway) {
+  Open(2);
+  EXPECT_TRUE(book_->gameObject().activeSelf());
+  EXPECT_NEAR(book_->transform().position().y, BookController::SHOWN_Y, 1e-4f);
+  EXPECT_TRUE(book_->Interactable());
+  EXPECT_TRUE(book_->IsClickItem());
+  EXPECT_TRUE(hand_->Interactable());
+
+  book_->HideBook();
+  EXPECT_FALSE(book_->Interactable());
+  Seconds(Configs::TRANSITION_TIME + 0.05f);
+  EXPECT_FALSE(book_->gameObject().activeSelf());
+  EXPECT_NEAR(book_->transform().position().y, BookController::ORG_POSITION.y, 1e-4f);
+}
+
+TEST_F(BookTest, StillHiddenDuringTheDelayBeforeRising) {
+  sources_ = {PageSource("A"), PageSource("B")};
+  book_->InitBookContent(sources_, true, false, 0);
+  Seconds(0.9f);
+  EXPECT_NEAR(book_->transform().position().y, BookController::ORG_POSITION.y, 1e-4f);
+  EXPECT_FALSE(book_->Interactable());
+}
+
+TEST_F(BookTest, TheFirstTwoPagesGoUnderTheAnchorsWithTheirTitles) {
+  Open(3);
+  EXPECT_EQ(Pages(), (std::array<int, 2>{0, 1}));
+  EXPECT_EQ(book_->CurrentPage(0)->CatalogName(), "Page0");
+  EXPECT_EQ(book_->CurrentPage(1)->CatalogName(), "Page1");
+  EXPECT_EQ(book_->NameTagText(0), "Page0");
+  EXPECT_EQ(book_->NameTagText(1), "Page1");
+  EXPECT_EQ(book_->ListSet().size(), 3u);
+  EXPECT_FALSE(book_->IsNextShown());
+}
+
+struct SwipeCase {
+  std::string name;
+  glm::vec2 offset;  // screen pixels
+  std::array<int, 2> pages;
+};
+
+class BookSwipeTest : public BookTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(BookSwipeTest, TurnsOnlyBeyondTwentyFivePixels) {
+  Open(6);
+  Swipe(GetParam().offset);
+  EXPECT_EQ(Pages(), GetParam().pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Swipes, BookSwipeTest,
+                         ::testing::Values(SwipeCase{"Left24", {-24.0f, 0.0f}, {0, 1}},
+                                           SwipeCase{"Left25", {-25.0f, 0.0f}, {0, 1}},
+                                           SwipeCase{"Diagonal25", {-15.0f, 20.0f}, {0, 1}},
+                                           SwipeCase{"Left26", {-26.0f, 0.0f}, {2, 3}},
+                                           SwipeCase{"Right24", {24.0f, 0.0f}, {0, 1}},
+                                           SwipeCase{"Right26", {26.0f, 0.0f}, {4, 5}}),
+                         [](const auto& test) { return test.param.name; });
+
+struct WrapCase {
+  std::string name;
+  int count;
+  std::vector<bool> turns;  // true: forward
+  std::array<int, 2> pages;
+};
+
+class BookWrapTest : public BookTest, public ::testing::WithParamInterface<WrapCase> {};
+
+TEST_P(BookWrapTest, PageIndexesWrapAtBothEnds) {
+  const WrapCase& c = GetParam();
+  Open(c.count);
+  for (bool forward : c.turns) TurnAndLand(forward);
+  EXPECT_EQ(Pages(), c.pages);
+  EXPECT_EQ(book_->CurrentPage(0), book_->ListSet()[static_cast<size_t>(c.pages[0])].get());
+  EXPECT_EQ(book_->CurrentPage(1), book_->ListSet()[static_cast<size_t>(c.pages[1])].get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wraps, BookWrapTest,
+                         ::testing::Values(WrapCase{"TwoForward", 2, {true}, {0, 1}},
+                                           WrapCase{"TwoBack", 2, {false}, {0, 1}},
+                                           WrapCase{"FourForwardTwice", 4, {true, true}, {0, 1}},
+                                           WrapCase{"SixBackFromTheStart", 6, {false}, {4, 5}},
+                                           WrapCase{"SixForwardThenBack", 6, {true, false}, {0, 1}},
+                                           WrapCase{"ThreeShiftsByOneEachLap", 3, {true}, {2, 0}},
+                                           WrapCase{"ThreeTwiceForward", 3, {true, true}, {1, 2}},
+                                           WrapCase{"ThreeBack", 3, {false}, {1, 2}}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(BookTest, APageTurnTakesOneSecondAndBlocksInput) {
+  Open(4);
+  ItemSets* third = book_->ListSet()[2].get();
+  ItemSets* fourth = book_->ListSet()[3].get();
+  ItemSets* first = book_->ListSet()[0].get();
+  FlipMechanic* flip = book_->GetFlipMechanic();
+  ASSERT_NE(flip, nullptr);
+
+  book_->ChangePage(true);
+  EXPECT_TRUE(flip->IsFlipping());
+  EXPECT_FALSE(book_->Interactable());
+  EXPECT_EQ(book_->CurrentPage(1), fourth) << "revealed under the lifting sheet at once";
+  EXPECT_EQ(book_->CurrentPage(0), first) << "covered by the sheet only when it lands";
+
+  book_->ChangePage(true);  // ignored while turning
+  Seconds(0.95f);
+  EXPECT_TRUE(flip->IsFlipping());
+  EXPECT_EQ(book_->CurrentPage(0), first);
+  Seconds(0.1f);
+  EXPECT_FALSE(flip->IsFlipping());
+  EXPECT_TRUE(book_->Interactable());
+  EXPECT_EQ(book_->CurrentPage(0), third);
+  EXPECT_EQ(Pages(), (std::array<int, 2>{2, 3}));
+  EXPECT_EQ(book_->NameTagText(0), "Page2");
+  EXPECT_EQ(book_->NameTagText(1), "Page3");
+}
+
+TEST_F(BookTest, FirstPageFlipIsLoggedOnce) {
+  Open(4);
+  EXPECT_FALSE(UserData::CheckUniqueKey(Configs::KEY_FIRST_PAGE_FLIP));
+  TurnAndLand(true);
+  TurnAndLand(false);
+  TurnAndLand(true);
+  EXPECT_EQ(CountEvents("First_page_flip"), 1);
+  EXPECT_TRUE(UserData::CheckUniqueKey(Configs::KEY_FIRST_PAGE_FLIP));
+}
+
+TEST_F(BookTest, NoTurnWhileTheHandHoldsAGarment) {
+  Open(4);
+  hand_->PickItem(GarmentOnPage(1));
+  Seconds(0.5f);
+  book_->ChangePage(true);
+  EXPECT_EQ(Pages(), (std::array<int, 2>{0, 1}));
+  EXPECT_FALSE(book_->GetFlipMechanic()->IsFlipping());
+}
+
+TEST_F(BookTest, NextButtonShowsOnceAnItemIsWornAndOnlyWorksWithAnEmptyHand) {
+  Open(2);
+  EXPECT_FALSE(book_->IsNextShown());
+  book_->CheckEnableContinue(0);
+  EXPECT_FALSE(book_->IsNextShown());
+  book_->CheckEnableContinue(1);
+  Frames(1);
+  EXPECT_TRUE(book_->IsNextShown());
+  EXPECT_TRUE(book_->IsNextUsable());
+
+  hand_->PickItem(GarmentOnPage(1));
+  Frames(1);
+  EXPECT_TRUE(book_->IsNextShown());
+  EXPECT_FALSE(book_->IsNextUsable());
+  hand_->CancelAnim();
+  Frames(1);
+  EXPECT_TRUE(book_->IsNextUsable());
+
+  book_->UnClickBook();
+  Frames(1);
+  EXPECT_FALSE(book_->IsNextUsable());
+}
+
+TEST_F(BookTest, NextButtonFollowsTheDollsCount) {
+  Open(2);
+  const glm::vec3 garment = GarmentOnPage(1).transform().position();
+  Press(ScreenOf(garment));
+  Frames(1);
+  Seconds(HandController::PICK_SECONDS + 0.05f);
+  const glm::vec3 onDoll{0.0f, 6.0f, 0.0f};
+  Move(ScreenOf(onDoll));
+  Frames(2);
+  Release(ScreenOf(onDoll));
+  Seconds(0.5f);
+  EXPECT_EQ(doll_->TotalEquiped(), 1);
+  EXPECT_TRUE(book_->IsNextShown());
+  EXPECT_TRUE(book_->IsNextUsable());
+}
+
+TEST_F(BookTest, BackFromMakeupShowsNextAtOnce) {
+  sources_ = {PageSource("A"), PageSource("B")};
+  book_->InitBookContent(sources_, false, false, 0);
+  book_->ShowBook(true);
+  EXPECT_FALSE(book_->IsNextShown());
+  Seconds(BookController::SHOW_DELAY + Configs::TRANSITION_TIME + 0.05f);
+  EXPECT_TRUE(book_->IsNextShown());
+}
+
+struct QuickReleaseCase {
+  std::string name;
+  glm::vec2 releaseOffset;  // screen pixels from the press, made near the garment's right edge
+  bool keepsTheGarment;
+  bool turns;
+};
+
+class BookQuickReleaseTest : public BookTest,
+                             public ::testing::WithParamInterface<QuickReleaseCase> {};
+
+TEST_P(BookQuickReleaseTest, ReleaseBeforeTheHandArrives) {
+  const QuickReleaseCase& c = GetParam();
+  Open(4);
+  ItemWearable& garment = GarmentOnPage(1);
+  const glm::vec2 at = ScreenOf(garment.transform().position() + glm::vec3(0.8f, 0.0f, 0.0f));
+  Press(at);
+  Frames(3);
+  ASSERT_EQ(hand_->ItemHold(), &garment);
+  Release(at + c.releaseOffset);
+  Frames(1);
+  Seconds(1.1f);
+  EXPECT_EQ(hand_->ItemHold() == &garment, c.keepsTheGarment);
+  EXPECT_EQ(garment.transform().parent() == &hand_->transform(), c.keepsTheGarment);
+  EXPECT_EQ(Pages() != (std::array<int, 2>{0, 1}), c.turns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuickReleases, BookQuickReleaseTest,
+    ::testing::Values(QuickReleaseCase{"OverTheGarment", {0.0f, 0.0f}, true, false},
+                      QuickReleaseCase{"JustOffTheGarment", {24.0f, 0.0f}, false, false},
+                      QuickReleaseCase{"FarAway", {-200.0f, -150.0f}, false, true}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(BookTest, TouchingAWornGarmentTakesItOff) {
+  Open(2);
+  ItemWearable& garment = GarmentOnPage(1);
+  doll_->EquipItem(garment);
+  ASSERT_TRUE(garment.IsEquiped());
+  Frames(1);
+  Press(ScreenOf(garment.transform().position()));
+  Frames(1);
+  Release(ScreenOf(garment.transform().position()));
+  Frames(1);
+  EXPECT_FALSE(garment.IsEquiped());
+  EXPECT_EQ(hand_->ItemHold(), nullptr);
+}
+
+TEST_F(BookTest, EmotesAreUsedInOrderOneAtATime) {
+  std::vector<std::string> said;
+  engine::GameObject* shown = nullptr;
+  book_->Links().showEmoteBubble = [&](engine::Transform& parent, const glm::vec3&, float,
+                                       const EmoteText& line) {
+    said.push_back(line.text);
+    shown = &rt_.world().CreateObject("Bubble", &parent);
+    return shown;
+  };
+  book_->SetEmotes({EmoteLine{{{"Cute!", nullptr}, {"Dễ thương!", nullptr}}},
+                    EmoteLine{{{"Love it", nullptr}}}, EmoteLine{{{"Wow", nullptr}}}});
+  UserData::SetLanguageId(1);
+  Open(2);
+
+  EXPECT_TRUE(book_->IsEnableChatBox());
+  book_->ShowChatBox();
+  EXPECT_FALSE(book_->IsEnableChatBox());
+  book_->ShowChatBox();  // one bubble at a time
+  ASSERT_EQ(said.size(), 1u);
+  for (int i = 0; i < 3; ++i) {
+    engine::Destroy(*shown);
+    Frames(1);
+    EXPECT_TRUE(book_->IsEnableChatBox()) << "a bubble that removed itself counts as none";
+    book_->ShowChatBox();
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{"Dễ thương!", "Love it", "Wow", "Dễ thương!"}))
+      << "in the player's language, falling back to the first one";
+}
+
+TEST_F(BookTest, TheBuiltInBubbleRemovesItself) {
+  book_->SetEmotes({EmoteLine{{{"Cute!", nullptr}}}});
+  Open(2);
+  book_->ShowChatBox();
+  ASSERT_NE(book_->ChatBox(), nullptr);
+  EXPECT_EQ(book_->ChatBox()->transform().localPosition(), BookController::CHAT_BOX_POSITION);
+  Seconds(2.5f);
+  EXPECT_FALSE(book_->IsEnableChatBox());
+  Seconds(0.6f);
+  EXPECT_TRUE(book_->IsEnableChatBox());
+}
+
+// --- The first level's tutorial ------------------------------------------------------
+
+class BookTutorialTest : public BookTest {
+ protected:
+  void SetUp() override {
+    BookTest::SetUp();
+    UserData::SetCurrentLevel(1);
+  }
+
+  bool Shown(std::string_view name) const {
+    engine::Transform* child = book_->transform().Find(name);
+    return child && child->gameObject().activeSelf();
+  }
+};
+
+TEST_F(BookTutorialTest, WalksThroughHoldDragAndSwipe) {
+  EXPECT_EQ(UserData::BookTutStage(), 0);
+  Open(4);
+  EXPECT_EQ(UserData::BookTutStage(), 1) << "opening the book starts the lesson";
+  EXPECT_TRUE(Shown("HoldText"));
+  EXPECT_TRUE(tutorial_->gameObject().activeSelf());
+  EXPECT_FALSE(book_->IsEnableFlip());
+
+  const glm::vec3 garment = GarmentOnPage(1).transform().position();
+  Press(ScreenOf(garment));
+  Frames(1);
+  EXPECT_EQ(UserData::BookTutStage(), 2) << "picking an item moves on";
+  EXPECT_FALSE(Shown("HoldText"));
+  EXPECT_TRUE(Shown("DragText"));
+  EXPECT_TRUE(Shown("TutDrag"));
+  EXPECT_FALSE(tutorial_->gameObject().activeSelf());
+
+  Seconds(HandController::PICK_SECONDS + 0.05f);
+  const glm::vec3 belowTheDoll{0.0f, -10.0f, 0.0f};  // out of her range
+  Move(ScreenOf(belowTheDoll));
+  Frames(2);
+  Release(ScreenOf(belowTheDoll));
+  Frames(1);
+  EXPECT_EQ(UserData::BookTutStage(), 2);
+  const glm::vec3 onDoll{0.0f, 6.0f, 0.0f};
+  Press(ScreenOf(belowTheDoll));
+  Frames(1);
+  Move(ScreenOf(onDoll));
+  Frames(2);
+  Release(ScreenOf(onDoll));
+  Frames(1);
+  EXPECT_EQ(UserData::BookTutStage(), 3) << "carrying it into her range moves on";
+  EXPECT_FALSE(Shown("DragText"));
+  EXPECT_TRUE(Shown("SwipeText"));
+  EXPECT_TRUE(Shown("TutSwipe"));
+  EXPECT_TRUE(book_->IsEnableFlip());
+
+  Seconds(0.5f);
+  Swipe({-60.0f, 0.0f});
+  EXPECT_EQ(Pages(), (std::array<int, 2>{2, 3}));
+  EXPECT_EQ(UserData::BookTutStage(), 3) << "the last stage is never left";
+  EXPECT_FALSE(Shown("SwipeText"));
+  EXPECT_FALSE(Shown("TutSwipe"));
+  EXPECT_FALSE(tutorial_->gameObject().activeSelf());
+}
+
+TEST_F(BookTutorialTest, RunsOnlyOnTheFirstLevel) {
+  UserData::SetCurrentLevel(2);
+  Open(2);
+  EXPECT_EQ(UserData::BookTutStage(), 0);
+  EXPECT_FALSE(Shown("HoldText"));
+  EXPECT_TRUE(book_->IsEnableFlip());
+}
+
+TEST_F(BookTutorialTest, RunsOnlyOncePerInstallation) {
+  UserData::SetBookTutStage(3);
+  Open(2);
+  EXPECT_EQ(UserData::BookTutStage(), 3);
+  EXPECT_FALSE(Shown("HoldText"));
+  EXPECT_FALSE(tutorial_->gameObject().activeSelf());
+  EXPECT_TRUE(book_->IsEnableFlip());
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,108 @@
+// The list of finished-doll photos the doll house places in its rooms.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "game/core/GameManager.h"
+#include "game/core/UserData.h"
+#include "game/core/Utils.h"
+#include "tests/engine/storage/TempFolder.h"
+
+namespace {
+
+using game::GameManager;
+using game::UserData;
+
+class DollPhotoTest : public ::testing::Test {
+ protected:
+  // The photo the doll model writes after each finished doll.
+  void WritePhoto(int width = 53, int height = 102) {
+    engine::Image photo(width, height, {249, 215, 195, 255});
+    photo.Set(0, 0, {91, 74, 94, 255});
+    const std::filesystem::path file = GameManager::DollPhotoPath();
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(photo.SavePng(file));
+  }
+  GameManager& CreateManager() {
+    return rt.world().CreateObject("GameManager").AddComponent<GameManager>();
+  }
+
+  TempFolder folder;
+  engine::Runtime rt{engine::RuntimeOptions{.dataFolder = folder.path()}};
+};
+
+TEST_F(DollPhotoTest, TheListHoldsTheLatestPhotoOncePerCapturedDoll) {
+  WritePhoto();
+  UserData::SetCaptureDoll(3);
+  GameManager& manager = CreateManager();
+  ASSERT_EQ(manager.ListSpriteDoll().size(), 3u);
+  for (const auto& sprite : manager.ListSpriteDoll()) {
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->size(), glm::ivec2(53, 102));
+  }
+  EXPECT_EQ(manager.GetSpriteDoll(), manager.ListSpriteDoll().back());
+}
+
+TEST_F(DollPhotoTest, WithoutThePhotoFileTheListStaysEmpty) {
+  UserData::SetCaptureDoll(3);
+  GameManager& manager = CreateManager();
+  EXPECT_TRUE(manager.ListSpriteDoll().empty());
+  EXPECT_EQ(manager.GetSpriteDoll(), nullptr);
+}
+
+TEST_F(DollPhotoTest, AnUnreadablePhotoGivesNoSprite) {
+  const std::filesystem::path file = GameManager::DollPhotoPath();
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "not a picture";
+  UserData::SetCaptureDoll(2);
+  GameManager& manager = CreateManager();
+  EXPECT_TRUE(manager.ListSpriteDoll().empty());
+  EXPECT_EQ(manager.LoadSprite(file), nullptr);
+  EXPECT_EQ(manager.LoadSprite({}), nullptr);
+}
+
+TEST_F(DollPhotoTest, ALoadedPhotoIsCentredAtOnePixelPerUnit) {
+  WritePhoto(40, 80);
+  GameManager& manager = CreateManager();
+  const auto sprite = manager.LoadSprite(GameManager::DollPhotoPath());
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->pivot(), glm::vec2(0.5f));
+  EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 1.0f);
+  EXPECT_EQ(sprite->size(), glm::vec2(40.0f, 80.0f));
+  EXPECT_EQ(sprite->texture()->pixels()->Get(0, 0), (engine::Rgba8{91, 74, 94, 255}));
+}
+
+TEST_F(DollPhotoTest, ANewPhotoJoinsTheListOnceWhenTheStoryEnds) {
+  GameManager& manager = CreateManager();
+  manager.AddToListSprite();
+  EXPECT_TRUE(manager.ListSpriteDoll().empty()) << "nothing photographed yet";
+
+  auto texture = engine::Texture::FromImage(engine::Image(20, 30, {255, 255, 255, 255}));
+  const auto photo = manager.ConvertTextureToSprite(texture);
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(photo->pivot(), glm::vec2(0.5f));
+  EXPECT_FLOAT_EQ(photo->pixelsPerUnit(), 1.0f);
+  manager.AddToListSprite();
+  manager.AddToListSprite();
+  ASSERT_EQ(manager.ListSpriteDoll().size(), 1u);
+  EXPECT_EQ(manager.GetSpriteDoll(), photo);
+}
+
+TEST(UtilsSpriteTest, ATextureBecomesACentredSpriteAtAHundredPixelsPerUnit) {
+  engine::Runtime rt;
+  auto texture = engine::Texture::FromImage(engine::Image(250, 50, {1, 2, 3, 255}));
+  const auto sprite = game::Utils::ConvertToSprite(texture);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->texture(), texture);
+  EXPECT_EQ(sprite->pivot(), glm::vec2(0.5f));
+  EXPECT_EQ(sprite->size(), glm::vec2(2.5f, 0.5f));
+  EXPECT_EQ(game::Utils::ConvertToSprite(nullptr), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The three dolls built from the art manifest: their slots at the rig's
+// anchors, the defaults each slot shows, the photo camera, and every garment
+// of the wardrobe landing where the art was drawn for it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/doll/DollFactory.h"
+#include "game/wardrobe/WardrobeCatalog.h"
+#include "tests/game/wardrobe/CookedContent.h"
+#include "tests/game/wardrobe/WardrobeFixture.h"
+
+namespace game::test {
+namespace {
+
+class DollFactoryTest : public WardrobeFixture {
+ protected:
+  void SetUp() override {
+    const auto folder = CookedContentFolder();
+    if (folder.empty()) GTEST_SKIP() << "the art is not cooked (build the pdd_art target)";
+    catalog = WardrobeCatalog::Load(folder);
+    ASSERT_TRUE(catalog);
+  }
+
+  const ArtManifest& art() const { return catalog->manifest(); }
+
+  std::shared_ptr<WardrobeCatalog> catalog;
+};
+
+TEST_F(DollFactoryTest, EachDollHasHerSlotsAtTheRigsAnchorsWithHerDefaults) {
+  const std::vector<SLOT_ID> withDefaults = {SLOT_ID::HAIR,    SLOT_ID::EYES,  SLOT_ID::LIPS,
+                                             SLOT_ID::CHEEK,   SLOT_ID::UPPER, SLOT_ID::LOWER,
+                                             SLOT_ID::EYELASH, SLOT_ID::HAND};
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(index);
+    ModelController* doll = BuildDoll(rt.world(), catalog->sprites(), index);
+    ASSERT_NE(doll, nullptr);
+    EXPECT_EQ(doll->ModelIndex(), index);
+    EXPECT_EQ(doll->name(), art().FindDoll(index)->name);
+    ASSERT_NE(doll->Model(), nullptr);
+    EXPECT_NE(doll->Model()->sprite(), nullptr);
+    for (int s = 0; s < Configs::SLOT_ID_COUNT; ++s) {
+      const auto id = static_cast<SLOT_ID>(s);
+      const SlotData& slot = doll->Slot(id);
+      ASSERT_NE(slot.Slot(), nullptr) << s;
+      EXPECT_EQ(slot.Slot()->localPosition(), glm::vec3(art().slots[s].anchor, 0.0f)) << s;
+      EXPECT_EQ(slot.BaseIndex(), art().slots[s].sortingOrder) << s;
+      const bool hasDefault =
+          std::find(withDefaults.begin(), withDefaults.end(), id) != withDefaults.end();
+      ASSERT_EQ(slot.DefaultItem() != nullptr, hasDefault) << s;
+      if (hasDefault) {
+        auto* renderer = slot.DefaultItem()->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_NE(renderer->sprite(), nullptr) << s;
+        EXPECT_EQ(renderer->sortingOrder(), slot.BaseIndex()) << s;
+      }
+    }
+    engine::GameObject* hair = doll->Slot(SLOT_ID::HAIR).DefaultItem();
+    ASSERT_EQ(hair->transform().childCount(), 1);
+    auto* back = hair->transform().GetChild(0)->gameObject().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_LT(back->sortingOrder(), doll->Model()->sortingOrder()) << "behind her body";
+    EXPECT_EQ(doll->EyeLash(),
+              doll->Slot(SLOT_ID::EYELASH).DefaultItem()->GetComponent<engine::SpriteRenderer>());
+    EXPECT_EQ(doll->GetHand(), doll->Slot(SLOT_ID::HAND).SlotObject());
+    for (auto* renderer : doll->gameObject().GetComponentsInChildren<engine::SpriteRenderer>()) {
+      EXPECT_EQ(renderer->gameObject().layer(), Configs::LAYER_MODEL) << renderer->name();
+    }
+    engine::Camera* camera = doll->Cam();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->enabled()) << "never draws onto the screen";
+    EXPECT_TRUE(camera->orthographic());
+    EXPECT_EQ(camera->cullingMask(), 1 << Configs::LAYER_MODEL);
+    ASSERT_TRUE(doll->TargetTexture());
+    EXPECT_EQ(doll->TargetTexture()->size(), ModelController::PHOTO_SIZE);
+  }
+  EXPECT_EQ(BuildDoll(rt.world(), catalog->sprites(), 3), nullptr);
+}
+
+TEST_F(DollFactoryTest, DefaultPartsSitWhereTheRigDrewThem) {
+  ModelController* doll = BuildDoll(rt.world(), catalog->sprites(), 1, nullptr);
+  ASSERT_NE(doll, nullptr);
+  doll->transform().setPosition({4, -2, 0});
+  for (const auto& [slot, sprite] : art().FindDoll(1)->defaults) {
+    SCOPED_TRACE(sprite);
+    const glm::vec2 rig = *art().FindSprite(sprite)->rigPosition;
+    const glm::vec3 drawnAt = doll->transform().InverseTransformPoint(
+        doll->Slot(slot).DefaultItem()->transform().position());
+    EXPECT_NEAR(glm::distance(drawnAt, glm::vec3(rig, 0.0f)), 0.0f, 1e-4f);
+  }
+}
+
+// Every garment, put on each doll, has its pivot where the art's rig
+// position says: the manifest's numbers and the slot rules agree.
+TEST_F(DollFactoryTest, EveryGarmentLandsWhereItWasDrawnOnEachDoll) {
+  const std::vector<ItemSets*> sets = BuildWardrobe(rt.world(), *catalog);
+  Frames(1);
+  for (int index = 0; index < 3; ++index) {
+    ModelController* doll = BuildDoll(rt.world(), catalog->sprites(), index);
+    ASSERT_NE(doll, nullptr);
+    doll->transform().setPosition({60, 0, 0});
+    doll->transform().setLocalScale(Configs::MODEL_SCALE);
+    for (ItemSets* set : sets) {
+      for (ItemWearable* item : set->GetAllItem()) {
+        SCOPED_TRACE(std::to_string(index) + " " + item->name());
+        const ArtItem& artItem = *art().FindItem(item->name());
+        const std::string& spriteId =
+            artItem.shirts.empty() ? artItem.sprite : artItem.shirts[static_cast<size_t>(index)];
+        if (!artItem.shirts.empty()) set->UpdateShirt(index);
+        item->OnPickUpItem();
+        doll->EquipItem(*item);
+        const glm::vec3 local =
+            doll->transform().InverseTransformPoint(item->transform().position());
+        const glm::vec2 rig = *art().FindSprite(spriteId)->rigPosition;
+        EXPECT_NEAR(glm::distance(local, glm::vec3(rig, 0.0f)), 0.0f, 1e-3f);
+        EXPECT_EQ(item->Preview(), catalog->sprites().Get(spriteId));
+        if (artItem.back) {
+          const glm::vec3 backLocal =
+              doll->transform().InverseTransformPoint(item->HairBackChild()->position());
+          const glm::vec2 backRig = *art().FindSprite(*artItem.back)->rigPosition;
+          EXPECT_NEAR(glm::distance(backLocal, glm::vec3(backRig, 0.0f)), 0.0f, 1e-3f);
+        }
+        doll->UnequipItem(*item);
+      }
+    }
+    EXPECT_EQ(doll->TotalEquiped(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace game::test

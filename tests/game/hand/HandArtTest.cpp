@@ -1,0 +1,75 @@
+// The hand's art: the skin layout every skin shares, and the four animation
+// clips read from the content data.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/animation/AnimatorController.h"
+#include "game/hand/HandAnimations.h"
+#include "game/hand/HandController.h"
+#include "game/hand/HandSkin.h"
+#include "tests/game/hand/DressUpScene.h"
+
+namespace game {
+namespace {
+
+TEST(HandSkinTest, PoseNamesRoundTrip) {
+  for (int i = 0; i < HAND_POSE_COUNT; ++i) {
+    const auto pose = static_cast<HandPose>(i);
+    EXPECT_EQ(HandSkin::PoseFromName(HandSkin::PoseName(pose)), pose);
+  }
+  EXPECT_FALSE(HandSkin::PoseFromName("Wave").has_value());
+}
+
+TEST(HandSkinTest, ComposeLaysPosesSideBySideOnTheirBottomEdge) {
+  std::vector<engine::Image> poses;
+  for (int i = 0; i < HAND_POSE_COUNT; ++i) {
+    poses.emplace_back(HandSkin::POSE_PIXELS.x, HandSkin::POSE_PIXELS.y,
+                       engine::Rgba8{static_cast<uint8_t>(40 * i + 10), 0, 0, 255});
+  }
+  poses[1] = engine::Image(10, 10, {255, 255, 0, 255});  // a small drawing
+  const engine::Image skin = HandSkin::Compose(poses);
+  ASSERT_EQ(skin.width, HandSkin::POSE_PIXELS.x * HAND_POSE_COUNT);
+  ASSERT_EQ(skin.height, HandSkin::POSE_PIXELS.y);
+
+  for (int i = 0; i < HAND_POSE_COUNT; ++i) {
+    const engine::PixelRect rect = HandSkin::PoseRect(static_cast<HandPose>(i));
+    EXPECT_EQ(rect.x, static_cast<float>(i * HandSkin::POSE_PIXELS.x));
+    if (i == 1) continue;
+    const int centreX = static_cast<int>(rect.x + rect.width / 2);
+    EXPECT_EQ(skin.Get(centreX, skin.height / 2).r, 40 * i + 10) << "pose " << i;
+  }
+  const int smallX = static_cast<int>(HandSkin::PoseRect(HandPose::Pick).x);
+  EXPECT_EQ(skin.Get(smallX + 2, skin.height - 2).g, 255) << "kept at the bottom-left";
+  EXPECT_EQ(skin.Get(smallX + 2, 2).a, 0) << "the rest of its place is clear";
+}
+
+TEST(HandAnimationsTest, ReadsTheFourClipsFromTheContentData) {
+  const auto loaded = HandAnimations::Load(testing::SourceContentFolder() / "data");
+  EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front();
+  ASSERT_NE(loaded.controller, nullptr);
+  EXPECT_TRUE(loaded.controller->Validate().empty());
+  for (std::string_view state : {HandController::STATE_IDLE, HandController::STATE_PICK,
+                                 HandController::STATE_RELEASE, HandController::STATE_CLICK}) {
+    const engine::AnimatorState* found = loaded.controller->FindState(state);
+    ASSERT_NE(found, nullptr) << state;
+    ASSERT_NE(found->clip, nullptr) << state;
+    EXPECT_EQ(found->clip->name(), state);
+    ASSERT_EQ(found->clip->spriteTracks().size(), 1u) << state;
+    EXPECT_EQ(found->clip->spriteTracks()[0].path, "Pose");
+  }
+  EXPECT_EQ(loaded.controller->layer(0).defaultState, HandController::STATE_IDLE);
+}
+
+TEST(HandAnimationsTest, MissingClipsLeaveEmptyStatesThatCanStillPlay) {
+  const auto loaded = HandAnimations::Load(std::filesystem::path("no-such-folder"));
+  EXPECT_EQ(loaded.problems.size(), 4u);
+  ASSERT_NE(loaded.controller, nullptr);
+  const engine::AnimatorState* pick = loaded.controller->FindState(HandController::STATE_PICK);
+  ASSERT_NE(pick, nullptr);
+  EXPECT_EQ(pick->clip, nullptr);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,145 @@
+// The level controller from the start of the main scene to the photo of the
+// first doll: opening doll selection from the application manager's hook,
+// the story of the level, routing finished dialog steps, and the first
+// level's continue button.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/storage/KeyValueStore.h"
+#include "game/core/GameManager.h"
+#include "game/core/UserData.h"
+#include "game/level/GameController.h"
+#include "game/level/StoryData.h"
+#include "game/level/StoryLoader.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/game/selection/SelectionScene.h"
+
+namespace game::test {
+namespace {
+
+struct StoryIdCase {
+  int level;
+  int story;
+};
+
+class StoryIdTest : public ::testing::TestWithParam<StoryIdCase> {};
+
+TEST_P(StoryIdTest, LevelsCycleThroughTheTenStories) {
+  engine::Runtime rt;
+  UserData::SetCurrentLevel(GetParam().level);
+  GameController& controller = rt.world().CreateObject("Level").AddComponent<GameController>();
+  EXPECT_EQ(controller.GetStoryId(), GetParam().story);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoryIdTest,
+                         ::testing::Values(StoryIdCase{1, 1}, StoryIdCase{10, 10},
+                                           StoryIdCase{11, 1}, StoryIdCase{23, 3}));
+
+class GameControllerTest : public SelectionScene {
+ protected:
+  void UseStories(const std::string& story1) {
+    std::ofstream(stories_.path() / "story1.json") << story1;
+    controller_->SetStoryLoader(std::make_shared<StoryLoader>(stories_.path()));
+  }
+  TempFolder stories_;
+};
+
+TEST_F(GameControllerTest, TheFirstLevelLoadsItsStoryAboveTheView) {
+  UseStories(R"({"wearableSets": ["picnic", "party"], "textGoal": "Picnic"})");
+  Tick();
+  StoryData* story = controller_->CurrentStory();
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(story->gameObject().name(), "Story1");
+  EXPECT_EQ(story->transform().localPosition(), GameController::STORY_POS);
+  EXPECT_EQ(controller_->CurrentStep(), 1);
+  ASSERT_FALSE(cameraMoves_.empty());
+  EXPECT_EQ(cameraMoves_.back(), GameController::CAM_STORY_POS);
+}
+
+TEST_F(GameControllerTest, TheStorysPagesComeFromTheWardrobeInOrder) {
+  UseStories(R"({"wearableSets": ["picnic", "unknown", "party"]})");
+  std::vector<int> positions;
+  controller_->SetItemSetLookup(
+      [&positions](std::string_view id, int position) -> std::optional<ItemSetSource> {
+        positions.push_back(position);
+        if (id == "unknown") return std::nullopt;
+        return ItemSetSource{std::string(id), nullptr};
+      });
+  Tick();
+  const std::vector<ItemSetSource> pages = controller_->StoryWearableSets();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].name, "picnic");
+  EXPECT_EQ(pages[1].name, "party");
+  EXPECT_EQ(positions, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(GameControllerTest, LoadingAgainReplacesTheStory) {
+  UseStories(R"({"wearableSets": ["picnic"]})");
+  Tick();
+  engine::Handle<StoryData> first(controller_->CurrentStory());
+  controller_->LoadStory();
+  Tick();
+  EXPECT_FALSE(first);
+  EXPECT_NE(controller_->CurrentStory(), nullptr);
+}
+
+TEST(GameControllerHookTest, TheApplicationManagersHookOpensDollSelection) {
+  // The manager lives before the main scene, as it does in the game.
+  engine::Runtime rt;
+  engine::GameObject& managers = rt.world().CreateObject("GameManager");
+  GameManager& manager = managers.AddComponent<GameManager>();
+  GameController& controller = rt.world().CreateObject("Level").AddComponent<GameController>();
+  SelectModel& select = BuildSelectionScreen(rt.world(), nullptr, {});
+  controller.SetSelectModel(&select);
+  ASSERT_FALSE(select.gameObject().activeSelf());
+
+  manager.OnShowSelectModel().Invoke();
+  EXPECT_TRUE(select.gameObject().activeSelf());
+  for (int i = 0; i < 30; ++i) rt.Tick();
+  EXPECT_TRUE(select.IsCheckSelect());
+  EXPECT_EQ(select.Sheets().size(), 3u);
+}
+
+TEST_F(GameControllerTest, NoStoryIsInProgressWhileTheFirstDollIsDressed) {
+  UseStories(R"({"wearableSets": ["picnic"]})");
+  Tick();
+  EXPECT_FALSE(controller_->CheckDoneStory());
+}
+
+TEST_F(GameControllerTest, ChoosingADollStartsTheLevel) {
+  engine::GameObject& dollObject = rt_.world().CreateObject("Doll");
+  ModelController& doll = dollObject.AddComponent<ModelController>();
+  controller_->OnPlayerSelectDoll(&doll);
+
+  EXPECT_EQ(controller_->CurrentModel(), &doll);
+  EXPECT_EQ(rt_.store().GetInt(Configs::KEY_IS_PLAYED, 0), 1);
+  EXPECT_EQ(rt_.store().GetInt("Start_Story_1", 0), 1);
+  EXPECT_EQ(UserData::LastScene(), 1);
+  EXPECT_EQ(UserData::StoryConsecutive(), 1);
+  EXPECT_EQ(cameraMoves_.back(), GameController::CAM_STORY_POS);
+}
+
+TEST_F(GameControllerTest, OnTheFirstLevelContinueGoesStraightToThePhoto) {
+  engine::GameObject& dollObject = rt_.world().CreateObject("Doll");
+  ModelController& doll = dollObject.AddComponent<ModelController>();
+  controller_->OnPlayerSelectDoll(&doll);
+  TickSeconds(0.6);
+
+  controller_->ProgressStory();
+  EXPECT_EQ(controller_->CurrentStep(), 2);
+  EXPECT_EQ(rt_.store().GetInt(Configs::KEY_FIRST_FINISH_DOLL, 0), 1);
+  TickSeconds(1.1);
+  EXPECT_EQ(doll.transform().position(), GameController::DOLL_PHOTO_POS);
+  EXPECT_FLOAT_EQ(doll.transform().localScale().x, GameController::DOLL_PHOTO_SCALE);
+  // Her photo is taken over the next frames and handed back to the level,
+  // which hides her; the level counts the photo's level for the doll house.
+  TickSeconds(0.2);
+  EXPECT_NE(controller_->ModelScreenShot(), nullptr);
+  EXPECT_FALSE(dollObject.activeSelf());
+  EXPECT_EQ(UserData::CaptureDoll(), 1);
+}
+
+}  // namespace
+}  // namespace game::test

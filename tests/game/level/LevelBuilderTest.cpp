@@ -1,0 +1,52 @@
+// The level as the main scene gets it: its pieces are linked, so the book's
+// Next button continues the level and the level opens its own selection.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/book/BookController.h"
+#include "game/camera/CameraController.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelBuilder.h"
+#include "game/selection/SelectModel.h"
+#include "game/wardrobe/ItemSets.h"
+
+namespace game {
+namespace {
+
+TEST(LevelBuilderTest, TheLevelsPiecesAreWiredTogether) {
+  engine::Runtime rt;
+  engine::GameObject& cameraObject = rt.world().CreateObject("Main Camera");
+  cameraObject.transform().setPosition({0.0f, 0.0f, Configs::CAM_Z});
+  engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.setMain(true);
+
+  // Without cooked content: no pictures and no stories, but every piece.
+  const BuiltLevel level = BuildLevel(rt.world(), camera, {});
+  ASSERT_NE(level.controller, nullptr);
+  ASSERT_NE(level.book, nullptr);
+  ASSERT_NE(level.hand, nullptr);
+  ASSERT_NE(level.selection, nullptr);
+  EXPECT_NE(cameraObject.GetComponent<CameraController>(), nullptr);
+  EXPECT_EQ(level.controller->FashionBook(), level.book);
+  EXPECT_EQ(level.controller->GetSelectModel(), level.selection);
+
+  level.controller->ShowSelectModel();
+  EXPECT_TRUE(level.selection->gameObject().activeSelf());
+
+  engine::ui::Button* next = nullptr;
+  for (engine::ui::Button* button :
+       level.book->gameObject().GetComponentsInChildren<engine::ui::Button>(true)) {
+    if (button->gameObject().name() == "NextButton") next = button;
+  }
+  ASSERT_NE(next, nullptr);
+  next->onClick().Invoke();
+  EXPECT_EQ(level.controller->CurrentStep(), 2);
+}
+
+}  // namespace
+}  // namespace game
