@@ -1,6 +1,7 @@
 #include "engine/render/TargetDrawContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/GeometrySink.h"
 #include "engine/render/MaterialEffects.h"
@@ -9,6 +10,51 @@ namespace engine {
 namespace {
 
 constexpr std::array<int, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+
+// (across, down) of the corners top-left, top-right, bottom-right, bottom-left.
+constexpr std::array<glm::vec2, 4> kCornerParameters = {
+    glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(1.0f, 1.0f), glm::vec2(0.0f, 1.0f)};
+
+// The software rasterizer's triangle filler loses whole rows of large
+// triangles (its fixed-point edge sums overflow somewhere past ~1100 pixels
+// on a side), so any quad it cannot draw as a plain rectangle copy is cut
+// into cells no larger than this.
+constexpr float kMaxCellPixels = 512.0f;
+constexpr int kMaxSizeCuts = 16;
+
+int Corner(float across, float down) {
+  if (down == 0.0f) return across == 0.0f ? 0 : 1;
+  return across == 0.0f ? 3 : 2;
+}
+
+// Corners a hair's breadth off an axis-aligned rectangle (float noise of an
+// upright sprite under an orthographic camera) are put on it exactly, so the
+// quad is copied as a rectangle instead of filled as two triangles.
+void SnapToRectangle(std::array<glm::vec2, 4>& p) {
+  constexpr float kSnapPixels = 1.0f / 64.0f;
+  auto near = [](float a, float b) { return std::abs(a - b) <= kSnapPixels; };
+  if (near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) &&
+      near(p[1].x, p[2].x)) {
+    p[1].y = p[0].y;
+    p[2].y = p[3].y;
+    p[3].x = p[0].x;
+    p[2].x = p[1].x;
+  }
+}
+
+// An axis-aligned rectangle is copied whole by every renderer; anything else
+// (turned, sheared, foreshortened) is cut by its longest edges.
+glm::ivec2 SizeCuts(const std::array<glm::vec2, 4>& p) {
+  const bool rectangle =
+      p[0].y == p[1].y && p[3].y == p[2].y && p[0].x == p[3].x && p[1].x == p[2].x;
+  if (rectangle) return {1, 1};
+  auto cutsFor = [](float a, float b) {
+    const int cuts = static_cast<int>(std::ceil(std::max(a, b) / kMaxCellPixels));
+    return std::clamp(cuts, 1, kMaxSizeCuts);
+  };
+  return {cutsFor(glm::distance(p[0], p[1]), glm::distance(p[3], p[2])),
+          cutsFor(glm::distance(p[0], p[3]), glm::distance(p[1], p[2]))};
+}
 
 template <class V>
 std::array<V, 4> Slice(const std::array<V, 4>& q, float from, float to) {
@@ -107,33 +153,15 @@ void TargetDrawContext::EmitWorldQuad(const Texture* texture,
     return;
   }
   ++stats_.quadsDrawn;
-  const glm::ivec2 cuts = projection_.CutsFor(depths);
-  vertices_.clear();
-  indices_.clear();
-  if (cuts == glm::ivec2(1, 1)) {
-    for (int i = 0; i < 4; ++i) vertices_.push_back({glm::vec2(projected[i]), color, uvs[i]});
-    indices_.assign(kQuadIndices.begin(), kQuadIndices.end());
-  } else {
-    ++stats_.quadsCut;
-    for (int row = 0; row <= cuts.y; ++row) {
-      const float down = static_cast<float>(row) / cuts.y;
-      for (int column = 0; column <= cuts.x; ++column) {
-        const float across = static_cast<float>(column) / cuts.x;
-        const glm::vec3 p = projection_.ToTarget(Bilinear(corners, across, down));
-        vertices_.push_back({glm::vec2(p), color, Bilinear(uvs, across, down)});
-      }
-    }
-    const int stride = cuts.x + 1;
-    for (int row = 0; row < cuts.y; ++row) {
-      for (int column = 0; column < cuts.x; ++column) {
-        const int tl = row * stride + column;
-        const int cell[4] = {tl, tl + 1, tl + 1 + stride, tl + stride};
-        for (int k : kQuadIndices) indices_.push_back(cell[k]);
-      }
-    }
-  }
-  stats_.triangles += static_cast<int>(indices_.size() / 3);
-  sink_.AddTriangles(texture, vertices_, indices_);
+  std::array<glm::vec2, 4> flat;
+  for (int i = 0; i < 4; ++i) flat[i] = glm::vec2(projected[i]);
+  SnapToRectangle(flat);
+  const glm::ivec2 cuts = glm::max(projection_.CutsFor(depths), SizeCuts(flat));
+  EmitGrid(texture, cuts, uvs, color, [&](float across, float down) {
+    return cuts == glm::ivec2(1, 1)
+               ? flat[Corner(across, down)]
+               : glm::vec2(projection_.ToTarget(Bilinear(corners, across, down)));
+  });
 }
 
 void TargetDrawContext::EmitScreenQuad(const Texture* texture,
@@ -147,10 +175,47 @@ void TargetDrawContext::EmitScreenQuad(const Texture* texture,
     return;
   }
   ++stats_.quadsDrawn;
-  stats_.triangles += 2;
-  std::array<DrawVertex, 4> quad;
-  for (int i = 0; i < 4; ++i) quad[i] = {corners[i], color, uvs[i]};
-  sink_.AddTriangles(texture, quad, kQuadIndices);
+  std::array<glm::vec2, 4> snapped = corners;
+  SnapToRectangle(snapped);
+  const glm::ivec2 cuts = SizeCuts(snapped);
+  EmitGrid(texture, cuts, uvs, color, [&](float across, float down) {
+    return cuts == glm::ivec2(1, 1) ? snapped[Corner(across, down)]
+                                    : Bilinear(snapped, across, down);
+  });
+}
+
+template <class PointAt>
+void TargetDrawContext::EmitGrid(const Texture* texture, glm::ivec2 cuts,
+                                 const std::array<glm::vec2, 4>& uvs, const glm::vec4& color,
+                                 PointAt pointAt) {
+  vertices_.clear();
+  indices_.clear();
+  if (cuts == glm::ivec2(1, 1)) {
+    for (int i = 0; i < 4; ++i) {
+      const glm::vec2 at = kCornerParameters[i];
+      vertices_.push_back({pointAt(at.x, at.y), color, uvs[i]});
+    }
+    indices_.assign(kQuadIndices.begin(), kQuadIndices.end());
+  } else {
+    ++stats_.quadsCut;
+    for (int row = 0; row <= cuts.y; ++row) {
+      const float down = static_cast<float>(row) / cuts.y;
+      for (int column = 0; column <= cuts.x; ++column) {
+        const float across = static_cast<float>(column) / cuts.x;
+        vertices_.push_back({pointAt(across, down), color, Bilinear(uvs, across, down)});
+      }
+    }
+    const int stride = cuts.x + 1;
+    for (int row = 0; row < cuts.y; ++row) {
+      for (int column = 0; column < cuts.x; ++column) {
+        const int tl = row * stride + column;
+        const int cell[4] = {tl, tl + 1, tl + 1 + stride, tl + stride};
+        for (int k : kQuadIndices) indices_.push_back(cell[k]);
+      }
+    }
+  }
+  stats_.triangles += static_cast<int>(indices_.size() / 3);
+  sink_.AddTriangles(texture, vertices_, indices_);
 }
 
 void TargetDrawContext::PushClip(const ClipRect& rect) {

@@ -56,6 +56,11 @@ class TargetDrawContext final : public DrawContext {
                      const std::array<glm::vec2, 4>& uvs, const glm::vec4& color);
   void EmitScreenQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners,
                       const std::array<glm::vec2, 4>& uvs, const glm::vec4& color);
+  // Emits the quad whole, or as a grid of cuts.x by cuts.y cells whose target
+  // points come from pointAt(across, down) with both parameters in [0, 1].
+  template <class PointAt>
+  void EmitGrid(const Texture* texture, glm::ivec2 cuts, const std::array<glm::vec2, 4>& uvs,
+                const glm::vec4& color, PointAt pointAt);
   bool OffTarget(const std::array<glm::vec3, 4>& projected) const;
 
   const Camera* camera_;

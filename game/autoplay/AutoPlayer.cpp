@@ -34,6 +34,9 @@ namespace {
 constexpr float SHEET_TAP_MARGIN = 0.2f;  // of the screen width on each side
 // Frames a finger rests on a garment or the doll before it moves on.
 constexpr int SETTLE_FRAMES = 6;
+// A player looks at the result of one move before making the next: at the
+// doll after a garment goes on or comes off, at a new page after a turn.
+constexpr double LOOK_SECONDS = 0.6;
 // Where on the doll a garment is let go: a little above her origin, well
 // inside the range in which the doll takes garments.
 constexpr glm::vec3 DOLL_DROP_OFFSET{0.0f, 2.0f, 0.0f};
@@ -94,6 +97,10 @@ engine::Routine AutoPlayer::Perform(engine::PointerScript gesture) {
   while (!script_.finished()) co_await engine::NextFrame();
   // One more frame, so that the last event fed has been applied and seen.
   co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlayer::Look() {
+  co_await engine::WaitForSeconds(LOOK_SECONDS);
 }
 
 engine::Routine AutoPlayer::Tap(glm::vec2 screen) {
@@ -284,6 +291,10 @@ engine::Routine AutoPlayer::CarryToDoll(ItemWearable& item) {
     engine::Routine step = WaitFor("the hand to go home", [this] { return HandIdle(); });
     co_await step;
   }
+  {
+    engine::Routine step = Look();
+    co_await step;
+  }
 }
 
 engine::Routine AutoPlayer::TakeOffAndPutBack() {
@@ -311,6 +322,10 @@ engine::Routine AutoPlayer::TakeOffAndPutBack() {
     co_await step;
   }
   if (stuck_) co_return;
+  {
+    engine::Routine step = Look();
+    co_await step;
+  }
   {
     engine::Routine step = WaitFor("the book to take touches again", [this, garment] {
       return BookReady() && HandIdle() && garment && Usable(*garment);

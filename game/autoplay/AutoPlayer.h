@@ -36,7 +36,7 @@ class AutoPlayer : public engine::Component {
   // How long any one wait may take before the player gives up.
   static constexpr double STEP_TIMEOUT_SECONDS = 30.0;
   // Frames the pointer takes for the moves of a gesture.
-  static constexpr int MOVE_FRAMES = 16;
+  static constexpr int MOVE_FRAMES = 24;
   // How far the tear swipe and the page-turn swipe travel, in pixels.
   static constexpr float TEAR_SWIPE_PIXELS = 220.0f;
   static constexpr float PAGE_SWIPE_PIXELS = 240.0f;
@@ -66,6 +66,7 @@ class AutoPlayer : public engine::Component {
   // Gestures: queue pointer steps and wait until they have been fed.
   engine::Routine Perform(engine::PointerScript gesture);
   engine::Routine Tap(glm::vec2 screen);
+  engine::Routine Look();  // a pause to see what the last move did
   // Presses on a garment, waits for the hand to hold it, carries it to the
   // doll and lets go there.
   engine::Routine CarryToDoll(ItemWearable& item);

@@ -137,5 +137,41 @@ TEST_F(RenderTextureTest, PixelsFollowEachNewPicture) {
   EXPECT_TRUE(ColorNear(picture->pixels()->Get(10, 10), kBlue));
 }
 
+// A doll-sized sprite in a photo-sized picture: large quads that are not
+// exact rectangles must still be filled from top to bottom (the software
+// rasterizer drops rows of very large triangles).
+TEST_F(RenderTextureTest, TallSpritesFillTheirWholeLengthInALargePicture) {
+  struct Case {
+    float turnDegrees;
+    glm::vec3 position;
+  };
+  const Case cases[] = {
+      {0.0f, {0.0f, 0.0001f, 0.0f}},  // upright, a hair off the pixel grid
+      {3.0f, {0.0f, 0.0f, 0.0f}},     // slightly turned
+      {30.0f, {0.0f, 0.0f, 0.0f}},    // clearly turned
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turnDegrees);
+    Camera& photo = MakeCamera();
+    photo.setClearColor({0, 0, 0, 0});
+    photo.setEnabled(false);
+    SpriteRenderer& tall = MakeSprite(SolidTexture(kRed, 376, 1624), c.position, 30.0f);
+    tall.transform().setEulerAngles({0.0f, 0.0f, c.turnDegrees});
+    auto picture = RenderTexture::Create({1060, 2048});
+
+    render_->RenderCameraOnce(photo, *picture);
+
+    const Image image = picture->ReadPixels();
+    const glm::vec3 up = tall.transform().rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+    for (float along = -25.0f; along <= 25.0f; along += 2.5f) {
+      const glm::vec3 point = c.position + up * along;
+      EXPECT_TRUE(ColorNear(AtInPicture(image, photo, point), kRed)) << "at " << along;
+    }
+    rt_.world().Destroy(photo.gameObject());
+    rt_.world().Destroy(tall.gameObject());
+    rt_.Tick();
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -65,6 +68,17 @@ class FinishedDollPhotoTest : protected PhotoFolder, public WardrobeFixture {
     return photo.Get(static_cast<int>(screen.x), static_cast<int>(photo.height - screen.y));
   }
 
+  // The skin tone the art gives doll `index`, as "#RRGGBB" in its manifest.
+  static engine::Rgba8 SkinOf(int index) {
+    std::ifstream file(CookedContentFolder() / "art" / "manifest.json");
+    const nlohmann::json manifest = nlohmann::json::parse(file);
+    const std::string hex = manifest.at("dolls").at(index).at("skin").get<std::string>();
+    const auto channel = [&hex](int at) {
+      return static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16));
+    };
+    return {channel(1), channel(3), channel(5), 255};
+  }
+
   void TakePhoto() {
     doll->GetScreenShot();
     Frames(4);
@@ -113,6 +127,9 @@ TEST_F(FinishedDollPhotoTest, ThePhotoHoldsTheDollAloneOnATransparentGround) {
       EXPECT_EQ(pixel.a, 0);
     }
   }
+  // Bare skin on her face: the body is drawn, under her features and in
+  // front of her back hair.
+  EXPECT_EQ(At(photo, {0.0f, 3.5f}), SkinOf(0));
   for (const glm::ivec2 corner :
        {glm::ivec2(0, 0), glm::ivec2(1059, 0), glm::ivec2(0, 2047), glm::ivec2(1059, 2047)}) {
     EXPECT_EQ(photo.Get(corner.x, corner.y).a, 0);
