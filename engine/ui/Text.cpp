@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Texture.h"
@@ -49,10 +50,41 @@ glm::vec2 Text::PreferredSize(float maxWidth) const {
   return pixels / ppu;
 }
 
+int Text::FittedPixelSize(const TextStyle& style, glm::ivec2 box, float pixelsPerUnit) {
+  const int smallest = std::max(1, static_cast<int>(std::lround(minFontSize_ * pixelsPerUnit)));
+  if (minFontSize_ <= 0.0f || smallest >= style.pixelSize || !style.font) return style.pixelSize;
+  FitKey key{sizingText_.empty() ? text_ : sizingText_, style, box};
+  if (fitted_ && *fitted_ == key) return fittedPixelSize_;
+  const float maxWidth = style.wrap ? static_cast<float>(box.x) : 0.0f;
+  auto fits = [&](int pixelSize) {
+    TextStyle trial = style;
+    trial.pixelSize = pixelSize;
+    const glm::vec2 size = MeasureText(key.text, trial, maxWidth);
+    return size.x <= static_cast<float>(box.x) && size.y <= static_cast<float>(box.y);
+  };
+  // The largest size that fits, by halving the range between the smallest
+  // (accepted even when it overflows) and the asked-for size.
+  int low = smallest;
+  int high = style.pixelSize;
+  if (fits(high)) {
+    low = high;
+  } else {
+    while (high - low > 1) {
+      const int middle = (low + high) / 2;
+      (fits(middle) ? low : high) = middle;
+    }
+  }
+  fittedPixelSize_ = low;
+  fitted_ = std::move(key);
+  return fittedPixelSize_;
+}
+
 void Text::UpdateTexture(float pixelsPerUnit) {
   if (pixelsPerUnit <= 0.0f) pixelsPerUnit = 1.0f;
-  PaintKey key{text_, StyleAt(pixelsPerUnit),
-               glm::ivec2(glm::round(rectTransform().size() * pixelsPerUnit))};
+  const glm::ivec2 box(glm::round(rectTransform().size() * pixelsPerUnit));
+  TextStyle style = StyleAt(pixelsPerUnit);
+  style.pixelSize = FittedPixelSize(style, box, pixelsPerUnit);
+  PaintKey key{text_, std::move(style), box};
   if (painted_ && *painted_ == key) return;
   if (!key.style.font && !warnedNoFont_) {
     spdlog::warn("label '{}' has no font and its canvas has no default font", name());

@@ -48,6 +48,16 @@ class Text : public Graphic {
   float lineSpacing() const { return lineSpacing_; }
   void setLineSpacing(float spacing) { lineSpacing_ = spacing; }
 
+  // Shrinking to fit: when the text would overflow its rect at the font size,
+  // it is set smaller, down to `minFontSize` (canvas units; 0 turns it off).
+  // Translations run longer than the line they were laid out for.
+  float minFontSize() const { return minFontSize_; }
+  void setMinFontSize(float size) { minFontSize_ = size; }
+  // The text the size is chosen for; empty means the text itself. A line
+  // typed out letter by letter sizes for the whole line, so it keeps one size.
+  const std::string& sizingText() const { return sizingText_; }
+  void setSizingText(std::string text) { sizingText_ = std::move(text); }
+
   // The font used: this label's, else the canvas's default.
   Font ResolvedFont() const;
   // The size the text wants in canvas units: the widest line and the height
@@ -71,8 +81,17 @@ class Text : public Graphic {
     glm::ivec2 box{0};
     friend bool operator==(const PaintKey&, const PaintKey&) = default;
   };
+  struct FitKey {
+    std::string text;
+    TextStyle style;
+    glm::ivec2 box{0};
+    friend bool operator==(const FitKey&, const FitKey&) = default;
+  };
   TextStyle StyleAt(float pixelsPerUnit) const;
   float PixelsPerUnit() const;
+  // The largest pixel size, from the style's own down to the minimum, at which
+  // the sizing text fits `box`.
+  int FittedPixelSize(const TextStyle& style, glm::ivec2 box, float pixelsPerUnit);
 
   std::string text_;
   Font font_;
@@ -82,7 +101,11 @@ class Text : public Graphic {
   bool wrap_ = true;
   bool richText_ = true;
   float lineSpacing_ = 1.0f;
+  float minFontSize_ = 0.0f;
+  std::string sizingText_;
 
+  std::optional<FitKey> fitted_;  // what the last fit was made for
+  int fittedPixelSize_ = 0;
   std::optional<PaintKey> painted_;
   TextLayout layout_;
   std::shared_ptr<Texture> texture_;

@@ -46,7 +46,10 @@ void DialogBubble::OnEnable() {
   lastCharIndex_ =
       static_cast<int>(engine::CharacterBoundaries(textToWrite_).size()) - 1;  // minus the end
   currentCharIndex_ = 0;
-  if (engine::ui::Text* label = label_.get()) label->setText("");
+  if (engine::ui::Text* label = label_.get()) {
+    label->setSizingText(textToWrite_);  // one size while it types
+    label->setText("");
+  }
   // Invisible until it is shown.
   transform().setLocalScale(glm::vec3(0.0f));
 }

@@ -59,6 +59,7 @@ constexpr glm::vec2 BUBBLE_SIZE{420.0f, 300.0f};
 constexpr glm::vec2 BUBBLE_TAIL_PIVOT{0.2f, 0.0733f};
 constexpr glm::vec4 BUBBLE_TEXT_RECT{40.0f, 36.0f, 340.0f, 160.0f};
 constexpr float BUBBLE_FONT_SIZE = 52.0f;
+constexpr float BUBBLE_MIN_FONT_SIZE = 28.0f;  // long lines are set smaller to stay inside
 constexpr int BUBBLE_SORTING_ORDER = 300;
 // The pick-me bubble points at the doll's shoulder from the right (sheet space,
 // before the sheet's own scale).
@@ -212,6 +213,7 @@ DialogBubble& BuildDialogBubble(engine::World& world, engine::Transform& parent,
   auto& text = label.AddComponent<engine::ui::Text>();
   text.setFont(setup.font);
   text.setFontSize(BUBBLE_FONT_SIZE);
+  text.setMinFontSize(BUBBLE_MIN_FONT_SIZE);
   text.setColor(palette::kInk);
   text.setAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
   text.setRaycastTarget(false);

@@ -194,5 +194,45 @@ TEST_F(TextTest, PreferredSizeIsInCanvasUnitsOnAnyScreen) {
   EXPECT_GT(wrapped.y, large.y * 1.5f);
 }
 
+TEST_F(TextTest, LongTextShrinksToFitItsRectButNotBelowTheMinimum) {
+  const std::string longLine =
+      "Now let's find me something pretty to wear for the picnic in the park this afternoon!";
+  label_->setText(longLine);
+  label_->setFontSize(96.0f);
+  label_->setMinFontSize(24.0f);
+  Draw();
+  // 800 x 300 units at half scale is a 400 x 150 pixel box.
+  const int fitted = label_->layout().pixelSize();
+  EXPECT_LT(fitted, 48);
+  EXPECT_GE(fitted, 12);
+  EXPECT_LE(label_->layout().textSize().y, 150.0f);
+  EXPECT_LE(label_->layout().textSize().x, 400.0f);
+
+  // Short text keeps the size it asks for.
+  label_->setText("Hi!");
+  Draw();
+  EXPECT_EQ(label_->layout().pixelSize(), 48);
+
+  // Far too much text stops at the minimum size.
+  std::string tooMuch;
+  for (int i = 0; i < 12; ++i) tooMuch += longLine + " ";
+  label_->setText(tooMuch);
+  Draw();
+  EXPECT_EQ(label_->layout().pixelSize(), 12);
+}
+
+TEST_F(TextTest, TypedTextKeepsTheSizeChosenForTheWholeLine) {
+  const std::string line = "Now let's find me something pretty to wear!";
+  label_->setFontSize(96.0f);
+  label_->setMinFontSize(24.0f);
+  label_->setSizingText(line);
+  label_->setText(line);
+  Draw();
+  const int whole = label_->layout().pixelSize();
+  label_->setText(line.substr(0, 3));
+  Draw();
+  EXPECT_EQ(label_->layout().pixelSize(), whole) << "the first letters are set as small";
+}
+
 }  // namespace
 }  // namespace engine::ui
