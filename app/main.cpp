@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/SdlPlatform.h"
@@ -20,6 +21,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/GameSetup.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/content/GameContentTypes.h"
 
 namespace {
 
@@ -86,7 +88,14 @@ int main(int argc, char** argv) {
       spdlog::error("Could not open the {}", launch.headless ? "offscreen picture" : "window");
       exitCode = 1;
     } else {
-      game::GameSetup setup(runtime, ContentFolder());
+      const std::filesystem::path content = ContentFolder();
+      if (!content.empty()) {
+        auto resources = std::make_unique<engine::Resources>(
+            engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()});
+        game::RegisterGameContentTypes(resources->types());
+        runtime.SetResources(std::move(resources));
+      }
+      game::GameSetup setup(runtime, content);
       setup.Start();
       if (launch.autoplay) {
         // Lives through every scene load, like the player's finger.

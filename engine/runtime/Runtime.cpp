@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DeviceServices.h"
@@ -46,6 +47,7 @@ Runtime::~Runtime() {
   // Objects first: their destroy callbacks may still use everything else.
   scenes_.reset();
   world_.reset();
+  resources_.reset();
   render_.reset();
   audio_.reset();
   tweens_.reset();
@@ -64,6 +66,10 @@ void Runtime::SetDevice(std::unique_ptr<DeviceServices> device) {
 
 void Runtime::SetRenderSystem(std::unique_ptr<RenderSystem> render) {
   render_ = std::move(render);
+}
+
+void Runtime::SetResources(std::unique_ptr<Resources> resources) {
+  resources_ = std::move(resources);
 }
 
 Runtime& Runtime::Current() {

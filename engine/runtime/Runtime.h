@@ -29,6 +29,7 @@ class KeyValueStore;
 class DeviceServices;
 class RenderSystem;
 class AudioSystem;
+class Resources;
 
 struct RuntimeOptions {
   bool headless = true;
@@ -77,6 +78,13 @@ class Runtime {
   // destroyed.
   AudioSystem& audio() { return *audio_; }
 
+  // The content by resource path (templates, data assets, art, sound), given
+  // by the program with the game's types registered; null in runs without
+  // content. It outlives the world, so objects made from it can still read
+  // its assets while they are destroyed.
+  Resources* resources() { return resources_.get(); }
+  void SetResources(std::unique_ptr<Resources> resources);
+
   // Runs one frame that lasted `realSeconds` (headless runs pass exactly 1/60).
   void Tick(double realSeconds = Time::kFixedFrameSeconds);
 
@@ -94,6 +102,7 @@ class Runtime {
   std::unique_ptr<DeviceServices> device_;
   std::unique_ptr<RenderSystem> render_;
   std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Resources> resources_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<TweenManager> tweens_;

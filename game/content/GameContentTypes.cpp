@@ -1,0 +1,11 @@
+#include "game/content/GameContentTypes.h"
+
+namespace game {
+
+void RegisterGameContentTypes(engine::ComponentRegistry& types) {
+  RegisterFontContentTypes(types);
+  RegisterStoryContentTypes(types);
+  RegisterSceneContentTypes(types);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The game's components, data assets, records and enumerations as content
+// names them, registered on the registry of the game's Resources before any
+// content loads. Each area of the game registers its own types in its own
+// file; this is the one call the program makes.
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterGameContentTypes(engine::ComponentRegistry& types);
+
+// By area (each in its own file under game/content/).
+void RegisterStoryContentTypes(engine::ComponentRegistry& types);
+void RegisterSceneContentTypes(engine::ComponentRegistry& types);
+void RegisterFontContentTypes(engine::ComponentRegistry& types);
+
+}  // namespace game

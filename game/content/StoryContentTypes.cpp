@@ -1,0 +1,7 @@
+#include "game/content/GameContentTypes.h"
+
+namespace game {
+
+void RegisterStoryContentTypes(engine::ComponentRegistry& /*types*/) {}
+
+}  // namespace game
