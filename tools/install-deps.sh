@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin xvfb xauth
   fonts-dejavu-core fonts-noto-core fonts-comfortaa
+  espeak-ng # speaks the voice lines at build time; the game builds and runs without it
 )
 
 missing=()

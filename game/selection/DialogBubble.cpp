@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/audio/VoiceLines.h"
+#include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/level/GameController.h"
 #include "game/ui/UIManager.h"
@@ -56,6 +59,7 @@ void DialogBubble::OnEnable() {
 
 void DialogBubble::OnDisable() {
   isEnable_ = false;
+  StopSpeaking();
   engine::tween::Kill(gameObject());
 }
 
@@ -72,6 +76,7 @@ void DialogBubble::OnTrigger(const ScriptedEvent& /*se*/) {
   isEnable_ = true;
   currentCharIndex_ = 0;
   ShowTyped();
+  Speak();
   OpenFromTail();
   engine::tween::Scale(transform(), scale_, OPEN_SECONDS)
       .SetEase(engine::Ease::OutBack)
@@ -87,7 +92,25 @@ engine::Routine DialogBubble::Typing() {
     ShowTyped();
   }
   co_await engine::WaitForSeconds(READ_SECONDS);
+  if (speaking_) {
+    const engine::AudioSource& voice = engine::Runtime::Current().audio().voice();
+    co_await engine::WaitWhile([&voice] { return voice.isPlaying(); });
+  }
   CompleteEvent();
+}
+
+void DialogBubble::Speak() {
+  std::shared_ptr<const engine::AudioClip> clip =
+      VoiceLines::Find(voiceClip_, UserData::LanguageId());
+  if (!clip) return;
+  engine::Runtime::Current().audio().voice().Play(std::move(clip));
+  speaking_ = true;
+}
+
+void DialogBubble::StopSpeaking() {
+  if (!speaking_) return;
+  speaking_ = false;
+  engine::Runtime::Current().audio().voice().Stop();
 }
 
 void DialogBubble::ShowTyped() {
@@ -113,6 +136,7 @@ void DialogBubble::CompleteEvent() {
   isEnable_ = false;
   currentCharIndex_ = lastCharIndex_;
   ShowTyped();
+  StopSpeaking();  // a tap cuts the line short, voice and all
   StopAllCoroutines();
   engine::tween::Kill(gameObject());
   transform().setLocalScale(scale_);

@@ -33,14 +33,16 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   static constexpr float OPEN_SECONDS = 0.5f;
   static constexpr float CLOSE_DELAY = 0.25f;
   static constexpr float CLOSE_SECONDS = 0.5f;
-  // How long a fully typed line stays before the bubble closes by itself.
-  // The story's bubbles wait for their voice line here; this one has none,
-  // so it gives the player a moment to read.
+  // How long a fully typed line stays before the bubble closes by itself, or
+  // longer while its voice line is still being spoken.
   static constexpr float READ_SECONDS = 1.2f;
 
   // --- Content ---------------------------------------------------------------
   void SetLine(std::string line) { textToWrite_ = std::move(line); }
   const std::string& Line() const { return textToWrite_; }
+  // The voice line spoken with it (a clip id, see VoiceLines.h); none is fine.
+  void SetVoiceClip(std::string clipId) { voiceClip_ = std::move(clipId); }
+  const std::string& VoiceClip() const { return voiceClip_; }
   // The label the line is written into.
   void SetLabel(engine::ui::Text* label);
   // What the label shows now (with the transparent tag while typing).
@@ -80,9 +82,13 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   void OpenFromTail();
   void MoveOut();
   void ReportCompletion();
+  void Speak();
+  void StopSpeaking();
 
   engine::Handle<engine::ui::Text> label_;
   std::string textToWrite_;
+  std::string voiceClip_;
+  bool speaking_ = false;
   int currentCharIndex_ = 0;
   int lastCharIndex_ = 0;
   bool isEnable_ = false;

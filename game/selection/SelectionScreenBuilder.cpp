@@ -184,6 +184,10 @@ std::vector<std::string> SelectionTexts::DialogLines() {
   return {"Yay, I'm free! Thank you!", "Now let's find me something pretty to wear!"};
 }
 
+std::vector<std::string> SelectionTexts::DialogVoiceClips() {
+  return {"select_free", "select_dress"};
+}
+
 DialogBubble& BuildDialogBubble(engine::World& world, engine::Transform& parent,
                                 const glm::vec3& tailTip, float unitsPerPixel, std::string line,
                                 const SelectionScreenSetup& setup) {
@@ -244,9 +248,12 @@ SelectModel& BuildSelectionScreen(engine::World& world, engine::Transform* paren
   select.SetPaperTemplates(std::move(templates));
 
   std::vector<ScriptedEvent> dialog;
-  for (const std::string& line : SelectionTexts::DialogLines()) {
+  const std::vector<std::string> lines = SelectionTexts::DialogLines();
+  const std::vector<std::string> voices = SelectionTexts::DialogVoiceClips();
+  for (size_t i = 0; i < lines.size(); ++i) {
     DialogBubble& bubble = BuildDialogBubble(world, root.transform(), DIALOG_TAIL,
-                                             DIALOG_UNITS_PER_PIXEL, line, setup);
+                                             DIALOG_UNITS_PER_PIXEL, lines[i], setup);
+    if (i < voices.size()) bubble.SetVoiceClip(voices[i]);
     ScriptedEvent step;
     step.Target = &bubble.gameObject();
     dialog.push_back(step);

@@ -47,6 +47,8 @@ struct SelectionTexts {
   // One pick-me line per doll, and the dialog after the tear.
   static std::vector<std::string> PickMeLines();
   static std::vector<std::string> DialogLines();
+  // The voice clip of each dialog line, in the same order (see VoiceLines.h).
+  static std::vector<std::string> DialogVoiceClips();
 };
 
 // The selection screen, inactive until the level controller opens it.

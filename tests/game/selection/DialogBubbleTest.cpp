@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/level/ScriptedEvent.h"
 #include "game/selection/DialogBubble.h"
+#include "tests/engine/audio/SoundBytes.h"
+#include "tests/engine/storage/TempFolder.h"
 
 namespace game {
 namespace {
@@ -72,6 +78,75 @@ TEST_F(DialogBubbleTest, APickMeBubbleShowsItsWholeLineAndIgnoresTaps) {
   TickSeconds(DialogBubble::OPEN_SECONDS + 0.1);
   EXPECT_TRUE(bubble_->gameObject().activeSelf());
   EXPECT_NEAR(bubble_->transform().localScale().x, 0.02f, 1e-5f);
+}
+
+// Voice lines are optional: with its clip the bubble speaks and stays open
+// until the line has been said; without it, or without any content, it reads
+// as before; a tap cuts the voice short.
+class SpokenBubbleTest : public DialogBubbleTest {
+ protected:
+  void GiveVoiceLine(double seconds) {
+    const std::filesystem::path folder = content_.path() / "Voice" / "en";
+    std::filesystem::create_directories(folder);
+    const auto wav = test_audio::Wav(22050, 1, static_cast<uint32_t>(seconds * 22050));
+    std::ofstream(folder / "select_free.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  }
+  void InstallContent() {
+    rt_.SetResources(std::make_unique<engine::Resources>(
+        engine::ResourcesOptions{.contentRoot = content_.path(), .audio = &rt_.audio()}));
+    bubble_->SetVoiceClip("select_free");
+  }
+  // Seconds from the trigger until the bubble has closed and put itself away.
+  double SecondsUntilClosed() {
+    bubble_->OnTrigger(ScriptedEvent{});
+    int frames = 0;
+    while (bubble_->gameObject().activeSelf() && frames < 60 * 20) {
+      rt_.Tick();
+      ++frames;
+    }
+    return frames / 60.0;
+  }
+  const engine::AudioSource& Voice() { return rt_.audio().voice(); }
+
+  TempFolder content_;
+  // Open, type ten characters, read, close.
+  const double silentSeconds_ = DialogBubble::OPEN_SECONDS + 10 * DialogBubble::INTERVAL +
+                                DialogBubble::READ_SECONDS + DialogBubble::CLOSE_DELAY +
+                                DialogBubble::CLOSE_SECONDS;
+};
+
+TEST_F(SpokenBubbleTest, ALongVoiceLineKeepsTheBubbleOpenUntilItIsSaid) {
+  GiveVoiceLine(4.0);
+  InstallContent();
+  bubble_->OnTrigger(ScriptedEvent{});
+  rt_.Tick();
+  EXPECT_TRUE(Voice().isPlaying());
+  TickSeconds(silentSeconds_);
+  EXPECT_TRUE(bubble_->gameObject().activeSelf()) << "still speaking";
+  TickSeconds(4.0 + DialogBubble::CLOSE_DELAY + DialogBubble::CLOSE_SECONDS - silentSeconds_ + 0.2);
+  EXPECT_FALSE(bubble_->gameObject().activeSelf());
+}
+
+TEST_F(SpokenBubbleTest, WithoutItsClipOrAnyContentTheLineIsReadAsBefore) {
+  for (const bool withContent : {false, true}) {
+    SCOPED_TRACE(withContent);
+    bubble_->gameObject().SetActive(true);
+    if (withContent) InstallContent();  // a content folder without voice lines
+    EXPECT_NEAR(SecondsUntilClosed(), silentSeconds_, 0.1);
+    EXPECT_FALSE(Voice().isPlaying());
+  }
+}
+
+TEST_F(SpokenBubbleTest, ATapCutsTheVoiceShort) {
+  GiveVoiceLine(4.0);
+  InstallContent();
+  bubble_->OnTrigger(ScriptedEvent{});
+  TickSeconds(DialogBubble::OPEN_SECONDS + 0.1);
+  ASSERT_TRUE(Voice().isPlaying());
+  rt_.input().FeedPress({100.0f, 100.0f});
+  rt_.Tick();
+  EXPECT_FALSE(Voice().isPlaying());
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "game/audio/VoiceLines.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <array>
+
+#include "engine/content/Resources.h"
+#include "engine/runtime/Runtime.h"
+
+namespace game::VoiceLines {
+namespace {
+
+constexpr std::array<std::string_view, 5> kLanguageCodes = {"en", "vi", "ru", "pt", "id"};
+
+}  // namespace
+
+std::string_view LanguageCode(int languageId) {
+  if (languageId < 0 || languageId >= static_cast<int>(kLanguageCodes.size())) {
+    return kLanguageCodes[0];
+  }
+  return kLanguageCodes[static_cast<size_t>(languageId)];
+}
+
+std::string PathOf(std::string_view clipId, int languageId) {
+  return fmt::format("Voice/{}/{}", LanguageCode(languageId), clipId);
+}
+
+std::shared_ptr<const engine::AudioClip> Find(std::string_view clipId, int languageId) {
+  if (clipId.empty()) return nullptr;
+  engine::Resources* resources = engine::Runtime::Current().resources();
+  if (resources == nullptr) return nullptr;
+  auto clip = resources->Load<engine::AudioClip>(PathOf(clipId, languageId));
+  if (clip.notFound) {
+    // Expected on machines that made no voice lines: the line is read, not heard.
+    spdlog::debug("No voice line {}", PathOf(clipId, languageId));
+    return nullptr;
+  }
+  if (!clip) {
+    spdlog::warn("The voice line {} cannot be played: {}", PathOf(clipId, languageId),
+                 clip.ErrorText());
+    return nullptr;
+  }
+  return clip.asset;
+}
+
+}  // namespace game::VoiceLines
