@@ -43,6 +43,8 @@ std::string UsageText() {
          "  --window WxH       window size in points (headless: the picture size in pixels)\n"
          "  --autoplay         play the first level by itself, through the pointer\n"
          "  --verbose          log debug lines too\n"
+         "  --validate-content check all content, print each problem, exit 1 on any\n"
+         "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
          "  --help             show this text\n";
 }
 
@@ -68,6 +70,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.autoplay = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
+    } else if (arg == "--validate-content") {
+      o.validateContent = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--frames") {
@@ -93,6 +97,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         break;
       }
       o.dataDir = std::filesystem::path(std::string(v));
+    } else if (arg == "--content-dir") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--content-dir needs a folder";
+        break;
+      }
+      o.contentDir = std::filesystem::path(std::string(v));
     } else if (arg == "--screenshot") {
       if (!value(v)) break;
       if (v.empty()) {

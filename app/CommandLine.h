@@ -23,6 +23,11 @@ struct LaunchOptions {
   bool autoplay = false;  // the game plays the first level by itself
   bool verbose = false;
   bool help = false;
+  // Check every content file and the paths the code names, print the
+  // problems and exit, without a window or the player's data.
+  bool validateContent = false;
+  // Content from this folder instead of the build's cooked content.
+  std::optional<std::filesystem::path> contentDir;
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 // paperdoll: the game's program. Parses the command line, opens the player's
-// data folder, builds the engine runtime and the platform backend (a window,
-// or offscreen drawing when headless) and runs the frame loop.
+// data folder, builds the engine runtime, loads the content the code cannot
+// do without (refusing to start when it is broken), builds the platform
+// backend (a window, or offscreen drawing when headless) and runs the frame
+// loop. With --validate-content it only checks the content and exits.
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "engine/content/RequiredContent.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/platform/RunLoop.h"
@@ -22,6 +25,7 @@
 #include "game/app/GameSetup.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameContentTypes.h"
+#include "game/content/NamedContent.h"
 
 namespace {
 
@@ -32,8 +36,10 @@ void RequestStop(int) {
   g_stopRequested = 1;
 }
 
-// The build cooks the game's content into "content" beside the program.
-std::filesystem::path ContentFolder() {
+// The content the game runs on: --content-dir, else what the build cooked
+// into "content" beside the program; empty when there is none.
+std::filesystem::path ContentFolder(const app::LaunchOptions& launch) {
+  if (launch.contentDir) return *launch.contentDir;
   std::filesystem::path folder;
   if (char* base = SDL_GetBasePath()) {
     folder = std::filesystem::path(base) / "content";
@@ -45,6 +51,39 @@ std::filesystem::path ContentFolder() {
     return {};
   }
   return folder;
+}
+
+std::unique_ptr<engine::Resources> MakeResources(engine::ResourcesOptions options) {
+  auto resources = std::make_unique<engine::Resources>(std::move(options));
+  game::RegisterGameContentTypes(resources->types());
+  return resources;
+}
+
+// --validate-content: every problem of the content, and an exit code for
+// scripts. Opens no window and leaves the player's data alone.
+int ValidateContent(const app::LaunchOptions& launch) {
+  engine::ResourcesOptions options;
+  if (launch.contentDir) options.contentRoot = *launch.contentDir;
+  const std::unique_ptr<engine::Resources> resources = MakeResources(std::move(options));
+  return engine::ValidateContentCommand(*resources, std::cout, game::ContentNamedByCode());
+}
+
+// The content the code names must load before any scene does: a level
+// that finds its story broken halfway through is worse than a game that
+// says at once which file to fix.
+bool RequiredContentLoads(engine::Resources& resources) {
+  const engine::ContentErrors problems =
+      engine::LoadRequiredContent(resources, game::ContentNamedByCode());
+  if (problems.empty()) return true;
+  std::cerr << "paperdoll: the game cannot start, required content in "
+            << resources.contentRoot().string() << " is broken:\n";
+  spdlog::error("The game cannot start, required content in {} is broken:",
+                resources.contentRoot().string());
+  for (const engine::ContentError& problem : problems) {
+    std::cerr << "  " << problem.ToString() << '\n';
+    spdlog::error("  {}", problem.ToString());
+  }
+  return false;
 }
 
 }  // namespace
@@ -60,6 +99,7 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
+  if (launch.validateContent) return ValidateContent(launch);
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
@@ -77,24 +117,34 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options);
     spdlog::info("Random seed {}", runtime.seed());
 
+    const std::filesystem::path content = ContentFolder(launch);
+    std::error_code error;
+    if (!content.empty() && !std::filesystem::is_directory(content, error)) {
+      std::cerr << "paperdoll: the game cannot start, there is no content folder "
+                << content.string() << '\n';
+      spdlog::error("The game cannot start, there is no content folder {}", content.string());
+      exitCode = 1;
+    } else if (!content.empty()) {
+      runtime.SetResources(MakeResources(
+          engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()}));
+      if (!RequiredContentLoads(*runtime.resources())) exitCode = 1;
+    }
+
     engine::PlatformOptions platformOptions;
     platformOptions.headless = launch.headless;
     platformOptions.windowSize = launch.window;
     if (launch.window) platformOptions.headlessSize = *launch.window;
-    // Destroyed before the runtime, as the backend requires.
-    std::unique_ptr<engine::SdlPlatform> platform =
-        engine::SdlPlatform::Create(runtime, platformOptions);
-    if (!platform) {
-      spdlog::error("Could not open the {}", launch.headless ? "offscreen picture" : "window");
-      exitCode = 1;
-    } else {
-      const std::filesystem::path content = ContentFolder();
-      if (!content.empty()) {
-        auto resources = std::make_unique<engine::Resources>(
-            engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()});
-        game::RegisterGameContentTypes(resources->types());
-        runtime.SetResources(std::move(resources));
+    // Destroyed before the runtime, as the backend requires. Refused
+    // content opens no window at all.
+    std::unique_ptr<engine::SdlPlatform> platform;
+    if (exitCode == 0) {
+      platform = engine::SdlPlatform::Create(runtime, platformOptions);
+      if (!platform) {
+        spdlog::error("Could not open the {}", launch.headless ? "offscreen picture" : "window");
+        exitCode = 1;
       }
+    }
+    if (platform) {
       game::GameSetup setup(runtime, content);
       setup.Start();
       if (launch.autoplay) {

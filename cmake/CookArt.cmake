@@ -208,6 +208,24 @@ foreach(_file IN LISTS _pdd_data)
   list(APPEND _pdd_art_outputs "${_dst}")
 endforeach()
 
+# A file removed or moved under content/ must not live on in the build's copy, where the game
+# and the content check would still find it. The globs above configure again whenever files come
+# or go, so stale copies (data and cooked art) are pruned here; the sounds and voice lines in the
+# generated folders are left to their own steps.
+file(GLOB_RECURSE _pdd_built LIST_DIRECTORIES false "${PDD_CONTENT_BINARY_DIR}/*.json"
+     "${PDD_CONTENT_BINARY_DIR}/*.png")
+foreach(_built IN LISTS _pdd_built)
+  file(RELATIVE_PATH _rel "${PDD_CONTENT_BINARY_DIR}" "${_built}")
+  if(_rel MATCHES "^(sound|Voice)/" AND NOT _rel MATCHES "\\.json$")
+    continue()  # made by the sound and voice steps; no JSON belongs there
+  endif()
+  list(FIND _pdd_art_outputs "${_built}" _index)
+  if(_index EQUAL -1)
+    message(STATUS "Removing content/${_rel} from the build: it is no longer in content/")
+    file(REMOVE "${_built}")
+  endif()
+endforeach()
+
 # The scale of a sprite is read while configuring, so editing a sidecar must configure again.
 list(REMOVE_DUPLICATES _pdd_art_sidecars)
 if(_pdd_art_sidecars)

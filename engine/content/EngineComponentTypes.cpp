@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/FontAsset.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -237,7 +238,7 @@ void RegisterInterfaceComponents(ComponentRegistry& types) {
           .Field("renderMode", &ui::Canvas::renderMode, &ui::Canvas::setRenderMode)
           .Field("worldCamera", &ui::Canvas::worldCamera, &ui::Canvas::setWorldCamera)
           .Field("planeDistance", &ui::Canvas::planeDistance, &ui::Canvas::setPlaneDistance)
-          .Copied("defaultFont", &ui::Canvas::defaultFont, &ui::Canvas::setDefaultFont);
+          .Field("defaultFont", &ui::Canvas::defaultFont, &ui::Canvas::setDefaultFont, FontCodec{});
   AddSortingFields(canvas);
 
   types.RegisterComponent<ui::CanvasScaler>("CanvasScaler")
@@ -275,7 +276,7 @@ void RegisterInterfaceComponents(ComponentRegistry& types) {
       .Field("wrap", &ui::Text::wrap, &ui::Text::setWrap)
       .Field("richText", &ui::Text::richText, &ui::Text::setRichText)
       .Field("lineSpacing", &ui::Text::lineSpacing, &ui::Text::setLineSpacing)
-      .Copied("font", &ui::Text::font, &ui::Text::setFont);
+      .Field("font", &ui::Text::font, &ui::Text::setFont, FontCodec{});
 
   types.RegisterComponent<ui::Button>("Button")
       .Field("interactable", &ui::Button::interactable, &ui::Button::setInteractable)
@@ -312,6 +313,7 @@ void RegisterEngineComponentTypes(ComponentRegistry& types) {
   RegisterEnums(types);
   RegisterParticleRecords(types);
   RegisterWorldComponents(types);
+  RegisterFontAssetType(types);  // named by Text and Canvas
   RegisterInterfaceComponents(types);
 }
 

@@ -10,21 +10,23 @@
 //   BoxCollider     center, size, isTrigger
 //   Animator        controller, speed, updateMode
 //   ParticleEmitter settings (a ParticleSettings record), sortingLayer, sortingOrder
-//   Canvas          renderMode, worldCamera, planeDistance, sortingLayer, sortingOrder
+//   Canvas          renderMode, worldCamera, planeDistance, defaultFont, sortingLayer,
+//                   sortingOrder
 //   CanvasScaler    referenceResolution, matchWidthOrHeight
 //   RectTransform   anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta
 //   Image           color, raycastTarget, sprite, imageType, fillMethod, fillOrigin,
 //                   fillClockwise, fillAmount, preserveAspect
 //   Text            color, raycastTarget, text, fontSize, horizontalAlignment,
-//                   verticalAlignment, wrap, richText, lineSpacing
+//                   verticalAlignment, wrap, richText, lineSpacing, font
 //   Button          interactable, targetGraphic, pressedScale, pressedTint, disabledTint
 //   CanvasGroup     alpha, interactable, blocksRaycasts
 //   ScrollRect      content, viewport, horizontal, vertical, movement, elasticity,
 //                   inertia, decelerationRate
 //   RectMask, EventSystem (dragThreshold)
 // and every component has "enabled" ("type" names the component, so the
-// image's type is "imageType"). Fonts are not content yet: clones keep
-// a label's or a canvas's font, templates leave it to code.
+// image's type is "imageType"). A label's "font" and a canvas's
+// "defaultFont" name a Font asset by resource path ("Fonts/Display",
+// FontAsset.h); a label without one uses its canvas's.
 //
 // Particle ranges (lifetime, startSpeed, startSize, startRotation,
 // angularVelocity) are a number or [min, max]; sizeOverLife is a list of

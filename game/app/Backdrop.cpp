@@ -3,10 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
-#include "engine/scene/World.h"
 #include "game/core/Painter.h"
 #include "game/core/Palette.h"
 
@@ -73,17 +69,6 @@ engine::Image Backdrop::Paint(const BackdropLook& look) {
     return palette::WithAlpha(palette::kPeach, 0.25f * edge * edge);
   });
   return painter.TakeImage();
-}
-
-engine::GameObject& Backdrop::Build(engine::World& world, engine::Transform* parent,
-                                    const BackdropLook& look) {
-  engine::GameObject& object = world.CreateObject("Backdrop", parent);
-  object.transform().setLocalPosition({0.0f, 0.0f, DEPTH});
-  auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-  renderer.setSprite(
-      engine::Sprite::Create(engine::Texture::FromImage(Paint(look)), PIXELS_PER_UNIT));
-  renderer.setSortingOrder(SORTING_ORDER);
-  return object;
 }
 
 }  // namespace game

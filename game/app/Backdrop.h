@@ -1,17 +1,11 @@
 #pragma once
 // The paper backdrop behind a scene: a soft wash of diary paper with faint
 // ruled lines, far behind everything the main camera shows, large enough to
-// fill the view of any phone.
+// fill the view of any phone. Scenes place it with a BackdropBuilder.
 
 #include <glm/glm.hpp>
 
 #include "engine/render/Image.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-class World;
-}  // namespace engine
 
 namespace game {
 
@@ -26,21 +20,17 @@ class Backdrop {
  public:
   Backdrop() = delete;
 
-  // World size of the backdrop and its depth behind the stage.
+  // World size of the backdrop (scenes put it 10 units behind the stage,
+  // sorted at -1000, behind every other drawable).
   static constexpr glm::vec2 SIZE{60.0f, 90.0f};
-  static constexpr float DEPTH = 10.0f;
   // Painted pixels per world unit: the wash is soft, so it may be coarser
   // than the screen.
   static constexpr float PIXELS_PER_UNIT = 12.0f;
-  // Sorted behind every other drawable.
-  static constexpr int SORTING_ORDER = -1000;
 
   static BackdropLook Home();
   static BackdropLook Battle();
 
   static engine::Image Paint(const BackdropLook& look);
-  static engine::GameObject& Build(engine::World& world, engine::Transform* parent,
-                                   const BackdropLook& look);
 };
 
 }  // namespace game

@@ -1,20 +1,44 @@
 #include "game/app/GameSetup.h"
 
+#include <spdlog/spdlog.h>
+
+#include <string>
+
+#include "engine/content/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
-#include "game/app/SceneBuilders.h"
+#include "game/core/Configs.h"
 
 namespace game {
 
+bool InstantiateScene(engine::World& world, engine::Resources* resources, std::string_view path) {
+  if (!resources) {
+    spdlog::error("Scene {}: the program has no content to make it from", path);
+    return false;
+  }
+  auto scene = resources->Load<engine::Prefab>(path);
+  if (!scene) {
+    spdlog::error("Scene {} cannot be made: {}", path, scene.ErrorText());
+    return false;
+  }
+  engine::Instantiate(*scene.asset, world);
+  return true;
+}
+
 void GameSetup::Start() {
   auto& scenes = runtime_.scenes();
-  const std::filesystem::path content = contentFolder_;
+  engine::Runtime* runtime = &runtime_;
+  const auto fromContent = [runtime](std::string_view path) {
+    return [runtime, path](engine::World& world) {
+      InstantiateScene(world, runtime->resources(), path);
+    };
+  };
   scenes.Register(static_cast<int>(Configs::SCENE_INDEX::LOAD), "Loading",
-                  [content](engine::World& world) { BuildLoadingScene(world, content); });
+                  fromContent(kLoadingScenePath));
   scenes.Register(static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main",
-                  [content](engine::World& world) { BuildMainScene(world, content); });
+                  fromContent(kMainScenePath));
   scenes.Register(static_cast<int>(Configs::SCENE_INDEX::BATTLE), "Battle",
-                  [content](engine::World& world) { BuildBattleScene(world, content); });
+                  fromContent(kBattleScenePath));
   scenes.LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
 }
 

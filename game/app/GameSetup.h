@@ -1,26 +1,46 @@
 #pragma once
-// Puts the game into a runtime: registers the three scenes and loads the
-// start-up scene, whose long-lived object carries the application managers.
+// Puts the game into a runtime: registers the three scenes, each made from
+// its scene prefab (content/Scenes/*.json) through the runtime's Resources,
+// and loads the start-up scene, whose long-lived object carries the
+// application managers.
+//
+// A scene that cannot be made (no Resources, or a scene file with errors)
+// logs every problem, each naming the file and the field, and stays empty:
+// the program checks its required content before it starts, so this only
+// shows in tools and tests that run without it.
 
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
+class Resources;
 class Runtime;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
+// Resource paths of the scenes by build index.
+inline constexpr std::string_view kLoadingScenePath = "Scenes/Loading";
+inline constexpr std::string_view kMainScenePath = "Scenes/Main";
+inline constexpr std::string_view kBattleScenePath = "Scenes/Battle";
+
+// Instantiates the scene prefab at `path` into `world`; false (and logged)
+// when it cannot.
+bool InstantiateScene(engine::World& world, engine::Resources* resources, std::string_view path);
+
 class GameSetup {
  public:
-  // `contentFolder` holds the cooked content of the build (empty: none, so
-  // every picture is painted in code).
-  explicit GameSetup(engine::Runtime& runtime, std::filesystem::path contentFolder = {})
-      : runtime_(runtime), contentFolder_(std::move(contentFolder)) {}
+  // The content comes from the runtime's Resources; `contentFolder` is
+  // accepted for the program's call and not needed any more.
+  explicit GameSetup(engine::Runtime& runtime, const std::filesystem::path& contentFolder = {})
+      : runtime_(runtime) {
+    (void)contentFolder;
+  }
   void Start();
 
  private:
   engine::Runtime& runtime_;
-  std::filesystem::path contentFolder_;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/content/GameContentTypes.h"
+#include "game/localization/FontSlots.h"
 
 namespace game {
 
-void RegisterFontContentTypes(engine::ComponentRegistry& /*types*/) {}
+void RegisterFontContentTypes(engine::ComponentRegistry& types) {
+  RegisterFontSlotsType(types);
+}
 
 }  // namespace game

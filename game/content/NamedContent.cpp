@@ -11,6 +11,17 @@ std::vector<std::string> ContentNamedByCode() {
   for (int story = 1; story <= Configs::TOTAL_STORY; ++story) {
     paths.push_back(fmt::format("Stories/Story{}", story));
   }
+  // The scenes by build index (game/app/GameSetup.h) and the object
+  // manager's templates the main scene names.
+  for (const char* scene : {"Scenes/Loading", "Scenes/Main", "Scenes/Battle"}) {
+    paths.emplace_back(scene);
+  }
+  for (const char* name :
+       {"Outline", "Silhouette", "PriceTag", "IconAds", "SparkingTrail", "DollSparklingBox",
+        "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
+    paths.push_back(fmt::format("Templates/{}", name));
+  }
+  paths.emplace_back("Localization/FontSlots");  // the font of each language
   return paths;
 }
 

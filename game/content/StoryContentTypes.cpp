@@ -1,7 +1,139 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/Interfaces.h"
+#include "game/level/ScriptedEvent.h"
+#include "game/level/StoryData.h"
+#include "game/localization/Languages.h"
 
 namespace game {
+namespace {
 
-void RegisterStoryContentTypes(engine::ComponentRegistry& /*types*/) {}
+using SCRIPT_TYPE = ScriptedEvent::SCRIPT_TYPE;
+
+std::string StepTypeName(const engine::ComponentRegistry& types, SCRIPT_TYPE type) {
+  if (const engine::EnumTable* names = types.FindEnum(typeid(SCRIPT_TYPE))) {
+    if (const std::string* name = names->NameOf(static_cast<int64_t>(type))) return *name;
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
+// "Stage/Cat": where the object sits below the root of the story's tree.
+std::string PathBelowRoot(const engine::GameObject& object) {
+  std::string path;
+  for (const engine::Transform* t = &object.transform(); t->parent(); t = t->parent()) {
+    path = path.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + path;
+  }
+  return path;
+}
+
+std::string ComponentNames(const engine::ComponentRegistry& types,
+                           const engine::GameObject& object) {
+  std::string names;
+  for (const engine::Component* component : object.GetComponents<engine::Component>()) {
+    std::string name = types.NameOf(typeid(*component));
+    if (name.empty()) continue;
+    names += names.empty() ? name : ", " + name;
+  }
+  return names.empty() ? "no components" : names;
+}
+
+// A step the sequencer waits for ends only when its target says so
+// (IScriptedEvent::CompleteEvent), so a target that cannot would hang the
+// story. Instant steps and delays are not waited for on the target.
+void CheckWaitedForSteps(const engine::ComponentRegistry& types,
+                         const std::vector<ScriptedEvent>& steps, std::string_view field,
+                         engine::ValidationReport& report) {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const ScriptedEvent& step = steps[i];
+    if (step.IsInstant || step.ScriptType == SCRIPT_TYPE::DELAY) continue;
+    const std::string where = fmt::format("{}[{}].Target", field, i);
+    const std::string kind = StepTypeName(types, step.ScriptType);
+    const engine::GameObject* target = step.Target.get();
+    if (!target) {
+      report.Error(where, fmt::format("the {} step is waited for, so it needs a target that "
+                                      "reports when it is done (or set IsInstant)",
+                                      kind));
+      continue;
+    }
+    if (target->GetComponent<IScriptedEvent>()) continue;
+    const std::string path = PathBelowRoot(*target);
+    report.Error(where,
+                 fmt::format("\"{}\" cannot report that the {} step is done: none of its "
+                             "components performs story steps (it has {}); give it a prop or "
+                             "dialog component, or set IsInstant",
+                             path.empty() ? "the story's root" : path, kind,
+                             ComponentNames(types, *target)));
+  }
+}
+
+void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
+                engine::ValidationReport& report) {
+  const std::vector<std::string>& sets = story.WearableSets();
+  if (sets.empty())
+    report.Error("_wearableSets", "a story needs at least one item set to dress from");
+  for (size_t i = 0; i < sets.size(); ++i) {
+    if (sets[i].empty()) report.Error(fmt::format("_wearableSets[{}]", i), "an empty item set id");
+  }
+  const size_t lines = story.TextGoalData().size();
+  if (lines != 0 && lines != static_cast<size_t>(language::kCount)) {
+    report.Error("_textGoalData",
+                 fmt::format("{} lines; a goal needs one line per language ({}: {})", lines,
+                             language::kCount, fmt::join(language::kNames, ", ")));
+  }
+  CheckWaitedForSteps(types, story.EventTalkStart(), "_scriptedEventTalkStart", report);
+  CheckWaitedForSteps(types, story.ScriptedEvents(), "_scriptedEvent", report);
+}
+
+}  // namespace
+
+void RegisterStoryContentTypes(engine::ComponentRegistry& types) {
+  types.RegisterEnum<SCRIPT_TYPE>("SCRIPT_TYPE", {{"START", SCRIPT_TYPE::START},
+                                                  {"END", SCRIPT_TYPE::END},
+                                                  {"MOVE", SCRIPT_TYPE::MOVE},
+                                                  {"DELAY", SCRIPT_TYPE::DELAY},
+                                                  {"JUMP", SCRIPT_TYPE::JUMP},
+                                                  {"SCALE", SCRIPT_TYPE::SCALE},
+                                                  {"ROTATE", SCRIPT_TYPE::ROTATE},
+                                                  {"EVENT", SCRIPT_TYPE::EVENT},
+                                                  {"POPUP", SCRIPT_TYPE::POPUP},
+                                                  {"ISCLICK", SCRIPT_TYPE::ISCLICK}});
+
+  types.RegisterStruct<ScriptedEvent>("ScriptedEvent")
+      .Field("Target", &ScriptedEvent::Target)
+      .Field("ScriptType", &ScriptedEvent::ScriptType)
+      .Field("MovePos", &ScriptedEvent::MovePos)
+      .Field("IsJiggling", &ScriptedEvent::IsJiggling)
+      .Field("Duration", &ScriptedEvent::Duration)
+      .Field("IsInstant", &ScriptedEvent::IsInstant);
+
+  types.RegisterComponent<StoryData>("StoryData")
+      .Field("_wearableSets", &StoryData::WearableSets, &StoryData::SetWearableSets)
+      .Field("_textGoal", &StoryData::TextGoal,
+             [](StoryData& story, std::string text) {
+               story.SetTextGoal(std::move(text), story.TextGoalData());
+             })
+      .Field("_textGoalData", &StoryData::TextGoalData,
+             [](StoryData& story, std::vector<std::string> lines) {
+               story.SetTextGoal(story.TextGoal(), std::move(lines));
+             })
+      .Field("_camZ", &StoryData::CamZ, &StoryData::SetCamZ)
+      .Field("_isTalkStart", &StoryData::IsTalkStart, &StoryData::SetIsTalkStart)
+      .Field("_scriptedEventTalkStart", &StoryData::EventTalkStart, &StoryData::SetEventTalkStart)
+      .Field("_scriptedEvent", &StoryData::ScriptedEvents, &StoryData::SetScriptedEvents);
+
+  // The registry holds its validators, so it outlives this one.
+  types.AddValidator<StoryData>("StoryData",
+                                [&types](const StoryData& story, engine::ValidationReport& report) {
+                                  CheckStory(types, story, report);
+                                });
+}
 
 }  // namespace game

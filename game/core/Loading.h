@@ -6,8 +6,9 @@
 // CloseLoad).
 //
 // The component builds its own screen-overlay canvas on its object when it
-// is created; its pictures come from LoadingArt (the cooked drawings, else
-// painted stand-ins).
+// wakes; its pictures come from LoadingArt (the cooked drawings, else
+// painted stand-ins). Made from content, it reads the drawings of the
+// content folder it came from.
 
 #include <memory>
 
@@ -42,6 +43,9 @@ class Loading : public engine::Component {
   static constexpr int CANVAS_SORTING_ORDER = 50;
 
   explicit Loading(LoadingArt art = LoadingArt()) : art_(std::move(art)) {}
+  // Where the pictures come from; takes effect when the screen is built (on
+  // waking), so content sets it before then.
+  void SetArt(LoadingArt art) { art_ = std::move(art); }
 
   // Starts the bar, the star's ride and its spin.
   void StartLoading();

@@ -1,74 +1,47 @@
 #pragma once
-// The shared templates the scene object manager copies, built in code until
-// templates are data: each Build… makes one fresh object tree under `parent`
-// (a root of the active scene when null) and returns its root. The builders
-// share their pictures (the cooked drawings, else painted stand-ins), made
-// once when the templates are.
-//
-// Effects remove their object by themselves when they are done; the two
-// emoji effects loop until stopped and are played by whoever keeps them.
+// One template the scene object manager copies: a prefab from content (the
+// game's own templates are content/Templates/*.json, named by the main
+// scene's data) or, for tests and tools, any function that builds an object
+// tree. Either way a copy is made under `parent` (a root of the world when
+// null) and its root returned.
 
+#include <concepts>
+#include <functional>
 #include <memory>
-
-#include "engine/particles/ParticleSettings.h"
-#include "engine/text/Font.h"
-#include "game/core/CookedArt.h"
+#include <type_traits>
 
 namespace engine {
 class GameObject;
-class Sprite;
+class Prefab;
 class Transform;
 class World;
 }  // namespace engine
 
 namespace game {
 
-class ObjectTemplates {
+class ObjectTemplate {
  public:
-  // Effects are tuned for the stage seen by the main camera (about 34 x 60
-  // units at the doll's depth): this many times the engine's presets.
-  static constexpr float EFFECT_SCALE = 4.0f;
-  // Book items are drawn at 72 pixels per unit; so are their badges.
-  static constexpr float BADGE_PIXELS_PER_UNIT = 72.0f;
-  // Draw order of badges and effects over the items they belong to.
-  static constexpr int BADGE_SORTING_ORDER = 20;
-  static constexpr int EFFECT_SORTING_ORDER = 30;
+  using Build = std::function<engine::GameObject&(engine::World&, engine::Transform* parent)>;
 
-  explicit ObjectTemplates(CookedArt art = CookedArt());
+  ObjectTemplate() = default;
+  // From content; null leaves the template empty. Implicit, like the one
+  // from code, so a Templates member can be assigned either.
+  ObjectTemplate(std::shared_ptr<const engine::Prefab> prefab);
+  // From code.
+  template <class F>
+  requires(std::is_invocable_r_v<engine::GameObject&, F&, engine::World&, engine::Transform*> &&
+           !std::same_as<std::remove_cvref_t<F>, ObjectTemplate>) ObjectTemplate(F build)
+      : build_(std::move(build)) {}
 
-  // A sprite renderer drawn just behind a wearable item (it is given the
-  // item's sprite): a white cut line and a dark page shadow.
-  engine::GameObject& BuildOutline(engine::World& world, engine::Transform* parent) const;
-  engine::GameObject& BuildSilhouette(engine::World& world, engine::Transform* parent) const;
-  // The coin-price tag (with a PriceTag) and the watch-a-video badge.
-  engine::GameObject& BuildPriceTag(engine::World& world, engine::Transform* parent) const;
-  engine::GameObject& BuildIconAds(engine::World& world, engine::Transform* parent) const;
-  // A glittering trail that follows its object; stop it and it fades away.
-  engine::GameObject& BuildSparkingTrail(engine::World& world, engine::Transform* parent) const;
-  // Bursts: sparkles around the doll (two sizes), the doll house's sparkle
-  // and the stars of an item put on.
-  engine::GameObject& BuildDollSparkingBox(engine::World& world, engine::Transform* parent) const;
-  engine::GameObject& BuildDollSparkingBoxSmall(engine::World& world,
-                                                engine::Transform* parent) const;
-  engine::GameObject& BuildEffDollHouse(engine::World& world, engine::Transform* parent) const;
-  engine::GameObject& BuildDollEquip(engine::World& world, engine::Transform* parent) const;
-  // Laughing faces and hearts floating up around the finished doll; they
-  // wait to be played.
-  engine::GameObject& BuildEffHaha(engine::World& world, engine::Transform* parent) const;
-  engine::GameObject& BuildEffLove(engine::World& world, engine::Transform* parent) const;
+  explicit operator bool() const { return prefab_ != nullptr || static_cast<bool>(build_); }
+  // The prefab it copies; null for one built in code.
+  const std::shared_ptr<const engine::Prefab>& prefab() const { return prefab_; }
+
+  engine::GameObject& Make(engine::World& world, engine::Transform* parent) const;
 
  private:
-  engine::GameObject& BuildEffect(engine::World& world, engine::Transform* parent, const char* name,
-                                  engine::ParticleSettings settings) const;
-
-  std::shared_ptr<engine::Sprite> priceTag_;
-  std::shared_ptr<engine::Sprite> adBadge_;
-  std::shared_ptr<engine::Sprite> sparkle_;
-  std::shared_ptr<engine::Sprite> star_;
-  std::shared_ptr<engine::Sprite> glow_;
-  std::shared_ptr<engine::Sprite> heart_;
-  std::shared_ptr<engine::Sprite> laugh_;
-  engine::Font font_;
+  std::shared_ptr<const engine::Prefab> prefab_;
+  Build build_;
 };
 
 }  // namespace game

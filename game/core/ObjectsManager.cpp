@@ -10,35 +10,9 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRef.h"
-#include "game/core/ObjectTemplates.h"
 #include "game/core/PriceTag.h"
 
 namespace game {
-
-ObjectsManager::Templates DefaultObjectTemplates(const std::filesystem::path& contentFolder) {
-  auto made = std::make_shared<const ObjectTemplates>(CookedArt(contentFolder));
-  using Build = engine::GameObject& (ObjectTemplates::*)(engine::World&, engine::Transform*) const;
-  const auto bind = [&made](Build build) -> ObjectsManager::Template {
-    return [made, build](engine::World& world, engine::Transform* parent) -> engine::GameObject& {
-      return ((*made).*build)(world, parent);
-    };
-  };
-  ObjectsManager::Templates templates;
-  templates.outline = bind(&ObjectTemplates::BuildOutline);
-  templates.silhouette = bind(&ObjectTemplates::BuildSilhouette);
-  templates.priceTag = bind(&ObjectTemplates::BuildPriceTag);
-  templates.iconAds = bind(&ObjectTemplates::BuildIconAds);
-  templates.sparkingTrail = bind(&ObjectTemplates::BuildSparkingTrail);
-  templates.dollSparkingBox = bind(&ObjectTemplates::BuildDollSparkingBox);
-  templates.dollSparkingBoxSmall = bind(&ObjectTemplates::BuildDollSparkingBoxSmall);
-  templates.effDollHouse = bind(&ObjectTemplates::BuildEffDollHouse);
-  templates.dollEquip = bind(&ObjectTemplates::BuildDollEquip);
-  templates.effHaha = bind(&ObjectTemplates::BuildEffHaha);
-  templates.effLove = bind(&ObjectTemplates::BuildEffLove);
-  return templates;
-}
-
-ObjectsManager::ObjectsManager() : ObjectsManager(DefaultObjectTemplates()) {}
 
 void ObjectsManager::SetTemplates(Templates templates) {
   const auto take = [](Template& mine, Template& theirs) {
@@ -75,7 +49,7 @@ engine::GameObject& ObjectsManager::Spawn(const Template& make, engine::Transfor
     spdlog::error("An object template is missing; spawning an empty object instead");
     return world().CreateObject("MissingTemplate", parent);
   }
-  return make(world(), parent);
+  return make.Make(world(), parent);
 }
 
 engine::SpriteRenderer& ObjectsManager::CreateOutline(engine::Transform& parent) {

@@ -6,11 +6,13 @@
 // emote sounds and the collection entries. It keeps no list of what it
 // spawned; spawned effects remove themselves.
 //
-// Each template is a function that builds an object tree; the defaults come
-// from ObjectTemplates and any of them can be replaced (by data-made
-// templates, or in tests) with SetTemplates.
+// The templates are prefabs from content (content/Templates), set from the
+// main scene's data by resource path; any of them can be replaced (by other
+// prefabs, or by code in tests) with SetTemplates. A template that is
+// missing spawns an empty object and logs an error. With handSkinsFromArt
+// set, the object made from content reads the hand skins from the cooked
+// art beside its content.
 
-#include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/sequence/Routine.h"
 #include "game/core/Action.h"
 #include "game/core/Configs.h"
+#include "game/core/ObjectTemplates.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -40,7 +43,7 @@ struct CollectionDataSO;  // one collection entry
 class ObjectsManager : public Singleton<ObjectsManager> {
  public:
   // Builds one copy of a template under `parent` and returns its root.
-  using Template = std::function<engine::GameObject&(engine::World&, engine::Transform* parent)>;
+  using Template = ObjectTemplate;
   struct Templates {
     Template outline;
     Template silhouette;
@@ -66,10 +69,17 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   static constexpr glm::vec3 EFF_LOVE_POSITION{6.0f, 6.0f, -1.0f};
 
   explicit ObjectsManager(Templates templates) : templates_(std::move(templates)) {}
-  ObjectsManager();  // the templates of ObjectTemplates without cooked art
+  ObjectsManager() = default;  // no templates until they are set
 
   // Templates still missing are left as they are.
   void SetTemplates(Templates templates);
+  const Templates& templates() const { return templates_; }
+  // One template by its place in Templates (how content sets them).
+  void SetTemplate(Template Templates::*slot, Template made) { templates_.*slot = std::move(made); }
+
+  // Whether the skins of the hand come from the cooked art (set by content).
+  bool handSkinsFromArt() const { return handSkinsFromArt_; }
+  void setHandSkinsFromArt(bool fromArt) { handSkinsFromArt_ = fromArt; }
 
   // --- Spawning ------------------------------------------------------------------
   // An outline behind an item: a child of `parent` at its origin, scale 1.
@@ -134,6 +144,7 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   engine::Routine Celebrate();
 
   Templates templates_;
+  bool handSkinsFromArt_ = false;
   engine::Handle<engine::ParticleEmitter> effHaha_;
   engine::Handle<engine::ParticleEmitter> effLove_;
   engine::RoutineHandle celebration_;
@@ -144,9 +155,5 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   std::vector<std::shared_ptr<const CollectionDataSO>> collectionData_;
   Action<Configs::SOUND_INDEX> onPlaySound_;
 };
-
-// The manager's templates from ObjectTemplates (the cooked drawings in
-// `contentFolder` when there are).
-ObjectsManager::Templates DefaultObjectTemplates(const std::filesystem::path& contentFolder = {});
 
 }  // namespace game

@@ -1,19 +1,21 @@
 #pragma once
-// The hand's animator: four states, each a clip authored as data in
-// content/data/animation/hand/ (idle.json, pick.json, release.json,
-// click.json). The clips swap the pose drawing of the hand's "Pose" child
-// and give it a small squeeze or tap; they never move the hand itself, which
-// belongs to the hand's tweens.
+// The hand's animator: four states, each a clip authored as content,
+// "Animation/Hand/Idle", ".../Pick", ".../Release" and ".../Click". The clips swap the pose drawing
+// of the hand's "Pose" child and give it a small squeeze or tap; they never move the hand itself,
+// which belongs to the hand's tweens.
 //
 // States are played by name; there are no transitions, so a state holds its
 // last frame until another is played.
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+
+namespace engine {
+class AssetSource;
+}
 
 namespace game {
 
@@ -21,19 +23,19 @@ class HandAnimations {
  public:
   HandAnimations() = delete;
 
-  // Where the clips live, under the content data folder.
-  static constexpr std::string_view CLIP_FOLDER = "animation/hand";
+  // The resource folder of the clips.
+  static constexpr std::string_view CLIP_FOLDER = "Animation/Hand";
 
   struct Loaded {
     std::shared_ptr<const engine::AnimatorController> controller;
-    // One line per clip that could not be read; its state stays, empty, so
-    // that playing it is harmless.
+    // The problems of each clip that could not be loaded ("file: field:
+    // message"); its state stays, empty, so that playing it is harmless.
     std::vector<std::string> problems;
   };
 
-  // Reads the four clips from `dataFolder`/animation/hand. "Idle" is the
+  // Loads the four clips from `source` (the game's Resources). "Idle" is the
   // default state.
-  static Loaded Load(const std::filesystem::path& dataFolder);
+  static Loaded Load(engine::AssetSource& source);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/content/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -69,7 +70,10 @@ HandArt HandArt::Load(const std::filesystem::path& contentFolder) {
   if (auto texture = cooked.Load(kBackdropId)) {
     art.backdrop = engine::Sprite::Create(std::move(texture), HandSkin::PIXELS_PER_UNIT);
   }
-  art.animations = HandAnimations::Load(contentFolder / "data").controller;
+  // The clips hold no pictures (the skin's poses are looked up by name), so
+  // a store of the engine's own kinds reads them.
+  engine::Resources clips(engine::ResourcesOptions{.contentRoot = contentFolder});
+  art.animations = HandAnimations::Load(clips.assets()).controller;
   return art;
 }
 

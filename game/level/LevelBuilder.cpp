@@ -6,14 +6,15 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "game/book/BookArt.h"
 #include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"
 #include "game/camera/CameraController.h"
+#include "game/core/UserData.h"
 #include "game/doll/DollFactory.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandBuilder.h"
@@ -21,6 +22,7 @@
 #include "game/hand/TutorialHand.h"
 #include "game/level/GameController.h"
 #include "game/level/StoryLoader.h"
+#include "game/localization/LanguageFont.h"
 #include "game/selection/SelectModel.h"
 #include "game/selection/SelectionScreenBuilder.h"
 #include "game/ui/UIManager.h"
@@ -76,10 +78,9 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   bookLinks.trackEvent = [](std::string_view name) { spdlog::info("Analytics event {}", name); };
   level.book->SetLinks(std::move(bookLinks));
 
-  engine::FontLibrary fonts;
   SelectionScreenSetup selection;
   selection.sprites = catalog ? &catalog->sprites() : nullptr;
-  selection.font = fonts.DefaultFont();
+  selection.font = LanguageFont(engine::Runtime::Current().resources(), UserData::LanguageId());
   selection.hand = level.hand;
   selection.tutHand = level.tutorialHand;
   if (catalog) {
@@ -98,7 +99,7 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   controller.SetHand(level.hand);
   controller.SetSelectModel(level.selection);
   controller.SetCameraMove(MoveMainCamera);
-  controller.SetStoryLoader(std::make_shared<StoryLoader>(contentFolder / "data" / "stories"));
+  controller.SetStoryLoader(std::make_shared<StoryLoader>());
   if (catalog) {
     controller.SetItemSetLookup([catalog](std::string_view id,
                                           int position) -> std::optional<ItemSetSource> {

@@ -6,7 +6,8 @@
 // camera moves go through the camera controller, the story's pages come
 // from the wardrobe catalogue).
 //
-// Stories are read from "<content>/data/stories/story{N}.json".
+// Stories are loaded through the runtime's Resources ("Stories/Story{N}",
+// StoryLoader.h).
 
 #include <filesystem>
 

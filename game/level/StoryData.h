@@ -24,6 +24,9 @@ class StoryData : public engine::Component {
   // the default.
   std::string GetTextGoal() const;
   void SetTextGoal(std::string text, std::vector<std::string> perLanguage);
+  // As authored: the default line, and one line per language id.
+  const std::string& TextGoal() const { return textGoal_; }
+  const std::vector<std::string>& TextGoalData() const { return textGoalData_; }
   float CamZ() const { return camZ_; }
   void SetCamZ(float z) { camZ_ = z; }
 

@@ -3,90 +3,61 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <algorithm>
+#include <string>
+#include <typeindex>
 
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "game/level/StoryData.h"
 
 namespace game {
+namespace {
 
-std::optional<StoryRecord> ParseStoryRecord(std::string_view text, std::string_view sourceName) {
-  const nlohmann::json data = nlohmann::json::parse(text, nullptr, false);
-  if (data.is_discarded() || !data.is_object()) {
-    spdlog::error("{}: not a JSON object", sourceName);
-    return std::nullopt;
-  }
-  StoryRecord record;
-  const auto sets = data.find("wearableSets");
-  if (sets == data.end() || !sets->is_array() || sets->empty()) {
-    spdlog::error("{}: \"wearableSets\" must list at least one item set", sourceName);
-    return std::nullopt;
-  }
-  for (const nlohmann::json& id : *sets) {
-    if (!id.is_string() || id.get<std::string>().empty()) {
-      spdlog::error("{}: every entry of \"wearableSets\" must be a set id", sourceName);
-      return std::nullopt;
-    }
-    record.wearableSets.push_back(id.get<std::string>());
-  }
-  if (const auto goal = data.find("textGoal"); goal != data.end()) {
-    if (!goal->is_string()) {
-      spdlog::error("{}: \"textGoal\" must be text", sourceName);
-      return std::nullopt;
-    }
-    record.textGoal = goal->get<std::string>();
-  }
-  if (const auto goals = data.find("textGoalData"); goals != data.end()) {
-    if (!goals->is_array()) {
-      spdlog::error("{}: \"textGoalData\" must be a list of texts", sourceName);
-      return std::nullopt;
-    }
-    for (const nlohmann::json& line : *goals) {
-      if (!line.is_string()) {
-        spdlog::error("{}: \"textGoalData\" must be a list of texts", sourceName);
-        return std::nullopt;
-      }
-      record.textGoalData.push_back(line.get<std::string>());
-    }
-  }
-  if (const auto camZ = data.find("camZ"); camZ != data.end()) {
-    if (!camZ->is_number()) {
-      spdlog::error("{}: \"camZ\" must be a number", sourceName);
-      return std::nullopt;
-    }
-    record.camZ = camZ->get<float>();
-  }
-  return record;
+engine::Resources* RuntimeResources() {
+  engine::Runtime* runtime = engine::Runtime::TryCurrent();
+  return runtime ? runtime->resources() : nullptr;
 }
 
-std::filesystem::path StoryLoader::PathOf(int storyId) const {
-  return folder_ / fmt::format("story{}.json", storyId);
+bool RootCarriesStoryData(const engine::Prefab& story) {
+  const auto& components = story.root().components;
+  return std::any_of(components.begin(), components.end(), [](const engine::PrefabComponent& c) {
+    return c.type && c.type->type() == std::type_index(typeid(StoryData));
+  });
 }
 
-std::optional<StoryRecord> StoryLoader::Read(int storyId) const {
-  const std::filesystem::path file = PathOf(storyId);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    spdlog::error("Story {} is missing: no {}", storyId, file.string());
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseStoryRecord(text.str(), file.string());
+}  // namespace
+
+std::string StoryLoader::PathOf(int storyId) {
+  return fmt::format("Stories/Story{}", storyId);
 }
 
 StoryData* StoryLoader::Create(int storyId, engine::World& world, engine::Transform* parent) const {
-  std::optional<StoryRecord> record = Read(storyId);
-  if (!record) return nullptr;
-  engine::GameObject& object = world.CreateObject(fmt::format("Story{}", storyId), parent);
-  StoryData& story = object.AddComponent<StoryData>();
-  story.SetWearableSets(std::move(record->wearableSets));
-  story.SetTextGoal(std::move(record->textGoal), std::move(record->textGoalData));
-  story.SetCamZ(record->camZ);
-  return &story;
+  const std::string path = PathOf(storyId);
+  engine::Resources* resources = resources_ ? resources_ : RuntimeResources();
+  if (!resources) {
+    spdlog::error("Story {} cannot be loaded: the game has no content to load {} from", storyId,
+                  path);
+    return nullptr;
+  }
+  const auto story = resources->Load<engine::Prefab>(path);
+  if (!story) {
+    std::string problems = story.ErrorText();
+    while (problems.ends_with('\n')) problems.pop_back();
+    spdlog::error("Story {} cannot be loaded:\n{}", storyId, problems);
+    return nullptr;
+  }
+  if (!RootCarriesStoryData(*story)) {
+    spdlog::error(
+        "Story {} cannot be loaded:\n{}.json: components: the root of a story has no "
+        "StoryData",
+        storyId, path);
+    return nullptr;
+  }
+  engine::GameObject& root = engine::Instantiate(*story, world, parent);
+  return root.GetComponent<StoryData>();
 }
 
 }  // namespace game

@@ -1,21 +1,23 @@
 #pragma once
-// Reads the story of a level from its data file, "story{N}.json" in the
-// stories folder (N = 1..TOTAL_STORY):
+// Makes the story of a level from its template, "Stories/Story{N}"
+// (N = 1..TOTAL_STORY), loaded through the game's Resources. The template's
+// root carries the StoryData component (its fields are registered in
+// game/content/StoryContentTypes.cpp):
 //
-//   { "wearableSets": ["picnic", "party"],      item set ids, in page order
-//     "textGoal": "Dress her for a picnic",     the goal line
-//     "textGoalData": ["...", "..."],           optional, one per language
-//     "camZ": -40 }                             optional camera z of the story
-//
-// and makes the story object from it.
+//   { "components": [ { "type": "StoryData",
+//                       "_wearableSets": ["picnic", "party"],  item set ids, in page order
+//                       "_textGoal": "Dress her for a picnic", the default goal line
+//                       "_textGoalData": ["...", ...],         one line per language id
+//                       "_camZ": -40,                          camera z of the story
+//                       "_isTalkStart": false,                 play the opening dialog
+//                       "_scriptedEventTalkStart": [],         the opening dialog's steps
+//                       "_scriptedEvent": [] } ],              the story's steps
+//     "children": [ ...the objects the steps name as their Target... ] }
 
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace engine {
+class Resources;
 class Transform;
 class World;
 }  // namespace engine
@@ -24,31 +26,21 @@ namespace game {
 
 class StoryData;
 
-struct StoryRecord {
-  std::vector<std::string> wearableSets;
-  std::string textGoal;
-  std::vector<std::string> textGoalData;
-  float camZ = -65.0f;
-};
-
-// Nothing (and a logged reason) when the text is not a story record.
-std::optional<StoryRecord> ParseStoryRecord(std::string_view text, std::string_view sourceName);
-
 class StoryLoader {
  public:
-  explicit StoryLoader(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // Stories come from `resources`, or, when null, from the runtime's
+  // (engine::Runtime::Current().resources()) at the time of each Create.
+  explicit StoryLoader(engine::Resources* resources = nullptr) : resources_(resources) {}
 
-  const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path PathOf(int storyId) const;
+  // "Stories/Story4" for story 4.
+  static std::string PathOf(int storyId);
 
-  // The record of story `storyId`; nothing when its file is missing or bad.
-  std::optional<StoryRecord> Read(int storyId) const;
   // A new story object "Story{N}" under `parent`, or null when the story
-  // cannot be read.
+  // cannot be loaded; the problems (each naming file and field) are logged.
   StoryData* Create(int storyId, engine::World& world, engine::Transform* parent) const;
 
  private:
-  std::filesystem::path folder_;
+  engine::Resources* resources_;
 };
 
 }  // namespace game

@@ -1,10 +1,11 @@
 // pdd_synth: makes every sound of the game from code, at build time.
 //
-//   pdd_synth --out DIR [--report]
+//   pdd_synth --out DIR [--manifest FILE] [--report]
 //
-// Writes DIR/sfx/*.wav, DIR/music/*.wav and DIR/sounds.json. The same program always writes the
-// same bytes. With --report it prints, per sound, the figures that stand in for listening:
-// length, peak, RMS, spectral centroid, spectral flatness, and loudness for the music.
+// Writes DIR/sfx/*.wav, DIR/music/*.wav and the list of them, DIR/sounds.json unless --manifest
+// puts it elsewhere. The same program always writes the same bytes. With --report it prints, per
+// sound, the figures that stand in for listening: length, peak, RMS, spectral centroid, spectral
+// flatness, and loudness for the music.
 
 #include <fmt/format.h>
 
@@ -21,12 +22,14 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: pdd_synth --out DIR [--report]\n"
-    "  --out DIR   folder to write sfx/, music/ and sounds.json into\n"
-    "  --report    print level and spectrum figures for every sound\n";
+    "usage: pdd_synth --out DIR [--manifest FILE] [--report]\n"
+    "  --out DIR        folder to write sfx/ and music/ into\n"
+    "  --manifest FILE  where to write the list of sounds (default: DIR/sounds.json)\n"
+    "  --report         print level and spectrum figures for every sound\n";
 
 struct Options {
   std::filesystem::path outDir;
+  std::filesystem::path manifestFile;  // empty: outDir/sounds.json
   bool report = false;
 };
 
@@ -36,6 +39,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--out" && i + 1 < argc) {
       options.outDir = argv[++i];
+    } else if (arg == "--manifest" && i + 1 < argc) {
+      options.manifestFile = argv[++i];
     } else if (arg == "--report") {
       options.report = true;
     } else {
@@ -43,6 +48,7 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     }
   }
   if (options.outDir.empty()) return std::nullopt;
+  if (options.manifestFile.empty()) options.manifestFile = options.outDir / "sounds.json";
   return options;
 }
 
@@ -81,12 +87,12 @@ int main(int argc, char** argv) {
   }
   try {
     const auto exported = synth::ExportSounds(
-        options->outDir,
+        options->outDir, options->manifestFile,
         options->report
             ? PrintFigures
             : std::function<void(const synth::SoundAsset&, const synth::RenderedSound&)>{});
-    fmt::print("pdd_synth: wrote {} sounds and sounds.json to {}\n", exported.size(),
-               options->outDir.string());
+    fmt::print("pdd_synth: wrote {} sounds to {} and their list to {}\n", exported.size(),
+               options->outDir.string(), options->manifestFile.string());
     return 0;
   } catch (const synth::ClippingError& e) {
     fmt::print(stderr, "pdd_synth: a sound would clip, nothing more written: {}\n", e.what());

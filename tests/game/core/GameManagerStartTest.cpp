@@ -192,7 +192,8 @@ TEST(GameStartTest, TheLoadingScreenRunsTenSecondsThenTheCurtainLiftsOnDollSelec
   game::testing::RunFolders folders;
   engine::Runtime rt(
       engine::RuntimeOptions{.headless = true, .seed = 3, .dataFolder = folders.data});
-  game::GameSetup(rt, folders.content).Start();
+  rt.SetResources(game::testing::MakeGameResources());
+  game::GameSetup(rt).Start();
   GameManager& manager = *GameManager::Instance();
   int selections = 0;
   auto sub = manager.OnShowSelectModel().Subscribe([&] { ++selections; });

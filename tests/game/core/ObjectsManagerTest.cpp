@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
+#include "tests/game/core/GameContent.h"
 
 namespace {
 
@@ -39,8 +40,11 @@ class ObjectsManagerTest : public ::testing::Test {
   }
 
   engine::Runtime rt{engine::RuntimeOptions{.headless = true, .seed = 11, .dataFolder = {}}};
+  std::unique_ptr<engine::Resources> resources = game::testing::MakeGameResources();
   ObjectsManager& manager =
-      rt.world().CreateObject("ObjectsManager").AddComponent<ObjectsManager>();
+      rt.world()
+          .CreateObject("ObjectsManager")
+          .AddComponent<ObjectsManager>(game::testing::ContentTemplates(*resources));
   engine::GameObject& item = rt.world().CreateObject("Item");
 };
 

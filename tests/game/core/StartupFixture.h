@@ -1,9 +1,8 @@
 #pragma once
-// A runtime with its own data and content folders and the start-up scene of
-// the game, with the services kit replaced by fakes. The content folder holds
-// tiny cooked loading pictures, so that building the loading screen paints
-// nothing and stays quick; the other scenes are empty unless a test asks for
-// the real ones.
+// A runtime with its own data folder and the game's cooked content, and the
+// start-up scene of the game made from its data, with the services kit
+// replaced by fakes; the other scenes are empty unless a test asks for the
+// real ones.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "game/app/SceneBuilders.h"
+#include "game/app/GameSetup.h"
 #include "game/core/Configs.h"
 #include "game/core/GameManager.h"
 #include "game/core/Loading.h"
@@ -22,10 +21,13 @@
 #include "game/ui/UIManager.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/FakeServices.h"
+#include "tests/game/core/GameContent.h"
 
 namespace game::testing {
 
-// Makes the folders before the runtime opens its store in one of them.
+// Makes the folders before the runtime opens its store in one of them. The
+// content folder holds tiny cooked loading pictures, for tests of the
+// loading screen on its own.
 struct RunFolders {
   TempFolder root;
   std::filesystem::path data = root / "data";
@@ -46,9 +48,12 @@ class StartupTest : public ::testing::Test {
   // managers are created now and start on the first frame.
   void BuildStartup() {
     auto& scenes = rt_.scenes();
-    const std::filesystem::path content = folders_.content;
+    rt_.SetResources(MakeGameResources());
+    engine::Resources* resources = rt_.resources();
     scenes.Register(static_cast<int>(Configs::SCENE_INDEX::LOAD), "Loading",
-                    [content](engine::World& world) { BuildLoadingScene(world, content); });
+                    [resources](engine::World& world) {
+                      EXPECT_TRUE(InstantiateScene(world, resources, kLoadingScenePath));
+                    });
     for (const auto scene : {Configs::SCENE_INDEX::MAIN, Configs::SCENE_INDEX::BATTLE}) {
       scenes.Register(static_cast<int>(scene), "Empty",
                       [](engine::World& world) { world.CreateObject("SceneContent"); });

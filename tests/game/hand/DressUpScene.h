@@ -31,6 +31,7 @@
 #include "game/hand/HandController.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
+#include "tests/game/core/GameContent.h"
 
 namespace game::testing {
 
@@ -46,7 +47,9 @@ class DressUpScene : public ::testing::Test {
 
   void SetUp() override {
     // Garments leave their silhouettes on the page through the object manager.
-    rt_.world().CreateObject("ObjectsManager").AddComponent<ObjectsManager>();
+    rt_.world()
+        .CreateObject("ObjectsManager")
+        .AddComponent<ObjectsManager>(ContentTemplates(*resources_));
 
     engine::GameObject& cameraObject = rt_.world().CreateObject("MainCamera");
     cameraObject.transform().setPosition({0.0f, 0.0f, Configs::CAM_Z});
@@ -129,6 +132,7 @@ class DressUpScene : public ::testing::Test {
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   engine::Runtime rt_;
+  std::unique_ptr<engine::Resources> resources_ = MakeGameResources();
   engine::Camera* camera_ = nullptr;
   HandController* hand_ = nullptr;
   ModelController* doll_ = nullptr;

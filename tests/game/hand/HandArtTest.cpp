@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/content/Resources.h"
 #include "game/hand/HandAnimations.h"
 #include "game/hand/HandController.h"
 #include "game/hand/HandSkin.h"
@@ -46,7 +47,9 @@ TEST(HandSkinTest, ComposeLaysPosesSideBySideOnTheirBottomEdge) {
 }
 
 TEST(HandAnimationsTest, ReadsTheFourClipsFromTheContentData) {
-  const auto loaded = HandAnimations::Load(testing::SourceContentFolder() / "data");
+  engine::Resources resources(
+      engine::ResourcesOptions{.contentRoot = testing::SourceContentFolder()});
+  const auto loaded = HandAnimations::Load(resources.assets());
   EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front();
   ASSERT_NE(loaded.controller, nullptr);
   EXPECT_TRUE(loaded.controller->Validate().empty());
@@ -63,8 +66,11 @@ TEST(HandAnimationsTest, ReadsTheFourClipsFromTheContentData) {
 }
 
 TEST(HandAnimationsTest, MissingClipsLeaveEmptyStatesThatCanStillPlay) {
-  const auto loaded = HandAnimations::Load(std::filesystem::path("no-such-folder"));
-  EXPECT_EQ(loaded.problems.size(), 4u);
+  engine::Resources resources(engine::ResourcesOptions{.contentRoot = "no-such-folder"});
+  const auto loaded = HandAnimations::Load(resources.assets());
+  ASSERT_EQ(loaded.problems.size(), 4u);
+  EXPECT_NE(loaded.problems[1].find("Animation/Hand/Pick.json"), std::string::npos)
+      << loaded.problems[1];
   ASSERT_NE(loaded.controller, nullptr);
   const engine::AnimatorState* pick = loaded.controller->FindState(HandController::STATE_PICK);
   ASSERT_NE(pick, nullptr);

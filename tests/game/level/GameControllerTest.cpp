@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "engine/content/Resources.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/content/GameContentTypes.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 #include "game/level/GameController.h"
@@ -39,15 +43,21 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoryIdTest,
 
 class GameControllerTest : public SelectionScene {
  protected:
-  void UseStories(const std::string& story1) {
-    std::ofstream(stories_.path() / "story1.json") << story1;
-    controller_->SetStoryLoader(std::make_shared<StoryLoader>(stories_.path()));
+  // Story 1 as a template whose StoryData holds these fields.
+  void UseStories(const std::string& storyFields) {
+    std::filesystem::create_directories(stories_ / "Stories");
+    std::ofstream(stories_ / "Stories/Story1.json")
+        << R"({ "components": [ { "type": "StoryData", )" << storyFields << " } ] }";
+    resources_ = std::make_unique<engine::Resources>(engine::ResourcesOptions{stories_.path()});
+    RegisterStoryContentTypes(resources_->types());
+    controller_->SetStoryLoader(std::make_shared<StoryLoader>(resources_.get()));
   }
   TempFolder stories_;
+  std::unique_ptr<engine::Resources> resources_;
 };
 
 TEST_F(GameControllerTest, TheFirstLevelLoadsItsStoryAboveTheView) {
-  UseStories(R"({"wearableSets": ["picnic", "party"], "textGoal": "Picnic"})");
+  UseStories(R"("_wearableSets": ["picnic", "party"], "_textGoal": "Picnic")");
   Tick();
   StoryData* story = controller_->CurrentStory();
   ASSERT_NE(story, nullptr);
@@ -59,7 +69,7 @@ TEST_F(GameControllerTest, TheFirstLevelLoadsItsStoryAboveTheView) {
 }
 
 TEST_F(GameControllerTest, TheStorysPagesComeFromTheWardrobeInOrder) {
-  UseStories(R"({"wearableSets": ["picnic", "unknown", "party"]})");
+  UseStories(R"("_wearableSets": ["picnic", "unknown", "party"])");
   std::vector<int> positions;
   controller_->SetItemSetLookup(
       [&positions](std::string_view id, int position) -> std::optional<ItemSetSource> {
@@ -76,7 +86,7 @@ TEST_F(GameControllerTest, TheStorysPagesComeFromTheWardrobeInOrder) {
 }
 
 TEST_F(GameControllerTest, LoadingAgainReplacesTheStory) {
-  UseStories(R"({"wearableSets": ["picnic"]})");
+  UseStories(R"("_wearableSets": ["picnic"])");
   Tick();
   engine::Handle<StoryData> first(controller_->CurrentStory());
   controller_->LoadStory();
@@ -103,7 +113,7 @@ TEST(GameControllerHookTest, TheApplicationManagersHookOpensDollSelection) {
 }
 
 TEST_F(GameControllerTest, NoStoryIsInProgressWhileTheFirstDollIsDressed) {
-  UseStories(R"({"wearableSets": ["picnic"]})");
+  UseStories(R"("_wearableSets": ["picnic"])");
   Tick();
   EXPECT_FALSE(controller_->CheckDoneStory());
 }

@@ -40,10 +40,10 @@ nlohmann::ordered_json Manifest(const std::vector<ExportedSound>& sounds) {
 }
 
 std::vector<ExportedSound> ExportSounds(
-    const std::filesystem::path& outDir,
+    const std::filesystem::path& outDir, const std::filesystem::path& manifestFile,
     const std::function<void(const SoundAsset&, const RenderedSound&)>& onRendered) {
   // An old manifest would vouch for a set this run may not finish.
-  std::filesystem::remove(outDir / "sounds.json");
+  std::filesystem::remove(manifestFile);
   const std::vector<SoundAsset> assets = SoundCatalog();
   // Each sound depends on nothing but its own recipe and seeds, so they render side by side;
   // results are collected in catalogue order, so the output does not depend on the timing.
@@ -68,7 +68,9 @@ std::vector<ExportedSound> ExportSounds(
     exported.push_back({assets[i], sound.channels, sound.frames()});
   }
   const std::string text = Manifest(exported).dump(2) + "\n";
-  WriteFileAtomically(outDir / "sounds.json", std::as_bytes(std::span(text)));
+  if (manifestFile.has_parent_path())
+    std::filesystem::create_directories(manifestFile.parent_path());
+  WriteFileAtomically(manifestFile, std::as_bytes(std::span(text)));
   return exported;
 }
 

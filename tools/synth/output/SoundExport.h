@@ -1,6 +1,6 @@
 #pragma once
-// Renders the whole catalogue into a folder: the WAV files, then the manifest "sounds.json"
-// that lists them. The manifest is written last, so its presence means the set is complete.
+// Renders the whole catalogue into a folder: the WAV files, then the manifest that lists them
+// ("sounds.json"). The manifest is written last, so its presence means the set is complete.
 
 #include <filesystem>
 #include <functional>
@@ -24,10 +24,11 @@ struct ExportedSound {
 //    "music":   [{"index", "name", "file", ..., "loop": true}, ...]}
 nlohmann::ordered_json Manifest(const std::vector<ExportedSound>& sounds);
 
+// The manifest goes to `manifestFile` (its "file" entries are relative to `outDir`).
 // `onRendered` (optional) sees each sound before it is written, e.g. to print its figures.
 // Throws ClippingError (WavWriter.h) if any sound would clip; nothing more is written then.
 std::vector<ExportedSound> ExportSounds(
-    const std::filesystem::path& outDir,
+    const std::filesystem::path& outDir, const std::filesystem::path& manifestFile,
     const std::function<void(const SoundAsset&, const RenderedSound&)>& onRendered = {});
 
 }  // namespace synth

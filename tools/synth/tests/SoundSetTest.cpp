@@ -249,12 +249,16 @@ TEST(StarVariants, RiseInPitchOneAfterAnother) {
 
 // --- The exported folder ---------------------------------------------------------------------
 
+// The build keeps the manifest out of the sound folder (the game's content), so the test
+// does too: files are listed relative to the sound folder wherever the manifest is.
 TEST(Export, ManifestListsEveryFileWithItsTrueLength) {
   testing::ScratchFolder folder;
-  const std::vector<ExportedSound> exported = ExportSounds(folder.path());
+  const std::filesystem::path manifestFile = folder.path() / "build" / "sounds.json";
+  const std::vector<ExportedSound> exported = ExportSounds(folder.path() / "sound", manifestFile);
   ASSERT_EQ(exported.size(), SoundCatalog().size());
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "sound" / "sounds.json"));
 
-  std::ifstream in(folder.path() / "sounds.json");
+  std::ifstream in(manifestFile);
   const nlohmann::json manifest = nlohmann::json::parse(in);
   EXPECT_EQ(manifest.at("sampleRate"), 44100);
   size_t listed = 0;
@@ -262,7 +266,7 @@ TEST(Export, ManifestListsEveryFileWithItsTrueLength) {
     for (const nlohmann::json& entry : manifest.at(group)) {
       ++listed;
       const std::string file = entry.at("file");
-      const testing::WavFile wav = testing::ReadWavFile(folder.path() / file);
+      const testing::WavFile wav = testing::ReadWavFile(folder.path() / "sound" / file);
       ASSERT_EQ(wav.riff, "RIFF") << file;
       const size_t frames = wav.samples.size() / wav.channels;
       EXPECT_EQ(entry.at("channels"), wav.channels) << file;

@@ -1,0 +1,21 @@
+#include "game/app/LevelSetup.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/level/LevelBuilder.h"
+
+namespace game {
+
+void LevelSetup::Awake() {
+  engine::Camera* camera = mainCamera.get();
+  if (!camera) {
+    spdlog::error("LevelSetup on \"{}\" has no main camera: the level is not built",
+                  gameObject().name());
+    return;
+  }
+  BuildLevel(world(), *camera, contentFolder);
+}
+
+}  // namespace game

@@ -1,0 +1,191 @@
+// The story template's fields as content writes them, and the rules checked
+// when a story loads: a step the story waits for must be performed by an
+// object that can say it is done.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/content/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "game/content/GameContentTypes.h"
+#include "game/core/Configs.h"
+#include "game/core/Interfaces.h"
+#include "game/level/StoryData.h"
+#include "game/localization/Languages.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/game/hand/DressUpScene.h"
+
+namespace game {
+namespace {
+
+// A prop that performs story steps, as the story props will.
+class PerformingProp : public engine::Component, public IScriptedEvent {
+ public:
+  void OnTrigger(const ScriptedEvent&) override {}
+  void CompleteEvent() override {}
+  void StartJiggling() override {}
+};
+
+class StoryTemplateTest : public ::testing::Test {
+ protected:
+  StoryTemplateTest() {
+    RegisterStoryContentTypes(resources_.types());
+    resources_.types().RegisterComponent<PerformingProp>("PerformingProp");
+  }
+
+  // Story 3 with these StoryData fields, over a stage of three objects: a
+  // plain picture, a performing prop and an empty one.
+  engine::LoadResult<const engine::Prefab> LoadStory(const std::string& storyFields) {
+    std::filesystem::create_directories(folder_ / "Stories");
+    std::ofstream(folder_ / "Stories/Story3.json") << R"({
+      "components": [ { "type": "StoryData", "_wearableSets": ["rainy"], )"
+                                                   << storyFields << R"( } ],
+      "children": [ { "name": "Stage", "children": [
+        { "name": "Cloud", "components": [ { "type": "SpriteRenderer" } ] },
+        { "name": "Frog", "components": [ { "type": "PerformingProp" } ] },
+        { "name": "Empty" } ] } ] })";
+    return resources_.Load<engine::Prefab>("Stories/Story3");
+  }
+
+  engine::Runtime rt_;
+  TempFolder folder_;
+  engine::Resources resources_{engine::ResourcesOptions{folder_.path()}};
+};
+
+struct StepCase {
+  const char* name;
+  const char* list;  // "_scriptedEvent" or "_scriptedEventTalkStart"
+  const char* step;  // the third step of the list, after two delays
+  // Empty: the story loads. Else the start of the one problem expected, and
+  // a word its message must hold.
+  const char* problemAt;
+  const char* mentions;
+};
+
+class StoryStepRuleTest : public StoryTemplateTest,
+                          public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(StoryStepRuleTest, WaitedForStepsNeedATargetThatReportsCompletion) {
+  const StepCase& c = GetParam();
+  const auto story = LoadStory(std::string("\"") + c.list +
+                               R"(": [ { "ScriptType": "DELAY", "Duration": 1 },
+                                       { "ScriptType": "DELAY", "Duration": 1 }, )" +
+                               c.step + " ]");
+  if (std::string(c.problemAt).empty()) {
+    EXPECT_TRUE(story.ok()) << story.ErrorText();
+    return;
+  }
+  ASSERT_FALSE(story.ok());
+  ASSERT_EQ(story.errors.size(), 1u) << story.ErrorText();
+  const std::string problem = story.errors[0].ToString();
+  EXPECT_EQ(problem.rfind(c.problemAt, 0), 0u) << problem;
+  EXPECT_NE(problem.find(c.mentions), std::string::npos) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StoryStepRuleTest,
+    ::testing::Values(
+        StepCase{"MoveOfAPlainPicture", "_scriptedEvent",
+                 R"({ "Target": "Stage/Cloud", "ScriptType": "MOVE", "Duration": 1 })",
+                 "Stories/Story3.json: components[0]._scriptedEvent[2].Target: ", "Stage/Cloud"},
+        StepCase{"InstantMoveOfAPlainPicture", "_scriptedEvent",
+                 R"({ "Target": "Stage/Cloud", "ScriptType": "MOVE", "IsInstant": true })", "", ""},
+        StepCase{"DelayWithoutTarget", "_scriptedEvent", R"({ "ScriptType": "DELAY" })", "", ""},
+        StepCase{"MoveOfAPerformingProp", "_scriptedEvent",
+                 R"({ "Target": "Stage/Frog", "ScriptType": "MOVE", "Duration": 1 })", "", ""},
+        StepCase{"WaitedForStepWithoutTarget", "_scriptedEvent", R"({ "ScriptType": "JUMP" })",
+                 "Stories/Story3.json: components[0]._scriptedEvent[2].Target: ", "JUMP"},
+        StepCase{"ObjectWithoutComponents", "_scriptedEvent",
+                 R"({ "Target": "Stage/Empty", "ScriptType": "ISCLICK" })",
+                 "Stories/Story3.json: components[0]._scriptedEvent[2].Target: ", "Stage/Empty"},
+        StepCase{"OpeningDialogLineOfAPlainPicture", "_scriptedEventTalkStart",
+                 R"({ "Target": "Stage/Cloud", "ScriptType": "EVENT" })",
+                 "Stories/Story3.json: components[0]._scriptedEventTalkStart[2].Target: ",
+                 "SpriteRenderer"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Content mistakes are problems naming file and field, never a crash.
+struct FieldCase {
+  const char* name;
+  const char* fields;
+  const char* problemAt;
+};
+
+class StoryFieldTest : public StoryTemplateTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(StoryFieldTest, IsReportedAtItsField) {
+  const auto story = LoadStory(GetParam().fields);
+  ASSERT_FALSE(story.ok());
+  ASSERT_FALSE(story.errors.empty());
+  EXPECT_EQ(story.errors[0].ToString().rfind(GetParam().problemAt, 0), 0u) << story.ErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, StoryFieldTest,
+    ::testing::Values(
+        FieldCase{"UnknownStepKind", R"("_scriptedEvent": [ { "ScriptType": "FLY" } ])",
+                  "Stories/Story3.json: components[0]._scriptedEvent[0].ScriptType: "},
+        FieldCase{"StepKindByNumber", R"("_scriptedEvent": [ { "ScriptType": 2 } ])",
+                  "Stories/Story3.json: components[0]._scriptedEvent[0].ScriptType: "},
+        FieldCase{"DurationAsText",
+                  R"("_scriptedEvent": [ { "ScriptType": "DELAY", "Duration": "long" } ])",
+                  "Stories/Story3.json: components[0]._scriptedEvent[0].Duration: "},
+        FieldCase{"ShortMovePos",
+                  R"("_scriptedEvent": [ { "ScriptType": "DELAY", "MovePos": [1, 2] } ])",
+                  "Stories/Story3.json: components[0]._scriptedEvent[0].MovePos: "},
+        FieldCase{"TargetNotInTheStory",
+                  R"("_scriptedEvent": [ { "Target": "Stage/Owl", "IsInstant": true } ])",
+                  "Stories/Story3.json: components[0]._scriptedEvent[0].Target: "},
+        FieldCase{"MisspeltStepField", R"("_scriptedEvent": [ { "Instant": true } ])",
+                  "Stories/Story3.json: components[0]._scriptedEvent[0].Instant: "},
+        FieldCase{"CamZAsText", R"("_camZ": "far")", "Stories/Story3.json: components[0]._camZ: "},
+        FieldCase{"TalkStartAsText", R"("_textGoal": "Rain", "_isTalkStart": "yes")",
+                  "Stories/Story3.json: components[0]._isTalkStart: "},
+        FieldCase{"GoalInTwoLanguagesOnly", R"("_textGoalData": ["Rain", "Mưa"])",
+                  "Stories/Story3.json: components[0]._textGoalData: "},
+        FieldCase{"EmptySetId", R"("_textGoal": "Rain", "_camZ": -40, "_isTalkStart": false,
+                                  "_textGoalData": [], "_scriptedEvent": [],
+                                  "_scriptedEventTalkStart": [], "_wearableSets": [""])",
+                  "Stories/Story3.json: components[0]._wearableSets[0]: "}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(StoryTemplateTest, AStoryNeedsAnItemSetToDressFrom) {
+  std::filesystem::create_directories(folder_ / "Stories");
+  std::ofstream(folder_ / "Stories/Story3.json")
+      << R"({ "components": [ { "type": "StoryData", "_wearableSets": [] } ] })";
+  const auto story = resources_.Load<engine::Prefab>("Stories/Story3");
+  ASSERT_FALSE(story.ok());
+  EXPECT_EQ(story.ErrorText().rfind("Stories/Story3.json: components[0]._wearableSets: ", 0), 0u)
+      << story.ErrorText();
+}
+
+// The game's own stories: each loads, dresses from item sets the wardrobe
+// has art for, and has its
+// goal line in every language, the first of them the default line.
+TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
+  engine::Runtime rt;
+  engine::Resources resources(
+      engine::ResourcesOptions{.contentRoot = testing::SourceContentFolder()});
+  RegisterStoryContentTypes(resources.types());
+  for (int id = 1; id <= Configs::TOTAL_STORY; ++id) {
+    SCOPED_TRACE(id);
+    const auto story = resources.Load<engine::Prefab>("Stories/Story" + std::to_string(id));
+    ASSERT_TRUE(story.ok()) << story.ErrorText();
+    const StoryData* data = resources.Instantiate(*story).GetComponent<StoryData>();
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::kCount));
+    EXPECT_EQ(data->TextGoalData()[language::kEnglish], data->TextGoal());
+    for (const std::string& line : data->TextGoalData()) EXPECT_FALSE(line.empty());
+    for (const std::string& set : data->WearableSets()) {
+      EXPECT_TRUE(
+          std::filesystem::is_directory(testing::SourceContentFolder() / "art/wardrobe" / set))
+          << "no wardrobe art for the item set " << set;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
