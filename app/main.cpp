@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
       }
     }
     if (platform) {
-      game::GameSetup setup(runtime, content);
+      game::GameSetup setup(runtime);
       setup.Start();
       if (launch.autoplay) {
         // Lives through every scene load, like the player's finger.

@@ -10,6 +10,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineAssetReaders.h"
 #include "engine/content/EngineComponentTypes.h"
+#include "engine/content/JsonAssetKind.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/ResourcePath.h"
 #include "engine/content/ResourceStore.h"
@@ -38,11 +39,6 @@ std::vector<std::string> JsonFiles(const fs::path& root) {
   return files;
 }
 
-template <class T>
-void Collect(const LoadResult<T>& result, ContentErrors& errors) {
-  errors.insert(errors.end(), result.errors.begin(), result.errors.end());
-}
-
 void CheckSidecar(ResourceStore& store, const std::string& file, ContentErrors& errors) {
   std::optional<json> document = ReadJsonFile(store.contentRoot() / file, file, errors);
   if (!document) return;
@@ -64,27 +60,7 @@ void CheckAsset(ResourceStore& store, const std::string& file, ContentErrors& er
     errors.push_back({file, "", "cannot be named by a resource path: " + problem});
     return;
   }
-  if (LooksLikeAnimationClip(*document)) {
-    Collect(store.LoadAnimationClip(path), errors);
-    return;
-  }
-  const auto type = document->is_object() ? document->find("type") : document->end();
-  if (!document->is_object() || type == document->end()) {
-    Collect(store.LoadPrefab(path), errors);
-    return;
-  }
-  const std::string typeName = type->is_string() ? type->get<std::string>() : std::string();
-  if (typeName == "AnimationClip") {
-    Collect(store.LoadAnimationClip(path), errors);
-  } else if (typeName == "AnimatorController") {
-    Collect(store.LoadAnimatorController(path), errors);
-  } else if (typeName == "Material") {
-    Collect(store.LoadMaterial(path), errors);
-  } else if (typeName == "RenderTexture") {
-    Collect(store.LoadRenderTexture(path), errors);
-  } else {
-    Collect(store.LoadDataAsset(path), errors);
-  }
+  LoadJsonAssetByKind(store, *document, path, errors);
 }
 
 bool HoldsAnAsset(const fs::path& folder) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/EngineAssetReaders.h"
+#include "engine/content/JsonAssetKind.h"
 #include "engine/content/JsonFile.h"
 #include "engine/content/ResourcePath.h"
 #include "engine/content/Resources.h"
@@ -38,28 +39,7 @@ void LoadJsonAsset(Resources& resources, const std::string& path, ContentErrors&
   std::optional<json> document =
       ReadJsonFile(ResourceFile(resources.contentRoot(), path, ".json"), file, errors);
   if (!document) return;
-  AssetSource& source = resources.assets();
-  if (LooksLikeAnimationClip(*document)) {
-    Collect(source.LoadAnimationClip(path), errors);
-    return;
-  }
-  const auto type = document->is_object() ? document->find("type") : document->end();
-  if (!document->is_object() || type == document->end()) {
-    Collect(source.LoadPrefab(path), errors);
-    return;
-  }
-  const std::string typeName = type->is_string() ? type->get<std::string>() : std::string();
-  if (typeName == "AnimationClip") {
-    Collect(source.LoadAnimationClip(path), errors);
-  } else if (typeName == "AnimatorController") {
-    Collect(source.LoadAnimatorController(path), errors);
-  } else if (typeName == "Material") {
-    Collect(source.LoadMaterial(path), errors);
-  } else if (typeName == "RenderTexture") {
-    Collect(source.LoadRenderTexture(path), errors);
-  } else {
-    Collect(source.LoadDataAsset(path), errors);
-  }
+  LoadJsonAssetByKind(resources.assets(), *document, path, errors);
 }
 
 void LoadAsset(Resources& resources, const std::string& path, ContentErrors& errors) {

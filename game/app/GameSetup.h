@@ -9,7 +9,6 @@
 // the program checks its required content before it starts, so this only
 // shows in tools and tests that run without it.
 
-#include <filesystem>
 #include <string_view>
 
 namespace engine {
@@ -31,12 +30,8 @@ bool InstantiateScene(engine::World& world, engine::Resources* resources, std::s
 
 class GameSetup {
  public:
-  // The content comes from the runtime's Resources; `contentFolder` is
-  // accepted for the program's call and not needed any more.
-  explicit GameSetup(engine::Runtime& runtime, const std::filesystem::path& contentFolder = {})
-      : runtime_(runtime) {
-    (void)contentFolder;
-  }
+  // The content comes from the runtime's Resources.
+  explicit GameSetup(engine::Runtime& runtime) : runtime_(runtime) {}
   void Start();
 
  private:
