@@ -16,7 +16,9 @@
 # phones memory, and a mistyped scale should fail the build rather than ship.
 #
 # Variables it reads (all optional): PDD_CONTENT_DIR (default: <repo>/content), PDD_COOK_ART
-# (ON; OFF copies the data only, for machines without rsvg-convert), PDD_ART_MAX_SIDE (2048).
+# (ON; OFF copies the data only, for building and testing code on machines without rsvg-convert:
+# the game itself then refuses to start, naming the pictures its scenes need), PDD_ART_MAX_SIDE
+# (2048).
 # Variable it sets: PDD_CONTENT_BINARY_DIR, the folder the game should load content from.
 #
 # The same file doubles as the size check run after each cook:
