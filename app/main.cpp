@@ -37,18 +37,13 @@ void RequestStop(int) {
 }
 
 // The content the game runs on: --content-dir, else what the build cooked
-// into "content" beside the program; empty when there is none.
+// into "content" beside the program.
 std::filesystem::path ContentFolder(const app::LaunchOptions& launch) {
   if (launch.contentDir) return *launch.contentDir;
-  std::filesystem::path folder;
+  std::filesystem::path folder = "content";
   if (char* base = SDL_GetBasePath()) {
     folder = std::filesystem::path(base) / "content";
     SDL_free(base);
-  }
-  std::error_code error;
-  if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-    spdlog::info("No cooked content beside the program; every picture is painted in code");
-    return {};
   }
   return folder;
 }
@@ -117,14 +112,15 @@ int main(int argc, char** argv) {
     engine::Runtime runtime(options);
     spdlog::info("Random seed {}", runtime.seed());
 
+    // Scenes, templates and stories are all content: without it there is no game.
     const std::filesystem::path content = ContentFolder(launch);
     std::error_code error;
-    if (!content.empty() && !std::filesystem::is_directory(content, error)) {
+    if (!std::filesystem::is_directory(content, error)) {
       std::cerr << "paperdoll: the game cannot start, there is no content folder "
                 << content.string() << '\n';
       spdlog::error("The game cannot start, there is no content folder {}", content.string());
       exitCode = 1;
-    } else if (!content.empty()) {
+    } else {
       runtime.SetResources(MakeResources(
           engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()}));
       if (!RequiredContentLoads(*runtime.resources())) exitCode = 1;
