@@ -2,18 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "game/app/GameSetup.h"
 #include "game/core/Configs.h"
+#include "game/level/StoryLoader.h"
+#include "game/localization/FontSlots.h"
 
 namespace game {
 
 std::vector<std::string> ContentNamedByCode() {
   std::vector<std::string> paths;
   for (int story = 1; story <= Configs::TOTAL_STORY; ++story) {
-    paths.push_back(fmt::format("Stories/Story{}", story));
+    paths.push_back(StoryLoader::PathOf(story));
   }
   // The scenes by build index (game/app/GameSetup.h) and the object
   // manager's templates the main scene names.
-  for (const char* scene : {"Scenes/Loading", "Scenes/Main", "Scenes/Battle"}) {
+  for (std::string_view scene : {kLoadingScenePath, kMainScenePath, kBattleScenePath}) {
     paths.emplace_back(scene);
   }
   for (const char* name :
@@ -21,7 +24,7 @@ std::vector<std::string> ContentNamedByCode() {
         "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
     paths.push_back(fmt::format("Templates/{}", name));
   }
-  paths.emplace_back("Localization/FontSlots");  // the font of each language
+  paths.emplace_back(FontSlots::kResourcePath);  // the font of each language
   return paths;
 }
 
