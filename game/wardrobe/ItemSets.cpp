@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -27,6 +29,23 @@ void ItemSets::SetCamera(engine::Camera& camera) {
 
 void ItemSets::SetShirtRenderer(engine::SpriteRenderer* renderer) {
   sprShirt_ = engine::Handle<engine::SpriteRenderer>(renderer);
+}
+
+void ItemSets::SetPaper(engine::SpriteRenderer* paper,
+                        std::array<std::shared_ptr<engine::Sprite>, 2> sides) {
+  paper_ = engine::Handle<engine::SpriteRenderer>(paper);
+  paperSides_ = std::move(sides);
+}
+
+engine::SpriteRenderer* ItemSets::Paper() const {
+  return paper_.get();
+}
+
+void ItemSets::ShowOnSide(int side) {
+  side_ = side == 0 ? 0 : 1;
+  engine::SpriteRenderer* paper = paper_.get();
+  const auto& drawing = paperSides_[static_cast<size_t>(side_)];
+  if (paper && drawing) paper->setSprite(drawing);
 }
 
 void ItemSets::SetBrush(engine::Transform* brush, engine::Transform* brushSlot,
@@ -82,10 +101,17 @@ engine::Routine ItemSets::RenderPicture(glm::ivec2 size) {
   for (ItemWearable* item : GetAllItem()) item->PreparePage();
   engine::RenderSystem* render = engine::RenderSystem::Current();
   if (render && camera_) {
-    // The picture shows the page at its own density, whatever its height.
+    // The picture shows the page at its own density, whatever its height,
+    // and whatever the page is scaled by where it lies (the book shrinks its
+    // pages to fit the spread): the camera's view is measured in the world.
+    const float pageScale = std::abs(camera_->transform().lossyScale().y);
     camera_->setOrthographicSize(static_cast<float>(texture_->height()) * 0.5f /
-                                 PAGE_PIXELS_PER_UNIT);
+                                 PAGE_PIXELS_PER_UNIT * pageScale);
+    engine::SpriteRenderer* paper = paper_.get();
+    const bool paperShown = paper && paper->enabled();
+    if (paperShown) paper->setEnabled(false);
     render->RenderCameraOnce(*camera_, *texture_);
+    if (paperShown) paper->setEnabled(true);
     ++renderCount_;
   }
   co_await engine::WaitForEndOfFrame();

@@ -9,10 +9,16 @@
 // and reused. The page camera is never switched on, so it never draws to the
 // screen: the renderer draws it into the picture on request.
 //
+// The picture carries what lies on the page, not the paper under it: who
+// shows the picture lays it on paper of the side it is shown on (the book's
+// page anchors, the turning sheet's faces). The set's own paper follows the
+// side of the book it lies on, which the book tells it.
+//
 // The set also hands its items what they need from around them: the ad
 // mediation service, the host (analytics, the unlock popup, sounds) and the
 // outline and silhouette pictures of the wardrobe.
 
+#include <array>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -57,6 +63,9 @@ class ItemSets : public engine::Component {
   }
   void SetShirtRenderer(engine::SpriteRenderer* renderer);
   void SetSetType(Configs::SET_TYPE type) { setType_ = type; }
+  // The page's paper and its left (0) and right (1) drawings.
+  void SetPaper(engine::SpriteRenderer* paper,
+                std::array<std::shared_ptr<engine::Sprite>, 2> sides);
   void SetBrush(engine::Transform* brush, engine::Transform* brushSlot,
                 engine::SpriteRenderer* brushTip);
 
@@ -80,6 +89,9 @@ class ItemSets : public engine::Component {
   const std::vector<std::shared_ptr<engine::Sprite>>& GetShirts() const { return sprShirts_; }
   engine::Transform* Content() const;
   engine::Camera* PageCamera() const;
+  engine::SpriteRenderer* Paper() const;
+  // The side of the book the page lies on (0 left, 1 right).
+  int Side() const { return side_; }
   // Pictures rendered so far.
   int RenderCount() const { return renderCount_; }
 
@@ -98,6 +110,9 @@ class ItemSets : public engine::Component {
   std::vector<ItemWearable*> GetAllItem() const;
   // Back to the parking place.
   void DiscardSet();
+  // Lays the page on the left (0) or right (1) side of the book: its paper
+  // shows that side's drawing.
+  void ShowOnSide(int side);
   // Gives every direct child of the content without an item component one.
   void GenerateData();
 
@@ -109,6 +124,9 @@ class ItemSets : public engine::Component {
   engine::Handle<engine::Camera> camera_;
   std::vector<std::shared_ptr<engine::Sprite>> sprShirts_;
   engine::Handle<engine::SpriteRenderer> sprShirt_;
+  engine::Handle<engine::SpriteRenderer> paper_;
+  std::array<std::shared_ptr<engine::Sprite>, 2> paperSides_;
+  int side_ = 0;
   Configs::SET_TYPE setType_ = Configs::SET_TYPE::DEFAULT;
   engine::Handle<engine::GameObject> brush_;
   engine::Handle<engine::GameObject> brushSlot_;

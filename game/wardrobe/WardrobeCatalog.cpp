@@ -129,7 +129,10 @@ ItemSets& BuildItemSet(engine::World& world, WardrobeCatalog& catalog, const Art
   const ArtBook& book = catalog.manifest().book;
   engine::GameObject& page = world.CreateObject(std::string(PAGE_NAME), &root.transform());
   page.setLayer(Configs::LAYER_2D);
-  AddRenderer(page, catalog.sprites().Get(book.pages[pageSide == 0 ? 0 : 1]), PAGE_ORDER);
+  engine::SpriteRenderer& paper = AddRenderer(page, nullptr, PAGE_ORDER);
+  itemSets.SetPaper(&paper,
+                    {catalog.sprites().Get(book.pages[0]), catalog.sprites().Get(book.pages[1])});
+  itemSets.ShowOnSide(pageSide);
 
   engine::GameObject& content = world.CreateObject(std::string(CONTENT_NAME), &root.transform());
   content.setLayer(Configs::LAYER_2D);

@@ -8,7 +8,8 @@
 //
 // A built set:
 //   "<Catalog name> Set"        ItemSets, on LAYER_2D
-//     Page                      the paper page (left or right art)
+//     Page                      the paper page (left or right art, by the
+//                               side it lies on; not in the page picture)
 //     Content                   one child per garment, in page order:
 //       <item id>               SpriteRenderer, BoxCollider, ItemWearable
 //         Back                  two-part hair only: the back hair
@@ -75,7 +76,8 @@ inline constexpr int PAGE_HAIR_BACK_ORDER = 9;
 inline constexpr float PAGE_CAMERA_DISTANCE = 10.0f;
 
 // The set `set` at the origin under `parent` (a scene root when null).
-// `pageSide` 0 lays it on a left page, 1 on a right one.
+// `pageSide` 0 lays it on a left page, 1 on a right one, until whoever shows
+// it lays it on another side (ItemSets::ShowOnSide).
 ItemSets& BuildItemSet(engine::World& world, WardrobeCatalog& catalog, const ArtItemSet& set,
                        int pageSide, engine::Transform* parent = nullptr);
 // One garment of `set`, a child of the set's content.

@@ -92,6 +92,47 @@ TEST_F(ItemPageTest, APagePictureShowsTheSilhouetteWhereAnItemWasTaken) {
   EXPECT_GT(after.a, 0) << "but its silhouette";
 }
 
+// The book shrinks its pages to fit the spread; the picture of a page must
+// still show it as it lies, or the turning sheet shows a shrunken page.
+class ScaledPagePictureTest : public ItemPageTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ScaledPagePictureTest, ThePictureShowsThePageAsItLiesWhateverItIsScaledBy) {
+  InstallRenderer();
+  engine::GameObject& anchor = rt.world().CreateObject("PageAnchor");
+  anchor.transform().setLocalScale(GetParam());
+  set.transform().SetParent(&anchor.transform(), false);
+  MakeItem(set, "hat", For(SLOT_ID::HEAD), {-3, 4, 0}, {200, 40, 40, 255});
+  set.InitSet();
+  Frames(2);
+  EXPECT_EQ(PictureAt(set, {-3, 4}), (engine::Rgba8{200, 40, 40, 255}));
+  EXPECT_EQ(PictureAt(set, {-3 * 0.5f, 4 * 0.5f}).a, 0) << "not where a shrunken page has it";
+}
+
+INSTANTIATE_TEST_SUITE_P(PageScales, ScaledPagePictureTest, ::testing::Values(1.0f, 0.916f, 0.5f));
+
+TEST_F(ItemPageTest, ThePaperFollowsItsSideAndStaysOutOfThePicture) {
+  InstallRenderer();
+  engine::GameObject& page = rt.world().CreateObject("Page", &set.transform());
+  page.setLayer(Configs::LAYER_2D);
+  auto& paper = page.AddComponent<engine::SpriteRenderer>();
+  paper.setSortingOrder(-100);
+  const auto left = FlatSprite({250, 240, 230, 255}, 1800, 2600);
+  const auto right = FlatSprite({230, 240, 250, 255}, 1800, 2600);
+  set.SetPaper(&paper, {left, right});
+  set.ShowOnSide(1);
+  EXPECT_EQ(set.Side(), 1);
+  EXPECT_EQ(paper.sprite(), right);
+  set.ShowOnSide(0);
+  EXPECT_EQ(paper.sprite(), left);
+
+  MakeItem(set, "hat", For(SLOT_ID::HEAD), {-3, 4, 0}, {200, 40, 40, 255});
+  set.InitSet();
+  Frames(2);
+  EXPECT_EQ(PictureAt(set, {-3, 4}), (engine::Rgba8{200, 40, 40, 255}));
+  EXPECT_EQ(PictureAt(set, {6, -8}).a, 0) << "whoever shows the picture lays it on their paper";
+  EXPECT_TRUE(paper.enabled()) << "the page itself still shows its paper";
+}
+
 TEST_F(ItemPageTest, PicturesOfMakeupPagesAreShorter) {
   InstallRenderer();
   set.InitSetMakeup();

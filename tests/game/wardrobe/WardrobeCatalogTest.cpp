@@ -161,6 +161,13 @@ TEST_F(WardrobeCatalogTest, TheBookCanMakeSetsByName) {
   ItemSets* rainy = make(rt.world(), nullptr);
   ASSERT_NE(rainy, nullptr);
   EXPECT_EQ(rainy->CatalogName(), "Rainy day");
+  // Laid on the side it was made for, until the book lays it elsewhere.
+  const ArtBook& book = catalog->manifest().book;
+  ASSERT_NE(rainy->Paper(), nullptr);
+  EXPECT_EQ(rainy->Side(), 1);
+  EXPECT_EQ(rainy->Paper()->sprite(), catalog->sprites().Get(book.pages[1]));
+  rainy->ShowOnSide(0);
+  EXPECT_EQ(rainy->Paper()->sprite(), catalog->sprites().Get(book.pages[0]));
   EXPECT_EQ(ItemSetMaker(catalog, "winter", 0)(rt.world(), nullptr), nullptr);
 }
 
