@@ -298,6 +298,13 @@ BookController& BookBuilder::Build(engine::World& world, const BookArt& art, Han
     anchor.transform().setLocalScale(PAGE_SCALE);
     AddSprite(Child(world, anchor.transform(), "Paper", {0.0f, 0.0f, 0.005f}), art.pages[i],
               PAPER_ORDER);
+    // The page's picture, shown while its set lies on the other page (a turn
+    // of an odd number of pages needs one set on both sides for a moment).
+    engine::GameObject& still = Child(world, anchor.transform(), "Still", {0.0f, 0.0f, 0.002f});
+    auto& stillRenderer = AddSprite(still, PageQuad(art.pages[i], {0.5f, 0.5f}), STILL_ORDER);
+    stillRenderer.setMaterial(engine::Material::Create());
+    still.SetActive(false);
+    parts.pageStill[i] = &stillRenderer;
     parts.pageParent[i] = &anchor.transform();
 
     engine::GameObject& tag = Child(world, book, std::string(tagNames[i]),

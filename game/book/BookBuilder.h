@@ -5,7 +5,8 @@
 //   FashionBook (BookController)           hidden below the screen
 //   ├── Spread                             the open book
 //   ├── PageLeft, PageRight                page anchors (a set goes under each)
-//   │   └── Paper                          the page background
+//   │   ├── Paper                          the page background
+//   │   └── Still                          a page's picture, while its set is away
 //   ├── Contents                           where the sets park, off to the side
 //   ├── PageTurner (FlipMechanic)          the turning sheet (BuildTurningSheet)
 //   ├── NameTagLeft, NameTagRight          ribbons with the pages' titles
@@ -62,6 +63,7 @@ class BookBuilder {
   static constexpr int SPREAD_ORDER = -150;
   // Under the set's own paper, for a page without a set.
   static constexpr int PAPER_ORDER = -120;
+  static constexpr int STILL_ORDER = -110;
   static constexpr int NAME_TAG_ORDER = 200;
   static constexpr int CAPTION_ORDER = 210;
   static constexpr int DEMO_ORDER = 220;

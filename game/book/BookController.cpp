@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -81,6 +82,7 @@ void BookController::Setup(const Parts& parts) {
   flipMechanic_ = engine::Handle<FlipMechanic>(parts.flipMechanic);
   for (size_t i = 0; i < 2; ++i) {
     pageParent_[i] = ObjectOf(parts.pageParent[i]);
+    pageStill_[i] = engine::Handle<engine::SpriteRenderer>(parts.pageStill[i]);
     nameTag_[i] = ObjectOf(parts.nameTag[i]);
     nameTagText_[i] = engine::Handle<WorldLabel>(parts.nameTagText[i]);
   }
@@ -145,11 +147,15 @@ void BookController::InitBookContent(std::span<const ItemSetSource> orgSet, bool
   for (int page = 0; page < 2; ++page) {
     const ItemSets* set = CurrentPage(page);
     SetNameTagText(page, set ? std::string_view(set->CatalogName()) : std::string_view());
+    // A page without a set has no title to show.
+    SetNameTagShown(page, set != nullptr);
   }
   CheckEnableContinue(0);
 }
 
 void BookController::ResetBook() {
+  FinishTurn(/*loadPage=*/false);
+  for (int page = 0; page < 2; ++page) ShowStill(page, nullptr);
   const auto destroy = [](engine::GameObject& object) {
     if (!object.isDestroyed()) engine::Destroy(object);
   };
@@ -173,6 +179,9 @@ void BookController::ShowBook(bool isBackTrack) {
   isDrag_ = false;
   if (links_.enableSetting) links_.enableSetting(true);
   if (HandController* hand = hand_.get()) hand->EnableHand();
+  // A sinking book must not finish sinking (and switch itself off) after it
+  // has been asked to rise again.
+  tween::Kill(gameObject());
   tween::MoveY(transform(), SHOWN_Y, Configs::TRANSITION_TIME)
       .SetDelay(SHOW_DELAY)
       .SetEase(Ease::InOutSine)
@@ -190,6 +199,9 @@ void BookController::OnShown(bool isBackTrack) {
 }
 
 void BookController::HideBook() {
+  // Put away with a page half turned, the book would show the old page under
+  // the new title when it opens again.
+  FinishTurn(/*loadPage=*/true);
   interactable_ = false;
   isEnableFlip_ = false;
   isClickItem_ = false;
@@ -226,36 +238,93 @@ ItemSets* BookController::SetAt(int index) const {
   return listSet_[static_cast<size_t>(index)].get();
 }
 
+void BookController::ParkSet(ItemSets& set) {
+  if (engine::GameObject* contents = contents_.get()) {
+    set.transform().SetParent(&contents->transform(), false);
+  }
+  set.DiscardSet();
+}
+
 void BookController::LoadPage(int pageNumber) {
   if (pageNumber < 0 || pageNumber > 1) return;
   const auto page = static_cast<size_t>(pageNumber);
-  if (ItemSets* previous = currentPage_[page].get()) {
-    if (engine::GameObject* contents = contents_.get()) {
-      previous->transform().SetParent(&contents->transform(), false);
-    }
-    previous->DiscardSet();
-  }
+  const auto other = static_cast<size_t>(1 - pageNumber);
   ItemSets* next = SetAt(currentPageIndex_[page]);
-  currentPage_[page] = engine::Handle<ItemSets>(next);
-  if (next == nullptr) return;
-  if (engine::GameObject* anchor = pageParent_[page].get()) {
-    next->transform().SetParent(&anchor->transform(), false);
+  engine::GameObject* anchor = pageParent_[page].get();
+
+  // What lies under the anchor goes away, whatever was last recorded for the
+  // page: a turn may have moved the recorded set to the other page.
+  if (anchor != nullptr) {
+    const std::vector<engine::Transform*> lying = anchor->transform().children();
+    for (engine::Transform* child : lying) {
+      auto* set = child->gameObject().GetComponent<ItemSets>();
+      if (set != nullptr && set != next) ParkSet(*set);
+    }
+  } else if (ItemSets* previous = currentPage_[page].get(); previous && previous != next) {
+    ParkSet(*previous);
   }
+
+  // A set still shown on the other page leaves its picture there until that
+  // page is loaded too.
+  if (next != nullptr && currentPage_[other].get() == next) {
+    ShowStill(static_cast<int>(other), next);
+    currentPage_[other].reset();
+  }
+
+  currentPage_[page] = engine::Handle<ItemSets>(next);
+  ShowStill(pageNumber, nullptr);
+  if (next == nullptr) return;
+  if (anchor != nullptr) next->transform().SetParent(&anchor->transform(), false);
   next->transform().setLocalPosition(glm::vec3(0.0f));
+  next->ShowOnSide(pageNumber);
+}
+
+void BookController::ShowStill(int page, const ItemSets* set) {
+  engine::SpriteRenderer* still = pageStill_[static_cast<size_t>(page)].get();
+  if (still == nullptr) return;
+  if (set != nullptr && still->material()) {
+    still->material()->SetTexture(engine::Material::kMainTex,
+                                  std::static_pointer_cast<engine::Texture>(set->Texture()));
+  }
+  still->gameObject().SetActive(set != nullptr);
+}
+
+bool BookController::IsStillShown(int page) const {
+  const engine::SpriteRenderer* still = pageStill_.at(static_cast<size_t>(page)).get();
+  return still && still->gameObject().activeSelf();
 }
 
 int BookController::GetNextPageIndex(int index, int offset) const {
   const int count = static_cast<int>(listSet_.size());
-  int next = currentPageIndex_.at(static_cast<size_t>(index)) + offset;
-  if (next >= count) next -= count;
-  if (next < 0) next += count;
-  return next;
+  const int current = currentPageIndex_.at(static_cast<size_t>(index));
+  if (count == 0) return current;
+  // Round the list, whatever the offset and the count.
+  return ((current + offset) % count + count) % count;
+}
+
+void BookController::FinishTurn(bool loadPage) {
+  if (pendingPage_ < 0) return;
+  const int page = pendingPage_;
+  pendingPage_ = -1;
+  if (FlipMechanic* flip = flipMechanic_.get()) flip->Stop();
+  if (loadPage) LoadPage(page);
+  for (int tagPage = 0; tagPage < 2; ++tagPage) {
+    if (engine::GameObject* tag = nameTag_[static_cast<size_t>(tagPage)].get()) {
+      tween::Kill(*tag);
+      tag->transform().setLocalEulerAngles(glm::vec3(0.0f));
+    }
+    if (!loadPage) continue;
+    const ItemSets* set = SetAt(currentPageIndex_[static_cast<size_t>(tagPage)]);
+    SetNameTagText(tagPage, set ? std::string_view(set->CatalogName()) : std::string_view());
+  }
 }
 
 void BookController::ChangePage(bool isNext) {
   FlipMechanic* flip = flipMechanic_.get();
   HandController* hand = hand_.get();
   if (!interactable_ || (flip && flip->IsFlipping()) || (hand && hand->ItemHold())) return;
+  // One set fills the left page; there is nothing to turn to.
+  if (listSet_.size() < 2) return;
   if (links_.requestInterstitial) links_.requestInterstitial();
 
   interactable_ = false;
@@ -283,7 +352,9 @@ void BookController::ChangePage(bool isNext) {
     }
   }
   LoadPage(revealedNow);
+  pendingPage_ = coveredLater;
   const auto landed = [this, coveredLater] {
+    pendingPage_ = -1;
     LoadPage(coveredLater);
     interactable_ = true;
   };
@@ -323,6 +394,10 @@ void BookController::TurnNameTag(int page, std::string title) {
         tween::LocalRotate(turned, {0.0f, 0.0f, 0.0f}, NAME_TAG_TURN_SECONDS)
             .SetEase(Ease::OutSine);
       });
+}
+
+void BookController::SetNameTagShown(int page, bool shown) {
+  if (engine::GameObject* tag = nameTag_[static_cast<size_t>(page)].get()) tag->SetActive(shown);
 }
 
 void BookController::SetNameTagText(int page, std::string_view title) {

@@ -13,6 +13,12 @@
 // content holder; turning pages only moves instances between the holder and
 // the two page anchors and hands their finished pictures to the turning
 // sheet.
+//
+// Pages: the left page shows set i and the right one set i + 1, both counted
+// round the list, so any number of sets fills both pages (a single set fills
+// the left page and leaves nothing to turn to). With an odd number a set
+// moves from one page to the other during a turn; the page it leaves shows
+// its picture until the sheet covers it.
 
 #include <array>
 #include <glm/glm.hpp>
@@ -29,6 +35,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class SpriteRenderer;
 class Transform;
 namespace ui {
 class Button;
@@ -83,6 +90,8 @@ class BookController : public engine::Component, public IFashionBook {
     engine::Transform* contents = nullptr;
     FlipMechanic* flipMechanic = nullptr;
     std::array<engine::Transform*, 2> pageParent{};
+    // Under each anchor: the page's picture while its set lies elsewhere.
+    std::array<engine::SpriteRenderer*, 2> pageStill{};
     std::array<engine::Transform*, 2> nameTag{};
     std::array<WorldLabel*, 2> nameTagText{};
     HandController* hand = nullptr;
@@ -108,7 +117,7 @@ class BookController : public engine::Component, public IFashionBook {
   // Rises (after a second) and becomes interactive; `isBackTrack` (back from
   // makeup) shows the Next button at once.
   void ShowBook(bool isBackTrack);
-  // Sinks and deactivates.
+  // Sinks and deactivates; a page turn under way lands at once.
   void HideBook();
   // Input off, the book stays where it is.
   void UnClickBook();
@@ -120,10 +129,12 @@ class BookController : public engine::Component, public IFashionBook {
   void SetSprShirt(std::span<ItemSets* const> sets);
 
   // --- Pages ---------------------------------------------------------------------------
+  // Puts the set of page `pageNumber` under its anchor, and whatever else
+  // lies there away.
   void LoadPage(int pageNumber);
-  // Two pages forward or back.
+  // Two pages forward or back; nothing to turn to with fewer than two sets.
   void ChangePage(bool isNext);
-  // Page `index`'s set index moved by `offset`, wrapped once at either end.
+  // Page `index`'s set index moved by `offset`, counted round the list.
   int GetNextPageIndex(int index, int offset) const;
 
   // --- IFashionBook ----------------------------------------------------------------------
@@ -151,6 +162,10 @@ class BookController : public engine::Component, public IFashionBook {
   const std::vector<engine::Handle<ItemSets>>& ListSet() const { return listSet_; }
   int CurrentPageIndex(int page) const { return currentPageIndex_.at(static_cast<size_t>(page)); }
   ItemSets* CurrentPage(int page) const;
+  // Whether page `page` shows a picture in place of its set.
+  bool IsStillShown(int page) const;
+  // A turn has started and not yet landed.
+  bool IsTurning() const { return pendingPage_ >= 0; }
   // The title on a name tag.
   std::string_view NameTagText(int page) const;
   // Whether the Next button is shown, and whether it may be pressed.
@@ -179,6 +194,13 @@ class BookController : public engine::Component, public IFashionBook {
 
   // Pages.
   ItemSets* SetAt(int index) const;
+  void ParkSet(ItemSets& set);
+  // Page `page` shows `set`'s picture (none: hides it).
+  void ShowStill(int page, const ItemSets* set);
+  // A turn under way lands at once (its last page loaded, the titles final);
+  // `loadPage` false only stops it (the book is being rebuilt).
+  void FinishTurn(bool loadPage);
+  void SetNameTagShown(int page, bool shown);
   void TurnNameTag(int page, std::string title);
   void SetNameTagText(int page, std::string_view title);
   std::vector<ItemSetSource> CollectTemplates(std::span<const ItemSetSource> orgSet) const;
@@ -196,6 +218,7 @@ class BookController : public engine::Component, public IFashionBook {
   engine::Handle<engine::GameObject> contents_;
   engine::Handle<FlipMechanic> flipMechanic_;
   std::array<engine::Handle<engine::GameObject>, 2> pageParent_;
+  std::array<engine::Handle<engine::SpriteRenderer>, 2> pageStill_;
   std::array<engine::Handle<engine::GameObject>, 2> nameTag_;
   std::array<engine::Handle<WorldLabel>, 2> nameTagText_;
   engine::Handle<HandController> hand_;
@@ -217,6 +240,8 @@ class BookController : public engine::Component, public IFashionBook {
   std::vector<engine::Handle<ItemSets>> listSet_;
   std::array<int, 2> currentPageIndex_{0, 1};
   std::array<engine::Handle<ItemSets>, 2> currentPage_;
+  // The page a running turn loads when it lands; -1 when none runs.
+  int pendingPage_ = -1;
   bool interactable_ = false;
   bool isEnableFlip_ = true;
   int lastChatIndex_ = -1;

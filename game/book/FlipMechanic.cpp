@@ -61,6 +61,12 @@ void FlipMechanic::DoFlip(bool isNext, std::function<void()> callBack) {
   StartCoroutine(Turn(std::move(callBack)));
 }
 
+void FlipMechanic::Stop() {
+  StopAllCoroutines();
+  isFlipping_ = false;
+  ShowSheet(false);
+}
+
 engine::Routine FlipMechanic::Turn(std::function<void()> callBack) {
   co_await engine::WaitForSeconds(FLIP_SECONDS);
   isFlipping_ = false;

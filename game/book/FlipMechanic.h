@@ -52,6 +52,8 @@ class FlipMechanic : public engine::Component {
   // callback never run) while a turn is running.
   void DoFlip(bool isNext, std::function<void()> callBack);
   bool IsFlipping() const { return isFlipping_; }
+  // Ends a running turn at once, without its callback; the sheet hides.
+  void Stop();
 
   engine::Animator* Animator() const;
   engine::Transform* RootSkeleton() const;

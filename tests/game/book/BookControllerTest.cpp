@@ -158,6 +158,125 @@ INSTANTIATE_TEST_SUITE_P(Wraps, BookWrapTest,
                                            WrapCase{"ThreeBack", 3, {false}, {1, 2}}),
                          [](const auto& test) { return test.param.name; });
 
+// Whatever the number of sets, each page shows the set its index names,
+// lying under that page's anchor and on that side's paper, with its title;
+// while the sheet turns no page is blank.
+struct LoadCase {
+  std::string name;
+  int count;
+  std::vector<bool> turns;                 // true: forward
+  std::vector<std::array<int, 2>> landed;  // the pages after each turn; -1: no set
+};
+
+class BookLoadTest : public BookTest, public ::testing::WithParamInterface<LoadCase> {
+ protected:
+  engine::Transform* Anchor(int page) const {
+    return book_->transform().Find(page == 0 ? "PageLeft" : "PageRight");
+  }
+
+  std::vector<ItemSets*> SetsUnder(int page) const {
+    std::vector<ItemSets*> sets;
+    for (engine::Transform* child : Anchor(page)->children()) {
+      if (auto* set = child->gameObject().GetComponent<ItemSets>()) sets.push_back(set);
+    }
+    return sets;
+  }
+
+  void ExpectPages(const std::array<int, 2>& expected) {
+    for (int page = 0; page < 2; ++page) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      const int index = expected[static_cast<size_t>(page)];
+      EXPECT_FALSE(book_->IsStillShown(page));
+      if (index < 0) {
+        EXPECT_EQ(book_->CurrentPage(page), nullptr);
+        EXPECT_TRUE(SetsUnder(page).empty());
+        EXPECT_FALSE(book_->transform()
+                         .Find(page == 0 ? "NameTagLeft" : "NameTagRight")
+                         ->gameObject()
+                         .activeSelf())
+            << "no title over an empty page";
+        continue;
+      }
+      ItemSets* set = book_->ListSet()[static_cast<size_t>(index)].get();
+      EXPECT_EQ(book_->CurrentPage(page), set);
+      EXPECT_EQ(SetsUnder(page), std::vector<ItemSets*>{set}) << "the set lies there, alone";
+      EXPECT_EQ(set->Side(), page) << "on this side's paper";
+      EXPECT_EQ(book_->NameTagText(page), "Page" + std::to_string(index));
+    }
+  }
+};
+
+TEST_P(BookLoadTest, EveryPageShowsItsSetForAnyCount) {
+  const LoadCase& c = GetParam();
+  Open(c.count);
+  ExpectPages({0, c.count > 1 ? 1 : -1});
+  for (size_t turn = 0; turn < c.turns.size(); ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    book_->ChangePage(c.turns[turn]);
+    Seconds(FlipMechanic::FLIP_SECONDS / 2.0f);
+    if (c.count > 1) {
+      for (int page = 0; page < 2; ++page) {
+        EXPECT_TRUE(book_->CurrentPage(page) != nullptr || book_->IsStillShown(page))
+            << "page " << page << " is blank half-way through the turn";
+      }
+    }
+    Seconds(FlipMechanic::FLIP_SECONDS / 2.0f + 0.05f);
+    ExpectPages(c.landed[turn]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, BookLoadTest,
+    ::testing::Values(LoadCase{"One", 1, {true, false}, {{0, -1}, {0, -1}}},
+                      LoadCase{"Two", 2, {true, false}, {{0, 1}, {0, 1}}},
+                      LoadCase{
+                          "Three", 3, {true, true, true, false}, {{2, 0}, {1, 2}, {0, 1}, {1, 2}}},
+                      LoadCase{"Four", 4, {true, false, false}, {{2, 3}, {0, 1}, {2, 3}}},
+                      LoadCase{"Five", 5, {true, true, true}, {{2, 3}, {4, 0}, {1, 2}}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(BookTest, OneSetGivesNothingToTurnTo) {
+  Open(1);
+  book_->ChangePage(true);
+  EXPECT_FALSE(book_->GetFlipMechanic()->IsFlipping());
+  EXPECT_TRUE(book_->Interactable());
+  EXPECT_EQ(CountEvents("First_page_flip"), 0);
+}
+
+TEST_F(BookTest, ShownAgainSoonAfterBeingHiddenItStillOpens) {
+  Open(2);
+  book_->HideBook();
+  Seconds(0.3f);  // still sinking
+  book_->ShowBook(false);
+  Seconds(BookController::SHOW_DELAY + Configs::TRANSITION_TIME + 0.1f);
+  EXPECT_TRUE(book_->gameObject().activeSelf());
+  EXPECT_TRUE(book_->Interactable());
+  EXPECT_NEAR(book_->transform().position().y, BookController::SHOWN_Y, 1e-4f);
+}
+
+TEST_F(BookTest, HiddenDuringATurnTheTurnLands) {
+  Open(4);
+  book_->ChangePage(true);
+  Seconds(0.3f);
+  book_->HideBook();
+  EXPECT_FALSE(book_->GetFlipMechanic()->IsFlipping());
+  EXPECT_FALSE(book_->IsTurning());
+  EXPECT_EQ(Pages(), (std::array<int, 2>{2, 3}));
+  EXPECT_EQ(book_->CurrentPage(0), book_->ListSet()[2].get()) << "not the old page";
+  EXPECT_EQ(book_->CurrentPage(0)->transform().parent(), book_->transform().Find("PageLeft"));
+  EXPECT_EQ(book_->NameTagText(0), "Page2");
+  EXPECT_EQ(book_->NameTagText(1), "Page3");
+
+  Seconds(1.0f);  // past the moment the turn would have landed
+  book_->ShowBook(false);
+  Seconds(BookController::SHOW_DELAY + Configs::TRANSITION_TIME + 0.1f);
+  EXPECT_EQ(book_->CurrentPage(0), book_->ListSet()[2].get());
+  EXPECT_EQ(book_->NameTagText(0), "Page2");
+  ASSERT_TRUE(book_->Interactable());
+  TurnAndLand(true);
+  EXPECT_EQ(Pages(), (std::array<int, 2>{0, 1}));
+}
+
 TEST_F(BookTest, APageTurnTakesOneSecondAndBlocksInput) {
   Open(4);
   ItemSets* third = book_->ListSet()[2].get();
