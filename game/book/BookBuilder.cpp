@@ -22,6 +22,7 @@
 #include "game/book/FlipAnimations.h"
 #include "game/book/FlipMechanic.h"
 #include "game/book/LoopingNudge.h"
+#include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/Configs.h"
 #include "game/core/Painter.h"
@@ -130,8 +131,9 @@ engine::Image Flat(glm::vec4 color) {
 
 // A caption: a rose paper strip with light text.
 engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent,
-                                 const BookArt& art, std::string name, std::string_view text) {
-  constexpr glm::ivec2 kPill{600, 92};
+                                 const BookArt& art, std::string name, std::string_view text,
+                                 int order = BookBuilder::CAPTION_ORDER, int width = 600) {
+  const glm::ivec2 kPill{width, 92};
   paint::Painter painter(kPill.x, kPill.y);
   paint::StickerStyle style;
   style.outline = 4.0f;
@@ -141,10 +143,10 @@ engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent
                   palette::kRose, style);
   engine::GameObject& caption =
       Child(world, parent, std::move(name), BookBuilder::CAPTION_POSITION);
-  AddSprite(caption, Painted(painter.TakeImage()), BookBuilder::CAPTION_ORDER);
+  AddSprite(caption, Painted(painter.TakeImage()), order);
 
   engine::GameObject& label = Child(world, caption.transform(), "Text", {0.0f, 0.1f, 0.0f});
-  AddSprite(label, nullptr, BookBuilder::CAPTION_ORDER + 1);
+  AddSprite(label, nullptr, order + 1);
   engine::TextStyle textStyle;
   textStyle.font = art.font;
   textStyle.pixelSize = 40;
@@ -154,10 +156,37 @@ engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent
   textStyle.wrap = false;
   textStyle.richText = false;
   auto& words = label.AddComponent<WorldLabel>();
-  words.Setup(textStyle, {kPill.x - 40.0f, kPill.y - 24.0f}, kPaintedPixelsPerUnit);
+  words.Setup(textStyle, {static_cast<float>(kPill.x) - 40.0f, kPill.y - 24.0f},
+              kPaintedPixelsPerUnit);
   words.SetText(std::string(text));
   caption.SetActive(false);
   return caption;
+}
+
+// The glow round a garment's place while the hand keeps the garment: a soft
+// butter ring.
+engine::Image PlaceGlow() {
+  constexpr int kSize = 160;
+  constexpr glm::vec2 kCentre{kSize / 2.0f, kSize / 2.0f};
+  paint::Painter painter(kSize, kSize);
+  const paint::Shape ring = paint::Subtraction(paint::Circle(kCentre, kSize / 2.0f - 14.0f),
+                                               paint::Circle(kCentre, kSize / 2.0f - 26.0f));
+  painter.Shadow(ring, {0.0f, 0.0f}, 10.0f, palette::WithAlpha(palette::kGold, 0.8f));
+  painter.Fill(ring, palette::kButter);
+  return painter.TakeImage();
+}
+
+ReturnHint& BuildReturnHint(engine::World& world, engine::Transform& book, const BookArt& art) {
+  engine::GameObject& hint = Child(world, book, "ReturnHint");
+  engine::GameObject& glow = Child(world, hint.transform(), "Glow");
+  auto& glowRenderer = AddSprite(glow, Painted(PlaceGlow()), BookBuilder::GLOW_ORDER);
+  // Over the caption of a lesson under way, which it replaces for a moment.
+  engine::GameObject& caption =
+      BuildCaption(world, hint.transform(), art, "ReturnText", BookBuilder::RETURN_TEXT,
+                   BookBuilder::CAPTION_ORDER + 5, BookBuilder::RETURN_CAPTION_WIDTH);
+  auto& returnHint = hint.AddComponent<ReturnHint>();
+  returnHint.Setup(&glowRenderer, &caption);
+  return returnHint;
 }
 
 // The drag lesson: a fat arrow from the page up towards the doll.
@@ -355,6 +384,7 @@ BookController& BookBuilder::Build(engine::World& world, const BookArt& art, Han
   swipe.SetActive(false);
   parts.tutSwipe = &swipe;
 
+  parts.returnHint = &BuildReturnHint(world, book, art);
   parts.btnNext = &BuildNextButton(world, book, art);
   parts.hand = hand;
   parts.tutHand = tutorialHand;

@@ -12,6 +12,9 @@
 //   ├── NameTagLeft, NameTagRight          ribbons with the pages' titles
 //   ├── HoldText, DragText, SwipeText      the tutorial's captions
 //   ├── TutDrag, TutSwipe                  the tutorial's demonstrations
+//   ├── ReturnHint (ReturnHint)            how to get back a garment the hand keeps
+//   │   ├── Glow
+//   │   └── ReturnText
 //   └── Interface (screen canvas)
 //       └── NextButton                     its first child, the glow, shows
 //           ├── Glow                       while it can be pressed
@@ -64,6 +67,7 @@ class BookBuilder {
   // Under the set's own paper, for a page without a set.
   static constexpr int PAPER_ORDER = -120;
   static constexpr int STILL_ORDER = -110;
+  static constexpr int GLOW_ORDER = 150;
   static constexpr int NAME_TAG_ORDER = 200;
   static constexpr int CAPTION_ORDER = 210;
   static constexpr int DEMO_ORDER = 220;
@@ -73,6 +77,8 @@ class BookBuilder {
   static constexpr std::string_view HOLD_TEXT = "Hold to choose";
   static constexpr std::string_view DRAG_TEXT = "Drag to place";
   static constexpr std::string_view SWIPE_TEXT = "Swipe to turn the page";
+  static constexpr std::string_view RETURN_TEXT = "Tap the doll, or the glow to put it back";
+  static constexpr int RETURN_CAPTION_WIDTH = 960;  // pixels of the spread
 
   // The whole book, hidden at its resting place below the screen. The main
   // camera must exist already (the book takes it on creation).

@@ -1,6 +1,7 @@
 #include "game/book/BookController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 // ItemWearable.h and ModelController.h read these types in their inline
@@ -19,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/book/FlipMechanic.h"
+#include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -94,6 +96,7 @@ void BookController::Setup(const Parts& parts) {
   holdText_ = engine::Handle<engine::GameObject>(parts.holdText);
   dragText_ = engine::Handle<engine::GameObject>(parts.dragText);
   swipeText_ = engine::Handle<engine::GameObject>(parts.swipeText);
+  returnHint_ = engine::Handle<ReturnHint>(parts.returnHint);
 }
 
 void BookController::Awake() {
@@ -202,6 +205,7 @@ void BookController::HideBook() {
   // Put away with a page half turned, the book would show the old page under
   // the new title when it opens again.
   FinishTurn(/*loadPage=*/true);
+  isPickPress_ = false;
   interactable_ = false;
   isEnableFlip_ = false;
   isClickItem_ = false;
@@ -463,14 +467,53 @@ void BookController::EnableGoal(bool isEnable) {
 
 void BookController::Update() {
   UpdateNextButton();
+  if (ReturnHint* hint = returnHint_.get()) hint->Follow(GarmentWaiting());
   if (!interactable_) return;
   const engine::Input& input = engine::Runtime::Current().input();
   if (input.GetMouseButtonDown(0)) CheckTouch();
   if (isDrag_) CheckDrag();
+  if (isPickPress_) CheckSidewaysSwipe();
   if (input.GetMouseButtonUp(0)) HandleRelease();
 }
 
+const ItemWearable* BookController::GarmentWaiting() const {
+  const HandController* hand = hand_.get();
+  if (hand == nullptr || !hand->Interactable() || hand->IsHold() || !hand->IsEnableDrop()) {
+    return nullptr;
+  }
+  return hand->ItemHold();
+}
+
+bool BookController::IsReturnHintShown() const {
+  const ReturnHint* hint = returnHint_.get();
+  return hint && hint->IsShown();
+}
+
+bool BookController::IsSidewaysSwipe(glm::vec2 moved) {
+  const float across = std::abs(moved.x);
+  return across > SIDEWAYS_SWIPE_PIXELS && across >= 2.0f * std::abs(moved.y);
+}
+
+void BookController::CheckSidewaysSwipe() {
+  if (IsPopupShown() || !isEnableFlip_) return;
+  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 moved = pointer - glm::vec2(lastTouchPos_);
+  if (!IsSidewaysSwipe(moved)) return;
+  isPickPress_ = false;
+  if (HandController* hand = hand_.get(); hand && hand->ItemHold()) {
+    if (hand->IsEnableDrop()) {
+      // It reached the hand already: it goes straight back to its place.
+      hand->CancelAnim();
+    } else {
+      hand->CancelPick();
+    }
+  }
+  isClickItem_ = true;
+  ChangePage(moved.x < 0.0f);
+}
+
 void BookController::HandleRelease() {
+  isPickPress_ = false;
   if (IsPopupShown() || Utils::IsOverUI()) return;
   if (HandController* hand = hand_.get()) {
     ItemWearable* under = DetectItem();
@@ -530,6 +573,7 @@ void BookController::OnClickItem(ItemWearable& item) {
       item.CheckUnlockCondition();
     } else if (hand) {
       hand->PickItem(item);
+      isPickPress_ = true;
     }
   }
   StopAllCoroutines();

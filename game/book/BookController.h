@@ -48,6 +48,7 @@ class FlipMechanic;
 class HandController;
 class ItemSets;
 class ItemWearable;
+class ReturnHint;
 class TutorialHand;
 class WorldLabel;
 
@@ -62,6 +63,13 @@ class BookController : public engine::Component, public IFashionBook {
  public:
   // A press becomes a swipe once the pointer is more than this far away.
   static constexpr float DRAG_THRESHOLD = 25.0f;  // screen pixels
+  // A press on a garment still turns the page once the finger has gone this
+  // far sideways, at least twice as far across as up or down: the doll
+  // stands above the book, so carrying a garment to her goes up.
+  static constexpr float SIDEWAYS_SWIPE_PIXELS = 60.0f;
+  // Whether a finger that moved by `moved` (screen pixels) since a press on
+  // a garment is turning the page rather than carrying the garment.
+  static bool IsSidewaysSwipe(glm::vec2 moved);
   // Radius of the sphere cast that finds the item under the finger.
   static constexpr float TOUCH_RADIUS = 0.35f;  // world units
   // Items the doll must wear before the Next button shows.
@@ -102,6 +110,7 @@ class BookController : public engine::Component, public IFashionBook {
     engine::GameObject* holdText = nullptr;
     engine::GameObject* dragText = nullptr;
     engine::GameObject* swipeText = nullptr;
+    ReturnHint* returnHint = nullptr;
   };
   void Setup(const Parts& parts);
   void SetLinks(BookLinks links) { links_ = std::move(links); }
@@ -171,6 +180,8 @@ class BookController : public engine::Component, public IFashionBook {
   // Whether the Next button is shown, and whether it may be pressed.
   bool IsNextShown() const;
   bool IsNextUsable() const;
+  // Whether the book shows how to get back a garment the hand keeps.
+  bool IsReturnHintShown() const;
   engine::GameObject* ChatBox() const;
   // The Next button, for the level to wire to its continue step.
   engine::ui::Button* NextButton() const;
@@ -184,7 +195,10 @@ class BookController : public engine::Component, public IFashionBook {
   // Input.
   void CheckTouch();
   void CheckDrag();
+  void CheckSidewaysSwipe();
   void HandleRelease();
+  // The garment the hand keeps after the finger lifted, or null.
+  const ItemWearable* GarmentWaiting() const;
   ItemWearable* DetectItem() const;
   void OnClickItem(ItemWearable& item);
   void UpdateNextButton();
@@ -229,6 +243,7 @@ class BookController : public engine::Component, public IFashionBook {
   engine::Handle<engine::GameObject> holdText_;
   engine::Handle<engine::GameObject> dragText_;
   engine::Handle<engine::GameObject> swipeText_;
+  engine::Handle<ReturnHint> returnHint_;
   BookLinks links_;
   std::vector<EmoteLine> emoteData_;
 
@@ -236,6 +251,8 @@ class BookController : public engine::Component, public IFashionBook {
   engine::Handle<engine::GameObject> chatBox_;
   engine::Handle<engine::Camera> cam_;
   bool isDrag_ = false;
+  // The press picked a garment up and is watched for a sideways swipe.
+  bool isPickPress_ = false;
   glm::vec3 lastTouchPos_{0.0f};
   std::vector<engine::Handle<ItemSets>> listSet_;
   std::array<int, 2> currentPageIndex_{0, 1};

@@ -404,6 +404,90 @@ INSTANTIATE_TEST_SUITE_P(
                       QuickReleaseCase{"FarAway", {-200.0f, -150.0f}, false, true}),
     [](const auto& test) { return test.param.name; });
 
+// A swipe that starts on a garment: clearly sideways it turns the page and
+// the garment stays on (or goes straight back to) its page; any other way
+// the hand carries the garment on.
+struct GarmentSwipeCase {
+  std::string name;
+  float waitSeconds;  // before the finger moves: 0.5 lets the hand arrive
+  glm::vec2 move;     // screen pixels
+  bool turns;
+};
+
+class BookGarmentSwipeTest : public BookTest,
+                             public ::testing::WithParamInterface<GarmentSwipeCase> {};
+
+TEST_P(BookGarmentSwipeTest, ClearlySidewaysTurnsThePageWhereverItStarts) {
+  const GarmentSwipeCase& c = GetParam();
+  Open(4);
+  ItemWearable& garment = GarmentOnPage(1);
+  ItemSets& page = *book_->CurrentPage(1);
+  const glm::vec2 at = ScreenOf(garment.transform().position());
+  Press(at);
+  Frames(1);
+  ASSERT_EQ(hand_->ItemHold(), &garment);
+  Seconds(c.waitSeconds);
+  for (int step = 1; step <= 6; ++step) {
+    Move(at + c.move * (static_cast<float>(step) / 6.0f));
+    Frames(1);
+  }
+  EXPECT_EQ(book_->IsTurning(), c.turns) << "before the finger lifts";
+  EXPECT_EQ(hand_->ItemHold() == nullptr, c.turns) << "the hand lets go only for a turn";
+  Release(at + c.move);
+  Frames(1);
+  Seconds(FlipMechanic::FLIP_SECONDS + 0.1f);
+  EXPECT_EQ(Pages() != (std::array<int, 2>{0, 1}), c.turns);
+  if (c.turns) {
+    EXPECT_EQ(garment.transform().parent(), page.Content()) << "back on its own page";
+    EXPECT_FALSE(garment.Silhouette() && garment.Silhouette()->gameObject().activeSelf());
+    EXPECT_TRUE(book_->IsClickItem());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GarmentSwipes, BookGarmentSwipeTest,
+    ::testing::Values(GarmentSwipeCase{"LeftAfterThePickUp", 0.5f, {-120.0f, 10.0f}, true},
+                      GarmentSwipeCase{"RightAfterThePickUp", 0.5f, {120.0f, -30.0f}, true},
+                      GarmentSwipeCase{"LeftDuringTheFetch", 0.0f, {-120.0f, 0.0f}, true},
+                      GarmentSwipeCase{"UpTowardsTheDoll", 0.5f, {-40.0f, -160.0f}, false},
+                      GarmentSwipeCase{"Diagonal", 0.5f, {-100.0f, 80.0f}, false},
+                      GarmentSwipeCase{"AShortNudge", 0.5f, {-50.0f, 0.0f}, false}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(BookTest, AGarmentLeftInTheHandShowsHowToGetItBack) {
+  Open(2);
+  ItemWearable& garment = GarmentOnPage(1);
+  const glm::vec3 place = garment.transform().position();
+  Press(ScreenOf(place));
+  Frames(1);
+  Seconds(HandController::PICK_SECONDS + 0.05f);
+  EXPECT_FALSE(book_->IsReturnHintShown()) << "not while the finger carries it";
+  const glm::vec3 nowhere{-9.0f, -20.0f, 0.0f};  // far from its place, below the doll
+  Move(ScreenOf(nowhere));
+  Frames(2);
+  Release(ScreenOf(nowhere));
+  Frames(2);
+  ASSERT_EQ(hand_->ItemHold(), &garment) << "kept in the hand";
+  EXPECT_TRUE(book_->IsReturnHintShown());
+  const engine::Transform* glow = book_->transform().Find("ReturnHint")->Find("Glow");
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(glow->gameObject().activeSelf());
+  EXPECT_NEAR(glm::distance(glm::vec2(glow->position()), glm::vec2(garment.OriginPos())), 0.0f,
+              1e-3f)
+      << "its place on the page glows";
+  EXPECT_TRUE(book_->transform().Find("ReturnHint")->Find("ReturnText")->gameObject().activeSelf());
+
+  // Tapping the glowing place puts it back.
+  Press(ScreenOf(garment.OriginPos()));
+  Frames(1);
+  Release(ScreenOf(garment.OriginPos()));
+  Seconds(0.6f);
+  EXPECT_EQ(hand_->ItemHold(), nullptr);
+  EXPECT_EQ(garment.transform().parent(), book_->CurrentPage(1)->Content());
+  EXPECT_FALSE(book_->IsReturnHintShown());
+  EXPECT_FALSE(glow->gameObject().activeSelf());
+}
+
 TEST_F(BookTest, TouchingAWornGarmentTakesItOff) {
   Open(2);
   ItemWearable& garment = GarmentOnPage(1);
