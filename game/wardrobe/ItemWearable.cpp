@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/UserData.h"
@@ -33,6 +34,16 @@ engine::TweenRef FadeTo(engine::SpriteRenderer& sprite, float alpha, float durat
         sprite.setColor(colour);
       },
       alpha, duration);
+}
+
+// A badge's own size before scaling: its picture's, or its interface
+// rectangle's for a badge drawn as a little world-space canvas.
+glm::vec2 BadgeSize(const engine::GameObject& badge) {
+  if (const auto* renderer = badge.GetComponent<engine::SpriteRenderer>()) {
+    if (const engine::Sprite* sprite = renderer->sprite().get()) return sprite->size();
+  }
+  if (const auto* rect = badge.GetComponent<engine::ui::RectTransform>()) return rect->sizeDelta();
+  return glm::vec2(0.0f);
 }
 
 bool IsBadgeName(std::string_view name) {
@@ -215,9 +226,27 @@ void ItemWearable::CheckUnlock() {
     badge = &objects->ShowPriceTag(settings_.costInCoin, transform());
   }
   if (badge == nullptr) return;
+  PlaceBadge(*badge);
   // The badge lies on the page with its item: the page camera must see it.
   Utils::SetLayer(badge->transform(), gameObject().layer());
   iconLock_ = engine::Handle<engine::GameObject>(badge);
+}
+
+void ItemWearable::PlaceBadge(engine::GameObject& badge) const {
+  const glm::vec3 itemScale = transform().localScale();
+  if (itemScale.x == 0.0f || itemScale.y == 0.0f) return;
+  engine::Transform& placed = badge.transform();
+  const glm::vec3 size = placed.localScale() * BADGE_SCALE;
+  placed.setLocalScale({size.x / itemScale.x, size.y / itemScale.y, size.z});
+  const engine::SpriteRenderer* renderer = Renderer();
+  const engine::Sprite* sprite = renderer ? renderer->sprite().get() : nullptr;
+  if (sprite == nullptr) return;
+  // The sprite's top-right corner, in the item's own units; the badge's
+  // centre goes a quarter of its size beyond it, so that only its lower-left
+  // corner overlaps the garment, even a small one.
+  const glm::vec2 corner = (glm::vec2(1.0f) - sprite->pivot()) * sprite->size();
+  const glm::vec2 offset = BadgeSize(badge) * glm::vec2(placed.localScale()) * 0.25f;
+  placed.setLocalPosition({corner.x + offset.x, corner.y + offset.y, placed.localPosition().z});
 }
 
 void ItemWearable::CheckUnlockCondition() {

@@ -60,6 +60,10 @@ class ItemWearable : public engine::Component {
   static constexpr std::string_view UNLOCK_EVENT_PREFIX = "item_unlock_";
   // Where the rewarded advertisement of an item is shown, for the network.
   static constexpr std::string_view REWARDED_PLACEMENT = "item_unlock";
+  // A lock badge labels its garment from beside its top-right corner, at
+  // this share of its template's size whatever the garment is scaled by, so
+  // that it never hides the garment it labels.
+  static constexpr float BADGE_SCALE = 0.7f;
   // Sorting order of the back-hair silhouette.
   static constexpr int HAIR_BACK_SILHOUETTE_ORDER = 3;
   // The item in the hand: grown to this uniform scale over PICK_SECONDS.
@@ -186,6 +190,8 @@ class ItemWearable : public engine::Component {
   void ShowSmallSparkle() const;
   void RenderPage() const;
   void SetItemLayer(int layer);
+  // Puts a new badge on the garment's top-right corner at its page size.
+  void PlaceBadge(engine::GameObject& badge) const;
   // Unlocks and logs the set's unlock event.
   void UnlockAndTrack();
 

@@ -66,6 +66,28 @@ TEST_F(ItemUnlockTest, LockedItemsWearTheirBadgeAndFreeOrUnlockedOnesNone) {
   }
 }
 
+// Whatever a garment is scaled by on its page, its badge sits on its
+// top-right corner at one size, instead of over the garment's middle.
+TEST_F(ItemUnlockTest, BadgesSitOnTheGarmentsCornerAtOneSize) {
+  const std::vector<std::pair<std::string, bool>> badges = {{"coins", false},
+                                                            {"advertisement", true}};
+  for (const auto& [name, ads] : badges) {
+    for (float scale : {0.5f, 1.0f}) {
+      SCOPED_TRACE(name + " at " + std::to_string(scale));
+      ItemWearable& item = MakeItem(set, name + std::to_string(scale), Priced(ads ? 0 : 90, ads));
+      item.transform().setLocalScale(scale);
+      Frames(1);
+      ASSERT_NE(item.IconLock(), nullptr);
+      const engine::Transform& badge = item.IconLock()->transform();
+      // The garment's sprite is 2 x 2 units about its centre; the test's
+      // badges have no size of their own, so they sit right on the corner.
+      EXPECT_EQ(glm::vec2(badge.localPosition()), glm::vec2(1.0f, 1.0f));
+      EXPECT_NEAR(badge.lossyScale().x, ItemWearable::BADGE_SCALE, 1e-5f);
+      EXPECT_NEAR(badge.lossyScale().y, ItemWearable::BADGE_SCALE, 1e-5f);
+    }
+  }
+}
+
 TEST_F(ItemUnlockTest, ThePriceTagShowsThePrice) {
   ItemWearable& item = MakeItem(set, "sunhat", Priced(120));
   Frames(1);
