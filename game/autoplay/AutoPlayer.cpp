@@ -129,7 +129,10 @@ engine::Routine AutoPlayer::Play() {
   if (stuck_) co_return;
   co_await TurnPage();
   if (stuck_) co_return;
+  // Both pages of the new spread: a page left blank by the turn stops here.
   co_await DressFromPage(0, 1);
+  if (stuck_) co_return;
+  co_await DressFromPage(1, 1);
   if (stuck_) co_return;
   co_await PressNext();
   if (stuck_) co_return;
@@ -230,6 +233,10 @@ engine::Routine AutoPlayer::WaitForBook() {
 engine::Routine AutoPlayer::DressFromPage(int page, int count) {
   for (int n = 0; n < count && !stuck_; ++n) {
     BeginStep("dressing the doll from page " + std::to_string(page));
+    if (const BookController* book = Book(); book && BookReady() && !book->CurrentPage(page)) {
+      GiveUp("page " + std::to_string(page) + " of the spread is blank");
+      co_return;
+    }
     ItemWearable* item = nullptr;
     {
       engine::Routine step = WaitFor("a free garment on the page", [&] {
@@ -274,8 +281,10 @@ engine::Routine AutoPlayer::CarryToDoll(ItemWearable& item) {
     GiveUp("the doll is not on screen");
     co_return;
   }
+  // A new script starts from nowhere: the finger first stays where it
+  // pressed, so that the carry starts at the garment and does not jump.
   engine::PointerScript carry;
-  carry.Hold(SETTLE_FRAMES).MoveTo(*to, MOVE_FRAMES).Hold(SETTLE_FRAMES).Release();
+  carry.MoveTo(*on).Hold(SETTLE_FRAMES).MoveTo(*to, MOVE_FRAMES).Hold(SETTLE_FRAMES).Release();
   {
     engine::Routine step = Perform(std::move(carry));
     co_await step;
@@ -347,7 +356,6 @@ engine::Routine AutoPlayer::TurnPage() {
     GiveUp("there is no fashion book");
     co_return;
   }
-  const int before = book->CurrentPageIndex(0);
   std::optional<glm::vec2> from;
   {
     engine::Routine step = WaitFor("a free spot on the book", [&] {
@@ -364,11 +372,26 @@ engine::Routine AutoPlayer::TurnPage() {
     engine::Routine step = Perform(std::move(swipe));
     co_await step;
   }
+  // With two sets the new pages are the old ones again: watch the turn, not
+  // the page numbers.
   {
-    engine::Routine step = WaitFor("the new pages", [this, before] {
+    engine::Routine step = WaitFor("the page to turn", [this] {
       const BookController* b = Book();
-      return b && b->CurrentPageIndex(0) != before && BookReady();
+      return b && b->IsTurning();
     });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = WaitFor("the turn to land", [this] {
+      const BookController* b = Book();
+      return b && !b->IsTurning() && BookReady();
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = Look();
     co_await step;
   }
 }

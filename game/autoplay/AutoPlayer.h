@@ -7,7 +7,7 @@
 //
 // On the first level it picks a doll, swipes her sheet open, waits out the
 // dialog, dresses her from the first two pages, takes one garment off and
-// puts it back on, turns the page, dresses her from the new page and
+// puts it back on, turns the page, dresses her from both new pages and
 // presses Next. Every wait has a time limit; when one runs out the player
 // logs where it got stuck and stops, so a run that does not get through
 // says why.

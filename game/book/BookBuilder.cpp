@@ -379,6 +379,7 @@ BookController& BookBuilder::Build(engine::World& world, const BookArt& art, Han
   parts.tutDrag = &drag;
 
   engine::GameObject& swipe = Child(world, book, "TutSwipe", SWIPE_DEMO_POSITION);
+  swipe.transform().setLocalScale(SWIPE_DEMO_SCALE);
   AddSprite(swipe, Painted(SwipeChevrons()), DEMO_ORDER);
   swipe.AddComponent<LoopingNudge>().Setup({-2.0f, 0.0f, 0.0f}, 0.7f);
   swipe.SetActive(false);

@@ -56,8 +56,12 @@ class BookBuilder {
   static constexpr glm::vec3 CONTENTS_POSITION{150.0f, 0.0f, 0.0f};
   static constexpr glm::vec2 RIGHT_NAME_TAG{RIGHT_PAGE_CENTRE.x, 13.4f};
   static constexpr glm::vec3 CAPTION_POSITION{0.0f, -15.6f, 0.0f};
-  static constexpr glm::vec3 DRAG_DEMO_POSITION{4.5f, 17.5f, 0.0f};
+  // Above the name tags, pointing up at the doll.
+  static constexpr glm::vec3 DRAG_DEMO_POSITION{4.5f, 20.5f, 0.0f};
+  // Moved onto the swipe lesson's path when the lesson starts; drawn small
+  // enough to fit between two rows of garments.
   static constexpr glm::vec3 SWIPE_DEMO_POSITION{-0.5f, 7.6f, 0.0f};
+  static constexpr float SWIPE_DEMO_SCALE = 0.55f;
   // The Next button on the 1080 x 1920 interface canvas: its centre, from
   // the bottom-right corner.
   static constexpr glm::vec2 NEXT_BUTTON_POSITION{-175.0f, 1230.0f};

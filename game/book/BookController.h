@@ -88,10 +88,14 @@ class BookController : public engine::Component, public IFashionBook {
   // Extra pages come from the collection slots 0..2.
   static constexpr int COLLECTION_SLOTS = 3;
 
-  // Where the tutorial hand shows the lessons (world).
+  // Where the tutorial hand shows the lessons (world) when the pages give no
+  // better place: the hold lesson points at a free garment, the swipe lesson
+  // runs at the height where no garment lies (see LessonPlaces).
   static constexpr glm::vec3 TUT_HOLD_POSITION{10.5f, -5.5f, 0.0f};
   static constexpr glm::vec3 TUT_SWIPE_FROM{3.0f, -8.0f, 0.0f};
   static constexpr glm::vec3 TUT_SWIPE_TO{-4.0f, -8.0f, 0.0f};
+  // How far above and below the shown book's centre the swipe lesson may run.
+  static constexpr float TUT_SWIPE_REACH = 8.0f;
 
   // --- Set-up (the builder) -------------------------------------------------------
   struct Parts {
@@ -160,6 +164,10 @@ class BookController : public engine::Component, public IFashionBook {
   void ShowTextSwipeToPage(bool show);
   // Advances the first level's book tutorial (see the .cpp for its stages).
   void TriggerTutorialStage(bool isClick);
+  // Where the lessons under way show the pointer (world).
+  const glm::vec3& HoldLessonPoint() const { return holdPoint_; }
+  const glm::vec3& SwipeLessonFrom() const { return swipeFrom_; }
+  const glm::vec3& SwipeLessonTo() const { return swipeTo_; }
 
   // --- State -----------------------------------------------------------------------------
   bool Interactable() const { return interactable_; }
@@ -227,6 +235,8 @@ class BookController : public engine::Component, public IFashionBook {
   engine::Routine HoldLesson();
   engine::Routine SwipeLesson();
   void HideTutorial();
+  void PlaceHoldLesson();
+  void PlaceSwipeLesson();
   void SetActive(const engine::Handle<engine::GameObject>& object, bool active) const;
 
   engine::Handle<engine::GameObject> contents_;
@@ -262,6 +272,9 @@ class BookController : public engine::Component, public IFashionBook {
   bool interactable_ = false;
   bool isEnableFlip_ = true;
   int lastChatIndex_ = -1;
+  glm::vec3 holdPoint_ = TUT_HOLD_POSITION;
+  glm::vec3 swipeFrom_ = TUT_SWIPE_FROM;
+  glm::vec3 swipeTo_ = TUT_SWIPE_TO;
 };
 
 }  // namespace game

@@ -11,18 +11,25 @@
 //   stage 3 is never left; the swipe lesson ends at the next page turn or
 //   item touch (any call that is not a release).
 
+#include <optional>
+#include <vector>
+
 // ItemWearable.h and ModelController.h read these types in their inline
 // accessors without including them.
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/book/BookController.h"
+#include "game/book/LessonPlaces.h"
+#include "game/book/LoopingNudge.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
 #include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/ItemWearable.h"
 
 namespace game {
 
@@ -32,6 +39,30 @@ namespace {
 constexpr float kLessonPause = 1.0f;
 constexpr float kSwipeSeconds = 1.0f;
 constexpr float kFadeOutDelay = 0.5f;
+// Where a lock badge lies, about its centre (world units).
+constexpr glm::vec3 kBadgeReach{1.2f, 0.8f, 1.0f};
+
+// What lies on the shown pages, as the lessons see it.
+std::vector<lesson::PageGarment> GarmentsShown(const BookController& book) {
+  std::vector<lesson::PageGarment> garments;
+  for (int page = 1; page >= 0; --page) {  // the right page first, where the lesson points
+    const ItemSets* set = book.CurrentPage(page);
+    if (set == nullptr) continue;
+    for (ItemWearable* item : set->GetAllItem()) {
+      const engine::SpriteRenderer* renderer = item->Renderer();
+      if (renderer == nullptr || !item->isActiveAndEnabled() || item->IsEquiped()) continue;
+      lesson::PageGarment garment;
+      garment.box = renderer->bounds();
+      garment.free = !item->IsLock() && item->Collider() && item->Collider()->enabled();
+      if (const engine::GameObject* badge = item->IconLock(); badge && badge->activeInHierarchy()) {
+        const glm::vec3 at = badge->transform().position();
+        garment.badge = engine::Bounds{at - kBadgeReach, at + kBadgeReach};
+      }
+      garments.push_back(garment);
+    }
+  }
+  return garments;
+}
 
 }  // namespace
 
@@ -88,7 +119,50 @@ void BookController::ShowTextSwipeToPage(bool show) {
   SetActive(swipeText_, show);
 }
 
+void BookController::PlaceHoldLesson() {
+  holdPoint_ = TUT_HOLD_POSITION;
+  TutorialHand* tutorial = tutHand_.get();
+  if (tutorial == nullptr) return;
+  // The pointer's drawing about its tip.
+  const glm::vec3 tip = tutorial->transform().position();
+  std::optional<engine::Bounds> drawing;
+  for (const engine::SpriteRenderer* part :
+       tutorial->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    if (!part->sprite()) continue;
+    const engine::Bounds box = part->bounds();
+    drawing = drawing
+                  ? engine::Bounds{glm::min(drawing->min, box.min), glm::max(drawing->max, box.max)}
+                  : box;
+  }
+  const engine::Bounds pointer =
+      drawing ? engine::Bounds{drawing->min - tip, drawing->max - tip} : engine::Bounds{};
+  const std::vector<lesson::PageGarment> garments = GarmentsShown(*this);
+  if (const std::optional<glm::vec3> point = lesson::HoldPoint(garments, pointer)) {
+    holdPoint_ = {point->x, point->y, TUT_HOLD_POSITION.z};
+  }
+}
+
+void BookController::PlaceSwipeLesson() {
+  const float centre = transform().position().y;
+  const float y =
+      lesson::SwipeHeight(GarmentsShown(*this), TUT_SWIPE_FROM.x, TUT_SWIPE_TO.x,
+                          centre - TUT_SWIPE_REACH, centre + TUT_SWIPE_REACH, TUT_SWIPE_FROM.y);
+  swipeFrom_ = {TUT_SWIPE_FROM.x, y, TUT_SWIPE_FROM.z};
+  swipeTo_ = {TUT_SWIPE_TO.x, y, TUT_SWIPE_TO.z};
+  // The chevrons lie on the same empty stretch, between its ends.
+  if (engine::GameObject* chevrons = tutSwipe_.get()) {
+    const glm::vec3 middle = (swipeFrom_ + swipeTo_) * 0.5f;
+    const glm::vec3 local = transform().InverseTransformPoint(middle);
+    if (auto* nudge = chevrons->GetComponent<LoopingNudge>()) {
+      nudge->MoveRestTo(local);
+    } else {
+      chevrons->transform().setLocalPosition(local);
+    }
+  }
+}
+
 void BookController::StartTut1() {
+  PlaceHoldLesson();
   ShowTextHoldToChoose(true);
   isEnableFlip_ = false;
   StartCoroutine(HoldLesson());
@@ -109,6 +183,7 @@ void BookController::StartTut3() {
   SetActive(tutDrag_, false);
   ShowTextDragToPlace(false);
   ShowTextSwipeToPage(true);
+  PlaceSwipeLesson();
   SetActive(tutSwipe_, true);
   StartCoroutine(SwipeLesson());
 }
@@ -118,7 +193,7 @@ void BookController::StartTut3() {
 engine::Routine BookController::HoldLesson() {
   for (;;) {
     if (TutorialHand* tutorial = tutHand_.get()) {
-      tutorial->SetupTutHand(TUT_HOLD_POSITION);
+      tutorial->SetupTutHand(holdPoint_);
       tutorial->FadeIn();
     }
     co_await engine::WaitForSeconds(kLessonPause);
@@ -131,12 +206,12 @@ engine::Routine BookController::HoldLesson() {
 engine::Routine BookController::SwipeLesson() {
   for (;;) {
     if (TutorialHand* tutorial = tutHand_.get()) {
-      tutorial->SetupTutHand(TUT_SWIPE_FROM);
+      tutorial->SetupTutHand(swipeFrom_);
       tutorial->FadeIn();
     }
     co_await engine::WaitForSeconds(kLessonPause);
     if (TutorialHand* tutorial = tutHand_.get()) {
-      engine::tween::Move(tutorial->transform(), TUT_SWIPE_TO, kSwipeSeconds);
+      engine::tween::Move(tutorial->transform(), swipeTo_, kSwipeSeconds);
     }
     co_await engine::WaitForSeconds(kSwipeSeconds + kLessonPause);
     if (TutorialHand* tutorial = tutHand_.get()) tutorial->FadeOut(kFadeOutDelay);

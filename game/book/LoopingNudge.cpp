@@ -11,6 +11,16 @@ void LoopingNudge::Awake() {
   rest_ = transform().localPosition();
 }
 
+void LoopingNudge::MoveRestTo(const glm::vec3& localPosition) {
+  rest_ = localPosition;
+  if (!isActiveAndEnabled()) {
+    transform().setLocalPosition(rest_);
+    return;
+  }
+  OnDisable();
+  OnEnable();
+}
+
 void LoopingNudge::OnEnable() {
   transform().setLocalPosition(rest_);
   engine::tween::LocalMove(transform(), rest_ + offset_, seconds_)

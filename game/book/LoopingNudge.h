@@ -15,6 +15,8 @@ class LoopingNudge : public engine::Component {
     offset_ = offset;
     seconds_ = seconds;
   }
+  // Glides from `localPosition` from now on.
+  void MoveRestTo(const glm::vec3& localPosition);
 
  protected:
   void Awake() override;
