@@ -1,6 +1,6 @@
 #include "game/selection/SelectModel.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -20,6 +20,7 @@
 #include "game/level/GameController.h"
 #include "game/selection/DialogBubble.h"
 #include "game/selection/PaperTear.h"
+#include "game/services/SDKManager.h"
 #include "game/ui/UIManager.h"
 #include "game/wardrobe/ItemSets.h"
 
@@ -43,6 +44,11 @@ constexpr float SHAKE_HALF_SECONDS = 0.15f;
 constexpr float SHAKE_SETTLE_SECONDS = 0.1f;
 
 }  // namespace
+
+SelectModel::SelectModel() : dialog_(*this) {
+  dialog_.SetOnTriggered([this](const ScriptedEvent&) { ShakeDoll(); });
+  dialog_.SetOnFinished([this] { HandOverDoll(); });
+}
 
 void SelectModel::SetPaperTemplates(std::vector<PaperTearTemplate> templates) {
   listPaperTear_ = std::move(templates);
@@ -107,7 +113,7 @@ engine::Routine SelectModel::OpenScreen() {
   isEnable_ = true;
   isCheckSelect_ = true;
   isCheckDrag_ = false;
-  currentDialog_ = 0;
+  dialog_.SetCurrentIndex(0);
   SetHintActive(textTap_.get(), true);
 
   co_await engine::WaitForSeconds(SHEETS_DELAY);
@@ -182,10 +188,10 @@ void SelectModel::OnSelectDoll(PaperTear& paper) {
 
   const int id = paper.Index();
   UserData::SetModelIndex(id);
-  for (size_t k = 0; k < listModel_.size(); ++k) {
-    if (PaperTear* sheet = listModel_[k].get()) {
-      sheet->OnSelected(static_cast<int>(k) == id, hand_.get());
-    }
+  // Matched by the sheet's own index: the list may have gaps (a template
+  // without a builder) or come in another order.
+  for (const engine::Handle<PaperTear>& handle : listModel_) {
+    if (PaperTear* sheet = handle.get()) sheet->OnSelected(sheet->Index() == id, hand_.get());
   }
 
   if (GameController* controller = GameController::Instance()) {
@@ -199,7 +205,7 @@ void SelectModel::OnSelectDoll(PaperTear& paper) {
   for (const engine::Handle<DialogBubble>& bubble : textPickme_) {
     if (bubble) bubble->Hide();
   }
-  spdlog::info("Analytics event Doll_choose_{}", id);
+  SDKManager::AddTrackingEvent(fmt::format("Doll_choose_{}", id));
   StartCoroutine(BeginSwipeStep());
 }
 
@@ -244,7 +250,7 @@ void SelectModel::PlayAnimation() {
   HideTutorialHand();
   SetHintActive(textSwipe_.get(), false);
   StartCoroutine(StartDialog());
-  spdlog::info("Analytics event Paper_remove");
+  SDKManager::AddTrackingEvent(SelectModel::PAPER_REMOVE_EVENT);
 }
 
 engine::Routine SelectModel::StartDialog() {
@@ -255,27 +261,7 @@ engine::Routine SelectModel::StartDialog() {
 }
 
 void SelectModel::TriggetCurrentDialog() {
-  if (currentDialog_ < 0 || currentDialog_ >= static_cast<int>(scriptedEvent_.size())) return;
-  const ScriptedEvent step = scriptedEvent_[static_cast<size_t>(currentDialog_)];
-  if (step.ScriptType == ScriptedEvent::SCRIPT_TYPE::DELAY) {
-    StartCoroutine(DelayStep(step.Duration));
-    return;
-  }
-  // An instant step lets the following one start first, in the same frame.
-  if (step.IsInstant) GetNextEvent();
-  engine::GameObject* target = step.Target.get();
-  IScriptedEvent* performer = target ? target->GetComponent<IScriptedEvent>() : nullptr;
-  if (target) target->SetActive(true);
-  if (performer) performer->OnTrigger(step);
-  ShakeDoll();
-  // A step nobody will report back on would hold the dialog for ever; such a
-  // step counts as done at once.
-  if (!step.IsInstant && !performer) GetNextEvent();
-}
-
-engine::Routine SelectModel::DelayStep(float seconds) {
-  co_await engine::WaitForSeconds(seconds);
-  GetNextEvent();
+  dialog_.TriggerCurrent();
 }
 
 void SelectModel::ShakeDoll() {
@@ -291,12 +277,11 @@ void SelectModel::ShakeDoll() {
 }
 
 void SelectModel::GetNextEvent() {
-  ++currentDialog_;
-  if (currentDialog_ < static_cast<int>(scriptedEvent_.size())) {
-    TriggetCurrentDialog();
-    return;
-  }
-  // The coin counter of the interface comes back here once there is one.
+  dialog_.Next();
+}
+
+void SelectModel::HandOverDoll() {
+  if (UIManager* ui = UIManager::Instance()) ui->EnableTextCoin(true);
   if (GameController* controller = GameController::Instance()) {
     controller->OnPlayerSelectDoll(selectedModel_.get());
   }

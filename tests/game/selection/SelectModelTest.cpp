@@ -153,24 +153,35 @@ TEST_F(SelectModelTest, TheDialogAfterTheTearHandsTheDollToTheLevel) {
   EXPECT_NEAR(doll->transform().localScale().x, Configs::MODEL_SCALE, 1e-4f);
 }
 
-TEST_F(SelectModelTest, DialogStepsThatNobodyReportsOnDoNotHoldTheDialog) {
-  // A pause, then an object that cannot say anything.
+TEST_F(SelectModelTest, TheDialogPlaysByTheStoryRules) {
+  // A pause, then a prop that shows at once with the line after it.
   engine::GameObject& prop = rt_.world().CreateObject("Prop", &select_->transform());
   prop.SetActive(false);
   ScriptedEvent pause;
   pause.ScriptType = ScriptedEvent::SCRIPT_TYPE::DELAY;
   pause.Duration = 1.0f;
-  ScriptedEvent silent;
-  silent.Target = &prop;
-  select_->SetScriptedEvents({pause, silent});
+  ScriptedEvent shown;
+  shown.Target = &prop;
+  shown.IsInstant = true;
+  ASSERT_FALSE(select_->DialogSteps().empty());
+  const ScriptedEvent line = select_->DialogSteps().front();  // the first line as built
+  engine::GameObject& lineBubble = *line.Target.get();
+  select_->SetScriptedEvents({pause, shown, line});
   OpenScreen();
   ChooseAndWaitForSwipe(0);
   SwipeUp(150.0f);
+  LiftFinger();
 
   TickSeconds(2.0 + 0.9);  // the dialog starts two seconds after the tear
-  EXPECT_TRUE(select_->gameObject().activeSelf());
+  EXPECT_FALSE(prop.activeSelf()) << "the pause holds";
   TickSeconds(0.2);
   EXPECT_TRUE(prop.activeSelf());
+  EXPECT_TRUE(lineBubble.activeSelf()) << "the instant step let the line start";
+  EXPECT_EQ(select_->CurrentDialog(), 2);
+  EXPECT_TRUE(select_->gameObject().activeSelf()) << "the line has not been read yet";
+
+  TapAt({540.0f, 960.0f});
+  TickSeconds(1.0);
   EXPECT_FALSE(select_->gameObject().activeSelf());
   EXPECT_NE(controller_->CurrentModel(), nullptr);
 }
