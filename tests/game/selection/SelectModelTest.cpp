@@ -5,6 +5,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/Configs.h"
 #include "game/core/UserData.h"
@@ -151,6 +152,35 @@ TEST_F(SelectModelTest, TheDialogAfterTheTearHandsTheDollToTheLevel) {
   TickSeconds(0.6);
   EXPECT_NEAR(doll->transform().localPosition().y, GameController::DOLL_BOOK_LOCAL_POS.y, 1e-3f);
   EXPECT_NEAR(doll->transform().localScale().x, Configs::MODEL_SCALE, 1e-4f);
+}
+
+TEST_F(SelectModelTest, SheetsAreMatchedByTheirIndexNotTheirPlaceOnScreen) {
+  // No sheet for doll 0: the copies on screen are dolls 1 and 2.
+  std::vector<PaperTearTemplate> templates(3);
+  for (int i = 1; i < 3; ++i) {
+    templates[static_cast<size_t>(i)].position = {-11.0f + 19.0f * static_cast<float>(i),
+                                                  PaperTear::SLIDE_Y, 0.0f};
+    templates[static_cast<size_t>(i)].build = [this, i](engine::Transform& parent) -> PaperTear& {
+      engine::GameObject& sheet = rt_.world().CreateObject("Sheet" + std::to_string(i), &parent);
+      sheet.SetActive(false);
+      sheet.AddComponent<engine::BoxCollider>().setSize({8.0f, 13.0f, 0.5f});
+      return sheet.AddComponent<PaperTear>();
+    };
+  }
+  select_->SetPaperTemplates(std::move(templates));
+  controller_->ShowSelectModel();
+  TickSeconds(1.5);
+  ASSERT_EQ(select_->Sheets().size(), 2u);
+  PaperTear& dollTwo = Sheet(1);
+  ASSERT_EQ(dollTwo.Index(), 2);
+
+  select_->OnSelectDoll(dollTwo);
+  TickSeconds(1.6);
+  EXPECT_EQ(UserData::ModelIndex(), 2);
+  EXPECT_TRUE(
+      glm::all(glm::epsilonEqual(dollTwo.transform().position(), PaperTear::CENTRE_POS, 1e-3f)))
+      << "the chosen sheet comes to the centre";
+  EXPECT_NEAR(Sheet(0).transform().position().y, PaperTear::FLY_OFF_Y, 1e-3f);
 }
 
 TEST_F(SelectModelTest, TheDialogPlaysByTheStoryRules) {
