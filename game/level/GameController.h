@@ -74,6 +74,7 @@ class GameController : public Singleton<GameController> {
   // at the camera's usual distance; without it the camera stays.
   using CameraMove = std::function<void(const glm::vec3& position)>;
   void SetCameraMove(CameraMove move) { cameraMove_ = std::move(move); }
+  const CameraMove& cameraMove() const { return cameraMove_; }
   // Finds a fashion-book page by its item set id (the wardrobe catalogue);
   // `position` is its place in the story's list, so even places are left
   // pages and odd ones right pages.

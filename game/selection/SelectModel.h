@@ -73,6 +73,7 @@ class SelectModel : public engine::Component {
   // the camera stays.
   using CameraMove = std::function<void(const glm::vec3& position)>;
   void SetCameraMove(CameraMove move) { cameraMove_ = std::move(move); }
+  const CameraMove& cameraMove() const { return cameraMove_; }
 
   SelectModel();
 

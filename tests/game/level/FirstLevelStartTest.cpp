@@ -7,7 +7,7 @@
 
 #include "game/level/GameController.h"
 #include "game/selection/SelectModel.h"
-#include "tests/game/core/StartupFixture.h"
+#include "tests/game/level/MainSceneStartup.h"
 
 namespace game::testing {
 namespace {
@@ -18,18 +18,8 @@ struct StartOrder {
   bool loadingClosesFirst;  // before the main scene exists
 };
 
-class FirstLevelStartTest : public StartupTest, public ::testing::WithParamInterface<StartOrder> {
- protected:
-  void SetUp() override {
-    if (test::CookedContentFolder().empty()) GTEST_SKIP() << "the content is not built";
-    BuildStartup();
-    engine::Resources* resources = rt_.resources();
-    rt_.scenes().Register(static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main",
-                          [resources](engine::World& world) {
-                            EXPECT_TRUE(InstantiateScene(world, resources, kMainScenePath));
-                          });
-  }
-};
+class FirstLevelStartTest : public MainSceneStartup,
+                            public ::testing::WithParamInterface<StartOrder> {};
 
 TEST_P(FirstLevelStartTest, DollSelectionOpensOnce) {
   ui().SetSplashFadeTenths(GetParam().splashFadeTenths);
