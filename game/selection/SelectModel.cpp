@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -34,12 +35,15 @@ constexpr float DRIFT_DELAY = 1.0f;
 constexpr float SWIPE_STEP_DELAY = 1.0f;
 constexpr float PICK_ME_SECONDS = 1.55f;
 constexpr float CLICK_HINT_FADE_OUT = 0.65f;
-// The tap hint's hand sits below and left of the sheet it points at.
-constexpr glm::vec3 CLICK_HINT_OFFSET{-3.0f, -23.5f, 0.0f};
-// The swipe hint: the hand starts below the arrow and slides up past it.
+// The tap hint's fingertip (the hand's origin) lands on the doll of the
+// sheet it points at, a little ahead of the drifting sheet so that the sheet
+// slides under the finger while the hint shows.
+constexpr glm::vec3 CLICK_HINT_OFFSET{-3.0f, -3.0f, 0.0f};
+// The swipe hint: the fingertip starts below the arrow (which lies across the
+// sheet's tear line) and slides up past it, staying on the sheet.
 constexpr float SWIPE_HINT_X_OFFSET = -1.5f;
-constexpr float SWIPE_HINT_FROM_Y = -8.0f;
-constexpr float SWIPE_HINT_TO_Y = 8.0f;
+constexpr float SWIPE_HINT_FROM_Y = -6.0f;
+constexpr float SWIPE_HINT_TO_Y = 6.0f;
 constexpr float SHAKE_HALF_SECONDS = 0.15f;
 constexpr float SHAKE_SETTLE_SECONDS = 0.1f;
 
@@ -71,6 +75,12 @@ void SelectModel::SetHints(engine::GameObject* swipeIcon, engine::GameObject* te
   const float y = -0.25f * static_cast<float>(engine::Runtime::Current().screen().height);
   for (engine::GameObject* text : {textTap, textSwipe}) {
     if (!text) continue;
+    // An interface text is placed by its rect, which would put a moved
+    // transform back where the rect says.
+    if (auto* rect = text->GetComponent<engine::ui::RectTransform>()) {
+      rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+      continue;
+    }
     glm::vec3 p = text->transform().localPosition();
     p.y = y;
     text->transform().setLocalPosition(p);
@@ -226,12 +236,16 @@ engine::Routine SelectModel::SwipeHintLoop() {
     if (tutHand) {
       const glm::vec3 arrow =
           swipeIcon_ ? swipeIcon_->transform().position() : transform().position();
-      tutHand->SetupTutHand({arrow.x + SWIPE_HINT_X_OFFSET, SWIPE_HINT_FROM_Y, arrow.z});
+      tutHand->SetupTutHand({arrow.x + SWIPE_HINT_X_OFFSET, arrow.y + SWIPE_HINT_FROM_Y, arrow.z});
       tutHand->FadeIn(nullptr);
     }
     co_await engine::WaitForSeconds(1.0);
-    if ((tutHand = tutHand_.get()))
-      engine::tween::MoveY(tutHand->transform(), SWIPE_HINT_TO_Y, 1.0f);
+    if ((tutHand = tutHand_.get())) {
+      const float toY =
+          (swipeIcon_ ? swipeIcon_->transform().position().y : transform().position().y) +
+          SWIPE_HINT_TO_Y;
+      engine::tween::MoveY(tutHand->transform(), toY, 1.0f);
+    }
     co_await engine::WaitForSeconds(1.0);
     if ((tutHand = tutHand_.get())) tutHand->FadeOut(0.5f, nullptr);
     co_await engine::WaitForSeconds(0.5);

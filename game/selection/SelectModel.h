@@ -102,6 +102,8 @@ class SelectModel : public engine::Component {
   // The sheet copies on screen, in index order (entries read null once gone).
   const std::vector<engine::Handle<PaperTear>>& Sheets() const { return listModel_; }
   PaperTear* SelectedPaper() const;
+  // The swipe arrow; shown while the swipe hint plays.
+  engine::GameObject* SwipeIcon() const { return swipeIcon_.get(); }
   ModelController* SelectedModel() const;
 
  protected:

@@ -17,7 +17,6 @@
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
 #include "tests/engine/storage/TempFolder.h"
-#include "tests/game/hand/DressUpScene.h"
 #include "tests/game/wardrobe/CookedContent.h"
 
 namespace game {
@@ -184,8 +183,7 @@ TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
     EXPECT_NE(data->IconGoal(), nullptr) << "the goal tag's picture";
     for (const std::string& line : data->TextGoalData()) EXPECT_FALSE(line.empty());
     for (const std::string& set : data->WearableSets()) {
-      EXPECT_TRUE(
-          std::filesystem::is_directory(testing::SourceContentFolder() / "art/wardrobe" / set))
+      EXPECT_TRUE(std::filesystem::is_directory(cooked / "art/wardrobe" / set))
           << "no wardrobe art for the item set " << set;
     }
   }
