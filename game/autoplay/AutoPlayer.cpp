@@ -40,8 +40,11 @@ constexpr double LOOK_SECONDS = 0.6;
 // Where on the doll a garment is let go: a little above her origin, well
 // inside the range in which the doll takes garments.
 constexpr glm::vec3 DOLL_DROP_OFFSET{0.0f, 2.0f, 0.0f};
-// The finger slides up from here to tear the sheet (fractions of the screen).
-constexpr glm::vec2 TEAR_START{0.55f, 0.35f};
+// The finger starts this far below the swipe arrow, as the swipe hint shows,
+// and slides up across the sheet's tear line.
+constexpr float TEAR_START_BELOW_ARROW = 4.0f;  // world units
+// Long enough to watch the hint's hand slide up once.
+constexpr double WATCH_SWIPE_HINT_SECONDS = 2.5;
 // Candidate places on the book for a press that must not touch a garment.
 constexpr float BOOK_SCAN_STEP = 1.5f;
 constexpr float BOOK_SCAN_HALF_WIDTH = 12.0f;
@@ -200,16 +203,28 @@ engine::Routine AutoPlayer::PickDoll() {
 engine::Routine AutoPlayer::TearSheet() {
   BeginStep("waiting to swipe the sheet open");
   {
-    engine::Routine step = WaitFor("the swipe step", [this] {
+    // As a player would, it waits for the swipe hint.
+    engine::Routine step = WaitFor("the swipe hint", [this] {
       const SelectModel* selection = world().FindObjectOfType<SelectModel>();
-      return selection && selection->IsCheckDrag();
+      const engine::GameObject* arrow = selection ? selection->SwipeIcon() : nullptr;
+      return selection && selection->IsCheckDrag() && arrow && arrow->activeInHierarchy();
     });
     co_await step;
   }
   if (stuck_) co_return;
+  co_await engine::WaitForSeconds(WATCH_SWIPE_HINT_SECONDS);
   BeginStep("swiping up to tear the sheet");
-  const engine::Screen& screen = engine::Runtime::Current().screen();
-  const glm::vec2 from{screen.width * TEAR_START.x, screen.height * TEAR_START.y};
+  const SelectModel* selection = world().FindObjectOfType<SelectModel>();
+  const engine::GameObject* arrow = selection ? selection->SwipeIcon() : nullptr;
+  const std::optional<glm::vec2> start =
+      arrow ? ScreenPointOf(arrow->transform().position() -
+                            glm::vec3(0.0f, TEAR_START_BELOW_ARROW, 0.0f))
+            : std::nullopt;
+  if (!start) {
+    GiveUp("the swipe arrow is not on screen");
+    co_return;
+  }
+  const glm::vec2 from = *start;
   engine::PointerScript swipe;
   swipe.Press(from)
       .MoveTo(from + glm::vec2(0.0f, TEAR_SWIPE_PIXELS), MOVE_FRAMES)

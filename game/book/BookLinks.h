@@ -27,7 +27,7 @@ namespace game {
 // One emote line in one language.
 struct EmoteText {
   std::string text;
-  std::shared_ptr<engine::AudioClip> voice;  // may be empty
+  std::shared_ptr<const engine::AudioClip> voice;  // may be empty
 };
 
 struct BookLinks {

@@ -1,11 +1,14 @@
 #include "game/content/GameContentTypes.h"
 
+#include "game/level/EmoteLines.h"
+
 namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterFontContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
+  RegisterEmoteLinesType(types);
 }
 
 }  // namespace game

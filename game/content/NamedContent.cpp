@@ -4,6 +4,7 @@
 
 #include "game/app/GameSetup.h"
 #include "game/core/Configs.h"
+#include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/FontSlots.h"
 
@@ -24,7 +25,8 @@ std::vector<std::string> ContentNamedByCode() {
         "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
     paths.push_back(fmt::format("Templates/{}", name));
   }
-  paths.emplace_back(FontSlots::kResourcePath);  // the font of each language
+  paths.emplace_back(FontSlots::kResourcePath);   // the font of each language
+  paths.emplace_back(EmoteLines::kResourcePath);  // the doll's comments in the book
   return paths;
 }
 

@@ -18,6 +18,7 @@
 #include "game/core/PriceTag.h"
 #include "game/core/UserData.h"
 #include "game/hand/HandSkin.h"
+#include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
 
@@ -37,6 +38,7 @@ std::filesystem::path ContentFolderOf(engine::AssetSource& source) {
 // settings; their order on the object is the order they wake in.
 void RegisterManagers(engine::ComponentRegistry& types) {
   types.RegisterComponent<ServiceHub>("ServiceHub");
+  types.RegisterComponent<SDKManager>("SDKManager");
   types.RegisterComponent<UserData>("UserData");
   types.RegisterComponent<UIManager>("UIManager");
   types.RegisterComponent<GameManager>("GameManager");

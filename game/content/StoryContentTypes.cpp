@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/content/GameContentTypes.h"
@@ -124,6 +125,7 @@ void RegisterStoryContentTypes(engine::ComponentRegistry& types) {
              [](StoryData& story, std::vector<std::string> lines) {
                story.SetTextGoal(story.TextGoal(), std::move(lines));
              })
+      .Field("_iconGoal", &StoryData::IconGoal, &StoryData::SetIconGoal)
       .Field("_camZ", &StoryData::CamZ, &StoryData::SetCamZ)
       .Field("_isTalkStart", &StoryData::IsTalkStart, &StoryData::SetIsTalkStart)
       .Field("_scriptedEventTalkStart", &StoryData::EventTalkStart, &StoryData::SetEventTalkStart)

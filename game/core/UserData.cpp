@@ -122,7 +122,16 @@ void UserData::SetBookTutStage(int value) {
   WriteInt(Configs::BOOK_TUT_STAGE, value);
 }
 int UserData::CaptureDoll() {
-  return ReadInt(Configs::CAPTURE_DOLL, 0);
+  // The count is the level of the latest photo, and the doll-photo list
+  // holds that many entries: a level lies within one cycle of stories, so
+  // anything beyond it is a damaged store, not a reason to fill memory.
+  const int stored = ReadInt(Configs::CAPTURE_DOLL, 0);
+  const int bounded = std::clamp(stored, 0, MAX_CAPTURE_DOLL);
+  if (bounded != stored) {
+    spdlog::warn("The stored photo count \"{}\" is {}, outside 0..{}; it reads as {}",
+                 Configs::CAPTURE_DOLL, stored, MAX_CAPTURE_DOLL, bounded);
+  }
+  return bounded;
 }
 void UserData::SetCaptureDoll(int value) {
   WriteInt(Configs::CAPTURE_DOLL, value);

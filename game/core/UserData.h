@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/Configs.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -43,7 +44,10 @@ class UserData : public Singleton<UserData> {
   static void SetModelIndex(int value);
   static int BookTutStage();
   static void SetBookTutStage(int value);
-  // Level at which the latest finished doll was photographed.
+  // Level at which the latest finished doll was photographed: 0 (none yet)
+  // up to the last level of a cycle; a stored value outside reads as the
+  // nearer bound.
+  static constexpr int MAX_CAPTURE_DOLL = Configs::TOTAL_STORY;
   static int CaptureDoll();
   static void SetCaptureDoll(int value);
   static int LastRateLevel();

@@ -203,11 +203,15 @@ ItemWearable* ModelController::EquipClone(ItemWearable& item, int id) {
   if (anchor == nullptr) return nullptr;
   ItemWearable& copy = CopyItem(item, anchor);
   copy.SetIsClone(true);
+  // A top is drawn once per doll: the copy wears this top's picture for doll
+  // `id` (a copy without a picture of its own keeps none).
   if (item.SlotID() == SLOT_ID::UPPER) {
-    if (ItemSets* set = item.ItemSet()) {
-      const auto& shirts = set->GetShirts();
+    const ItemSets* set = item.ItemSet();
+    engine::SpriteRenderer* renderer = copy.Renderer();
+    if (set && renderer) {
+      const auto& shirts = set->GetShirts(item);
       if (id >= 0 && id < static_cast<int>(shirts.size())) {
-        copy.Renderer()->setSprite(shirts[static_cast<size_t>(id)]);
+        renderer->setSprite(shirts[static_cast<size_t>(id)]);
       }
     }
   }
@@ -294,6 +298,26 @@ void ModelController::SetUpPreview(bool isActive, std::shared_ptr<engine::Sprite
   preview->transform().setLocalPosition(pos);
 }
 
+int ModelController::OutfitPoints(const ItemWearable& item) {
+  const auto& conflicts = item.SlotConflict();
+  const int bottoms =
+      static_cast<int>(std::count(conflicts.begin(), conflicts.end(), SLOT_ID::LOWER));
+  switch (item.SlotID()) {
+    case SLOT_ID::UPPER:
+      // A top that takes the place of the bottom too counts as both.
+      return 1 + bottoms;
+    case SLOT_ID::INSHIRT:
+      // A dress (worn under the top, in place of the bottom) is top and
+      // bottom at once; a plain inner shirt scores nothing of its own.
+      return bottoms > 0 ? 1 + bottoms : 0;
+    case SLOT_ID::LOWER:
+    case SLOT_ID::SHOE:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 std::vector<ItemWearable*> ModelController::GetAllItem() {
   baseScore_ = BASE_SCORE;
   std::vector<ItemWearable*> items;
@@ -304,14 +328,7 @@ std::vector<ItemWearable*> ModelController::GetAllItem() {
     ItemWearable* item = Slot(id).Item();
     if (item == nullptr) continue;
     items.push_back(item);
-    if (id == SLOT_ID::UPPER) {
-      // A dress drawn as a top counts as top and bottom.
-      const auto& conflicts = item->SlotConflict();
-      baseScore_ +=
-          1 + static_cast<int>(std::count(conflicts.begin(), conflicts.end(), SLOT_ID::LOWER));
-    } else if (id == SLOT_ID::LOWER || id == SLOT_ID::SHOE) {
-      baseScore_ += 1;
-    }
+    baseScore_ += OutfitPoints(*item);
   }
   std::stable_sort(items.begin(), items.end(), [](const ItemWearable* a, const ItemWearable* b) {
     return a->transform().position().y > b->transform().position().y;

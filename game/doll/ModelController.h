@@ -127,6 +127,9 @@ class ModelController : public engine::Component {
   void SetUpPreview(bool isActive, std::shared_ptr<engine::Sprite> sprite, const glm::vec3& pos);
   // The scoring pieces, highest first; sets BaseScore.
   std::vector<ItemWearable*> GetAllItem();
+  // What one worn piece adds to BaseScore: 1 for a top, a bottom or shoes;
+  // a top or dress that replaces the bottom counts as top and bottom.
+  static int OutfitPoints(const ItemWearable& item);
 
   // --- Photos ----------------------------------------------------------------------------------
   // The finished doll: drawn into the target texture over three frames,

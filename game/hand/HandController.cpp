@@ -84,6 +84,12 @@ void HandController::EnableHand() {
   isEnableDrop_ = true;
 }
 
+void HandController::DisableHand() {
+  interactable_ = false;
+  isHold_ = false;
+  if (itemHold_) CancelAnim();
+}
+
 void HandController::PickItem(ItemWearable& item) {
   if (itemHold_) return;
   PlayState(STATE_PICK);
@@ -242,6 +248,9 @@ void HandController::PickMakeup(IMakeup& item, float scale, float rotation,
 }
 
 void HandController::SelectModel(const glm::vec3& modelPos) {
+  // A scripted move, like the photo and the makeup tools: a release must not
+  // end it.
+  interactable_ = false;
   if (engine::Animator* animator = animator_.get()) {
     animator->setSpeed(ANIM_SPEED);
     animator->Play(STATE_CLICK);

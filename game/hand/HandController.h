@@ -105,6 +105,10 @@ class HandController : public engine::Component {
   // --- Garments (the fashion book) -----------------------------------------------
   // The book is shown: the hand follows presses and may drop.
   void EnableHand();
+  // The book is gone: the hand no longer answers presses, so a release can
+  // no longer call it home in the middle of another move; a garment still
+  // held goes back to its page.
+  void DisableHand();
   // Flies to `item` and picks it up; ignored while a garment is held.
   void PickItem(ItemWearable& item);
   // Abandons a fetch: the garment never reaches the hand and stays on its page.

@@ -22,28 +22,28 @@
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
 #include "game/selection/SelectModel.h"
+#include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
+#include "game/ui/UIManager.h"
 #include "game/wardrobe/ItemSets.h"
 
 namespace game {
 namespace {
 
-// The analytics service is not part of the game yet; its events go to the
-// log so that a run can still be followed.
-void TrackEvent(std::string_view name) {
-  spdlog::info("Analytics event {}", name);
-}
-
-// Logs a once-only event the first time and remembers it.
+// Sends a once-only event the first time and remembers it.
 void TrackOnce(std::string_view key) {
   if (UserData::CheckUniqueKey(key)) return;
-  TrackEvent(key);
+  SDKManager::AddTrackingEvent(key);
   UserData::SetUniqueKey(key);
 }
 
 }  // namespace
 
-GameController::GameController() = default;
+GameController::GameController() : talkStart_(*this) {
+  talkStart_.SetOnTriggered([this](const ScriptedEvent&) { ShakeDoll(); });
+  talkStart_.SetOnFinished([this] { OnTalkStartOver(); });
+}
+
 GameController::~GameController() = default;
 
 void GameController::SetFashionBook(BookController* book) {
@@ -106,7 +106,8 @@ void GameController::SetStoryModel(ModelController* model) {
 void GameController::OnAwake() {
   engine::Runtime::Current().time().targetFrameRate = engine::Time::kTargetFrameRate;
   if (GameManager* manager = GameManager::Instance()) {
-    showSelectModel_ = manager->OnShowSelectModel().Subscribe([this] { ShowSelectModel(); });
+    showSelectModel_ =
+        manager->OnShowSelectModel().Subscribe([this] { OpenFirstLevelSelection(); });
   }
 }
 
@@ -119,12 +120,20 @@ void GameController::Start() {
   if (UserData::CurrentLevel() == 1) {
     if (!currentStory_) LoadStory();
     MoveCamera(CAM_STORY_POS);
-    // Doll selection opens when the application manager has finished
-    // loading (its level-1 hook).
+    // Doll selection opens when the application manager closes its loading
+    // screen (its level-1 hook); when that has already happened, now.
+    const GameManager* manager = GameManager::Instance();
+    if (manager && manager->IsDoneLoading()) OpenFirstLevelSelection();
     return;
   }
   // Later levels start on the home screen, which belongs to the story flow.
   if (SelectModel* selection = selectModel_.get()) selection->gameObject().SetActive(false);
+}
+
+void GameController::OpenFirstLevelSelection() {
+  if (isFirstLevelSelectionOpened_ || UserData::CurrentLevel() != 1) return;
+  isFirstLevelSelectionOpened_ = true;
+  ShowSelectModel();
 }
 
 void GameController::ResetDailyRewardCycle() {
@@ -150,7 +159,10 @@ void GameController::LoadStory() {
   if (storyLoader_) {
     currentStory_ = storyLoader_->Create(GetStoryId(), world(), &transform());
   }
-  if (StoryData* story = currentStory_.get()) story->transform().setLocalPosition(STORY_POS);
+  StoryData* story = currentStory_.get();
+  if (story) story->transform().setLocalPosition(STORY_POS);
+  talkStart_.SetSteps(story ? story->EventTalkStart() : std::vector<ScriptedEvent>{});
+  talkStart_.SetCurrentIndex(-1);
   currentStep_ = 1;
   if (GameManager* manager = GameManager::Instance()) manager->StopCheckConnection();
 }
@@ -172,7 +184,7 @@ bool GameController::CheckDoneStory() const {
 
 bool GameController::IsTalking() const {
   const StoryData* story = currentStory_.get();
-  return story && story->IsTalkStart() && currentDialog_ >= 0;
+  return story && story->IsTalkStart() && talkStart_.CurrentIndex() >= 0;
 }
 
 // --- Doll selection ---------------------------------------------------------------
@@ -239,6 +251,9 @@ void GameController::OnPlayerSelectDoll(ModelController* model) {
 // --- Dressing ---------------------------------------------------------------------
 
 void GameController::ProgressStory() {
+  // The step finishes once: a second press (the button's own, or one in the
+  // same frame) must not photograph the doll again.
+  if (currentStep_ != 1) return;
   if (UserData::CurrentLevel() != 1) {
     // Makeup and the mid-story dress-up of later levels come with the story
     // flow; until then the first level's path is the only one.
@@ -250,6 +265,9 @@ void GameController::ProgressStory() {
   currentStep_ = 2;
   BookController* book = fashionBook_.get();
   if (book) book->HideBook();
+  // With the book gone the hand must not answer presses: a release would
+  // call it home in the middle of its next move.
+  if (HandController* hand = hand_.get()) hand->DisableHand();
   if (ModelController* model = currentModel_.get()) {
     engine::Transform& doll = model->transform();
     engine::tween::Kill(doll.gameObject());
@@ -287,27 +305,52 @@ void GameController::CompleteScriptedEvent() {
 }
 
 void GameController::GetNextEvent() {
-  StoryData* story = currentStory_.get();
-  if (!story) return;
-  ++currentDialog_;
-  if (currentDialog_ < static_cast<int>(story->EventTalkStart().size())) {
-    const ScriptedEvent& step = story->EventTalkStart()[static_cast<size_t>(currentDialog_)];
-    if (engine::GameObject* target = step.Target.get()) {
-      target->SetActive(true);
-      if (auto* performer = target->GetComponent<IScriptedEvent>()) performer->OnTrigger(step);
-    }
-    return;
+  talkStart_.Next();
+}
+
+void GameController::OnTalkStartOver() {
+  if (StoryData* story = currentStory_.get()) story->SetIsTalkStart(false);
+  talkStart_.SetCurrentIndex(-1);
+  if (ModelController* model = currentModel_.get()) {
+    engine::Transform& doll = model->transform();
+    engine::tween::Scale(doll, Configs::MODEL_SCALE, DOLL_TALK_SECONDS);
+    engine::tween::Move(doll, DOLL_STAGE_POS, DOLL_TALK_SECONDS);
   }
-  story->SetIsTalkStart(false);
-  currentDialog_ = -1;
+  if (BookController* book = fashionBook_.get()) {
+    book->gameObject().SetActive(true);
+    book->InitBookContent(StoryWearableSets(), true, false, 0);
+  }
   StopAllCoroutines();
+}
+
+void GameController::ShakeDoll() {
+  ModelController* model = currentModel_.get();
+  if (!model) return;
+  engine::GameObject& doll = model->gameObject();
+  engine::tween::Kill(doll);
+  engine::Transform& t = doll.transform();
+  engine::tween::Sequence(doll)
+      .Append(engine::tween::LocalRotate(t, SHAKE_LEFT, SHAKE_HALF_SECONDS))
+      .Append(engine::tween::LocalRotate(t, SHAKE_RIGHT, SHAKE_HALF_SECONDS))
+      .Append(engine::tween::LocalRotate(t, glm::vec3(0.0f), SHAKE_SETTLE_SECONDS));
+}
+
+void GameController::EnableGoal(bool isEnable) {
+  const StoryData* story = currentStory_.get();
+  UIManager* ui = UIManager::Instance();
+  if (!story || !ui) return;
+  if (isEnable) {
+    ui->SetDataTag(story->IconGoal(), story->GetTextGoal());
+  } else {
+    ui->SetActiveTag(false);
+  }
 }
 
 // --- Bookkeeping ------------------------------------------------------------------
 
 void GameController::LogStartLevelEvent() {
   const int level = UserData::Level();
-  if (level <= 100) TrackEvent(fmt::format("start_level_{}", level));
+  if (level <= 100) SDKManager::AddTrackingEvent(fmt::format("start_level_{}", level));
   TrackOnce(Configs::IndexedKey(Configs::KEY_START_STORY_PREFIX, UserData::CurrentLevel()));
   CheckStoryConsecutive();
   // The rating prompt follows the remote settings, which are not part of the

@@ -25,6 +25,7 @@
 #include "game/core/Action.h"
 #include "game/core/Configs.h"
 #include "game/core/Singleton.h"
+#include "game/level/StepRunner.h"
 
 namespace engine {
 class Texture;
@@ -53,6 +54,12 @@ class GameController : public Singleton<GameController> {
   static constexpr glm::vec3 DOLL_PHOTO_POS{0.0f, 0.0f, 0.0f};
   static constexpr float DOLL_PHOTO_SCALE = 1.0f;
   static constexpr float DOLL_TO_PHOTO_SECONDS = 1.0f;
+  // The doll on stage, where she goes back after the opening dialog.
+  static constexpr glm::vec3 DOLL_STAGE_POS{0.0f, 15.0f, 0.0f};
+  static constexpr float DOLL_TALK_SECONDS = 1.0f;
+  // The doll's head shake as each dialog step starts.
+  static constexpr float SHAKE_HALF_SECONDS = 0.15f;
+  static constexpr float SHAKE_SETTLE_SECONDS = 0.1f;
 
   GameController();
   ~GameController() override;
@@ -67,6 +74,7 @@ class GameController : public Singleton<GameController> {
   // at the camera's usual distance; without it the camera stays.
   using CameraMove = std::function<void(const glm::vec3& position)>;
   void SetCameraMove(CameraMove move) { cameraMove_ = std::move(move); }
+  const CameraMove& cameraMove() const { return cameraMove_; }
   // Finds a fashion-book page by its item set id (the wardrobe catalogue);
   // `position` is its place in the story's list, so even places are left
   // pages and odd ones right pages.
@@ -85,8 +93,12 @@ class GameController : public Singleton<GameController> {
   // The selection dialog is over: `model` becomes the player's doll and the
   // book opens.
   void OnPlayerSelectDoll(ModelController* model);
-  // The continue button of the current dressing step.
+  // The continue button of the current dressing step; a press while the step
+  // is already being finished does nothing.
   void ProgressStory();
+  // The book asks for the goal tag: with true it shows the story's goal icon
+  // and line, with false it hides; only while a story is loaded.
+  void EnableGoal(bool isEnable);
   // A dialog bubble or story prop has finished its step.
   void CompleteScriptedEvent();
   // A story is loaded, its steps are not all done and the finished doll is
@@ -129,6 +141,13 @@ class GameController : public Singleton<GameController> {
   // Whether the story's opening dialog is running.
   bool IsTalking() const;
   void GetNextEvent();
+  // The opening dialog is over: the doll steps back and the book opens.
+  void OnTalkStartOver();
+  void ShakeDoll();
+  // On the first level doll selection opens once per main scene: when the
+  // application manager closes its loading screen, or at the start of the
+  // scene if that happened before the scene existed.
+  void OpenFirstLevelSelection();
 
   engine::Handle<BookController> fashionBook_;
   engine::Handle<HandController> hand_;
@@ -142,7 +161,9 @@ class GameController : public Singleton<GameController> {
   engine::Handle<StoryData> currentStory_;
   engine::Handle<StoryData> nextStory_;
   int currentStep_ = 1;
-  int currentDialog_ = -1;
+  // The story's opening dialog; its index is -1 unless the dialog runs.
+  StepRunner talkStart_;
+  bool isFirstLevelSelectionOpened_ = false;
   std::shared_ptr<engine::Texture> modelScreenShot_;
   Subscription showSelectModel_;
   Action<> onModelPhotographed_;

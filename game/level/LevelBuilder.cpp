@@ -20,11 +20,15 @@
 #include "game/hand/HandBuilder.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
+#include "game/level/EmoteLines.h"
 #include "game/level/GameController.h"
+#include "game/level/LevelWardrobeHost.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/LanguageFont.h"
 #include "game/selection/SelectModel.h"
 #include "game/selection/SelectionScreenBuilder.h"
+#include "game/services/SDKManager.h"
+#include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/WardrobeCatalog.h"
@@ -32,9 +36,32 @@
 namespace game {
 namespace {
 
+constexpr std::string_view PAGE_TURN_PLACEMENT = "book_page_turn";
+
 bool IsPopupShown() {
   const UIManager* ui = UIManager::Instance();
   return ui && ui->IsShowPopup();
+}
+
+void EnableSetting(bool isEnable) {
+  if (UIManager* ui = UIManager::Instance()) ui->EnableSetting(isEnable);
+}
+
+void EnableTextCoin(bool isEnable) {
+  if (UIManager* ui = UIManager::Instance()) ui->EnableTextCoin(isEnable);
+}
+
+bool IsShowingAds() {
+  ServiceHub* services = ServiceHub::Instance();
+  return services && services->mediation().IsShowingAds();
+}
+
+// A page turn asks for an interstitial; the mediation decides whether one
+// shows.
+void RequestPageTurnInterstitial() {
+  if (ServiceHub* services = ServiceHub::Instance()) {
+    services->mediation().ShowInterstitial(std::string(PAGE_TURN_PLACEMENT), nullptr);
+  }
 }
 
 void MoveMainCamera(const glm::vec3& position) {
@@ -70,13 +97,23 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
 
   std::shared_ptr<WardrobeCatalog> catalog = WardrobeCatalog::Load(contentFolder);
   if (!catalog) spdlog::error("No wardrobe in {}: the book has no pages", contentFolder.string());
+  // The garments' analytics, unlock view and sounds; kept alive by every
+  // maker of the book's pages (the sets only point at it).
+  auto wardrobeHost = std::make_shared<LevelWardrobeHost>();
+  level.wardrobeHost = wardrobeHost.get();
+  if (catalog) catalog->SetHost(wardrobeHost.get());
 
   const BookArt bookArt = catalog ? BookArt::Load(catalog->sprites()) : BookArt{};
   level.book = &BookBuilder::Build(world, bookArt, level.hand, level.tutorialHand);
   BookLinks bookLinks = level.book->Links();
   bookLinks.isPopupShown = IsPopupShown;
-  bookLinks.trackEvent = [](std::string_view name) { spdlog::info("Analytics event {}", name); };
+  bookLinks.trackEvent = SDKManager::AddTrackingEvent;
+  bookLinks.enableSetting = EnableSetting;
+  bookLinks.enableTextCoin = EnableTextCoin;
+  bookLinks.isShowingAds = IsShowingAds;
+  bookLinks.requestInterstitial = RequestPageTurnInterstitial;
   level.book->SetLinks(std::move(bookLinks));
+  level.book->SetEmotes(LoadBookEmotes(engine::Runtime::Current().resources()));
 
   SelectionScreenSetup selection;
   selection.sprites = catalog ? &catalog->sprites() : nullptr;
@@ -101,13 +138,24 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   controller.SetCameraMove(MoveMainCamera);
   controller.SetStoryLoader(std::make_shared<StoryLoader>());
   if (catalog) {
-    controller.SetItemSetLookup([catalog](std::string_view id,
-                                          int position) -> std::optional<ItemSetSource> {
-      const ArtItemSet* set = catalog->FindSet(id);
-      if (!set) return std::nullopt;
-      // The book shows the story's sets in pairs, left then right.
-      return ItemSetSource{std::string(id), ItemSetMaker(catalog, std::string(id), position % 2)};
-    });
+    controller.SetItemSetLookup(
+        [catalog, wardrobeHost](std::string_view id, int position) -> std::optional<ItemSetSource> {
+          const ArtItemSet* set = catalog->FindSet(id);
+          if (!set) return std::nullopt;
+          // The book shows the story's sets in pairs, left then right.
+          auto make = ItemSetMaker(catalog, std::string(id), position % 2);
+          return ItemSetSource{std::string(id), [make = std::move(make), wardrobeHost](
+                                                    engine::World& w, engine::Transform* parent) {
+                                 return make(w, parent);
+                               }};
+        });
+  }
+  {
+    // The goal tag shows the level's story, which the controller holds.
+    engine::Handle<GameController> target(level.controller);
+    level.book->Links().enableGoal = [target](bool isEnable) {
+      if (GameController* c = target.get()) c->EnableGoal(isEnable);
+    };
   }
   if (engine::ui::Button* next = FindNextButton(*level.book)) {
     engine::Handle<GameController> target(level.controller);

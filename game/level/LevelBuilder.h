@@ -21,6 +21,7 @@ namespace game {
 class BookController;
 class GameController;
 class HandController;
+class LevelWardrobeHost;
 class SelectModel;
 class TutorialHand;
 
@@ -30,6 +31,9 @@ struct BuiltLevel {
   HandController* hand = nullptr;
   TutorialHand* tutorialHand = nullptr;
   SelectModel* selection = nullptr;
+  // The host of the book's garments; it lives as long as the book's pages
+  // can be made.
+  LevelWardrobeHost* wardrobeHost = nullptr;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

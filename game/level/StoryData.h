@@ -6,11 +6,16 @@
 // The stage, props, steps and diary pages of a story join it with the story
 // playback; until then a story's main step list is empty.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/level/ScriptedEvent.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace game {
 
@@ -27,6 +32,9 @@ class StoryData : public engine::Component {
   // As authored: the default line, and one line per language id.
   const std::string& TextGoal() const { return textGoal_; }
   const std::vector<std::string>& TextGoalData() const { return textGoalData_; }
+  // The goal's picture on the goal tag; may be empty.
+  const std::shared_ptr<engine::Sprite>& IconGoal() const { return iconGoal_; }
+  void SetIconGoal(std::shared_ptr<engine::Sprite> icon) { iconGoal_ = std::move(icon); }
   float CamZ() const { return camZ_; }
   void SetCamZ(float z) { camZ_ = z; }
 
@@ -48,6 +56,7 @@ class StoryData : public engine::Component {
   std::vector<std::string> wearableSets_;
   std::string textGoal_;
   std::vector<std::string> textGoalData_;
+  std::shared_ptr<engine::Sprite> iconGoal_;
   float camZ_ = -65.0f;
   bool isTalkStart_ = false;
   std::vector<ScriptedEvent> eventTalkStart_;

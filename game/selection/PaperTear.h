@@ -34,15 +34,17 @@ class PaperTear : public engine::Component {
   static constexpr const char* COMPLETE_TEAR_EVENT = "OnCompleteTear";
 
   // Dropping in: from above the screen to the sliding line, one sheet after
-  // another.
+  // another. The line runs a little above the middle of the screen (which
+  // shows about 60 units from top to bottom), so the sheets and the tap
+  // hint below them fill the page.
   static constexpr float START_Y = 49.5f;
-  static constexpr float SLIDE_Y = 21.5f;
+  static constexpr float SLIDE_Y = 6.0f;
   static constexpr float DROP_SECONDS = 0.5f;
   static constexpr float DROP_STAGGER = 0.2f;  // seconds per index
   // Sliding: units per second; past WRAP_X the sheet starts over at WRAP_TO.
   static constexpr float MOVE_SPEED = 6.0f;
   static constexpr float WRAP_X = -30.0f;
-  static constexpr glm::vec3 WRAP_TO{27.0f, 21.5f, 0.0f};
+  static constexpr glm::vec3 WRAP_TO{27.0f, SLIDE_Y, 0.0f};
   // Not chosen: flies off the top.
   static constexpr float FLY_OFF_Y = 85.0f;
   static constexpr float FLY_OFF_SECONDS = 0.5f;
@@ -50,7 +52,7 @@ class PaperTear : public engine::Component {
   // comes to the centre.
   static constexpr glm::vec3 HAND_TAP_OFFSET{-1.5f, -6.5f, 0.0f};
   static constexpr float CENTRE_DELAY = 0.5f;
-  static constexpr glm::vec3 CENTRE_POS{0.0f, 23.0f, 0.0f};
+  static constexpr glm::vec3 CENTRE_POS{0.0f, SLIDE_Y, 0.0f};
   static constexpr float CENTRE_SECONDS = 1.0f;
   // Where the freed doll stands.
   static constexpr glm::vec3 FREED_DOLL_POS{0.0f, 4.5f, 0.0f};

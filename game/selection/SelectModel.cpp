@@ -1,6 +1,6 @@
 #include "game/selection/SelectModel.h"
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -20,6 +21,7 @@
 #include "game/level/GameController.h"
 #include "game/selection/DialogBubble.h"
 #include "game/selection/PaperTear.h"
+#include "game/services/SDKManager.h"
 #include "game/ui/UIManager.h"
 #include "game/wardrobe/ItemSets.h"
 
@@ -33,16 +35,24 @@ constexpr float DRIFT_DELAY = 1.0f;
 constexpr float SWIPE_STEP_DELAY = 1.0f;
 constexpr float PICK_ME_SECONDS = 1.55f;
 constexpr float CLICK_HINT_FADE_OUT = 0.65f;
-// The tap hint's hand sits below and left of the sheet it points at.
-constexpr glm::vec3 CLICK_HINT_OFFSET{-3.0f, -23.5f, 0.0f};
-// The swipe hint: the hand starts below the arrow and slides up past it.
+// The tap hint's fingertip (the hand's origin) lands on the doll of the
+// sheet it points at, a little ahead of the drifting sheet so that the sheet
+// slides under the finger while the hint shows.
+constexpr glm::vec3 CLICK_HINT_OFFSET{-3.0f, -3.0f, 0.0f};
+// The swipe hint: the fingertip starts below the arrow (which lies across the
+// sheet's tear line) and slides up past it, staying on the sheet.
 constexpr float SWIPE_HINT_X_OFFSET = -1.5f;
-constexpr float SWIPE_HINT_FROM_Y = -8.0f;
-constexpr float SWIPE_HINT_TO_Y = 8.0f;
+constexpr float SWIPE_HINT_FROM_Y = -6.0f;
+constexpr float SWIPE_HINT_TO_Y = 6.0f;
 constexpr float SHAKE_HALF_SECONDS = 0.15f;
 constexpr float SHAKE_SETTLE_SECONDS = 0.1f;
 
 }  // namespace
+
+SelectModel::SelectModel() : dialog_(*this) {
+  dialog_.SetOnTriggered([this](const ScriptedEvent&) { ShakeDoll(); });
+  dialog_.SetOnFinished([this] { HandOverDoll(); });
+}
 
 void SelectModel::SetPaperTemplates(std::vector<PaperTearTemplate> templates) {
   listPaperTear_ = std::move(templates);
@@ -65,6 +75,12 @@ void SelectModel::SetHints(engine::GameObject* swipeIcon, engine::GameObject* te
   const float y = -0.25f * static_cast<float>(engine::Runtime::Current().screen().height);
   for (engine::GameObject* text : {textTap, textSwipe}) {
     if (!text) continue;
+    // An interface text is placed by its rect, which would put a moved
+    // transform back where the rect says.
+    if (auto* rect = text->GetComponent<engine::ui::RectTransform>()) {
+      rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+      continue;
+    }
     glm::vec3 p = text->transform().localPosition();
     p.y = y;
     text->transform().setLocalPosition(p);
@@ -107,7 +123,7 @@ engine::Routine SelectModel::OpenScreen() {
   isEnable_ = true;
   isCheckSelect_ = true;
   isCheckDrag_ = false;
-  currentDialog_ = 0;
+  dialog_.SetCurrentIndex(0);
   SetHintActive(textTap_.get(), true);
 
   co_await engine::WaitForSeconds(SHEETS_DELAY);
@@ -182,10 +198,10 @@ void SelectModel::OnSelectDoll(PaperTear& paper) {
 
   const int id = paper.Index();
   UserData::SetModelIndex(id);
-  for (size_t k = 0; k < listModel_.size(); ++k) {
-    if (PaperTear* sheet = listModel_[k].get()) {
-      sheet->OnSelected(static_cast<int>(k) == id, hand_.get());
-    }
+  // Matched by the sheet's own index: the list may have gaps (a template
+  // without a builder) or come in another order.
+  for (const engine::Handle<PaperTear>& handle : listModel_) {
+    if (PaperTear* sheet = handle.get()) sheet->OnSelected(sheet->Index() == id, hand_.get());
   }
 
   if (GameController* controller = GameController::Instance()) {
@@ -199,7 +215,7 @@ void SelectModel::OnSelectDoll(PaperTear& paper) {
   for (const engine::Handle<DialogBubble>& bubble : textPickme_) {
     if (bubble) bubble->Hide();
   }
-  spdlog::info("Analytics event Doll_choose_{}", id);
+  SDKManager::AddTrackingEvent(fmt::format("Doll_choose_{}", id));
   StartCoroutine(BeginSwipeStep());
 }
 
@@ -220,12 +236,16 @@ engine::Routine SelectModel::SwipeHintLoop() {
     if (tutHand) {
       const glm::vec3 arrow =
           swipeIcon_ ? swipeIcon_->transform().position() : transform().position();
-      tutHand->SetupTutHand({arrow.x + SWIPE_HINT_X_OFFSET, SWIPE_HINT_FROM_Y, arrow.z});
+      tutHand->SetupTutHand({arrow.x + SWIPE_HINT_X_OFFSET, arrow.y + SWIPE_HINT_FROM_Y, arrow.z});
       tutHand->FadeIn(nullptr);
     }
     co_await engine::WaitForSeconds(1.0);
-    if ((tutHand = tutHand_.get()))
-      engine::tween::MoveY(tutHand->transform(), SWIPE_HINT_TO_Y, 1.0f);
+    if ((tutHand = tutHand_.get())) {
+      const float toY =
+          (swipeIcon_ ? swipeIcon_->transform().position().y : transform().position().y) +
+          SWIPE_HINT_TO_Y;
+      engine::tween::MoveY(tutHand->transform(), toY, 1.0f);
+    }
     co_await engine::WaitForSeconds(1.0);
     if ((tutHand = tutHand_.get())) tutHand->FadeOut(0.5f, nullptr);
     co_await engine::WaitForSeconds(0.5);
@@ -244,7 +264,7 @@ void SelectModel::PlayAnimation() {
   HideTutorialHand();
   SetHintActive(textSwipe_.get(), false);
   StartCoroutine(StartDialog());
-  spdlog::info("Analytics event Paper_remove");
+  SDKManager::AddTrackingEvent(SelectModel::PAPER_REMOVE_EVENT);
 }
 
 engine::Routine SelectModel::StartDialog() {
@@ -255,27 +275,7 @@ engine::Routine SelectModel::StartDialog() {
 }
 
 void SelectModel::TriggetCurrentDialog() {
-  if (currentDialog_ < 0 || currentDialog_ >= static_cast<int>(scriptedEvent_.size())) return;
-  const ScriptedEvent step = scriptedEvent_[static_cast<size_t>(currentDialog_)];
-  if (step.ScriptType == ScriptedEvent::SCRIPT_TYPE::DELAY) {
-    StartCoroutine(DelayStep(step.Duration));
-    return;
-  }
-  // An instant step lets the following one start first, in the same frame.
-  if (step.IsInstant) GetNextEvent();
-  engine::GameObject* target = step.Target.get();
-  IScriptedEvent* performer = target ? target->GetComponent<IScriptedEvent>() : nullptr;
-  if (target) target->SetActive(true);
-  if (performer) performer->OnTrigger(step);
-  ShakeDoll();
-  // A step nobody will report back on would hold the dialog for ever; such a
-  // step counts as done at once.
-  if (!step.IsInstant && !performer) GetNextEvent();
-}
-
-engine::Routine SelectModel::DelayStep(float seconds) {
-  co_await engine::WaitForSeconds(seconds);
-  GetNextEvent();
+  dialog_.TriggerCurrent();
 }
 
 void SelectModel::ShakeDoll() {
@@ -291,12 +291,11 @@ void SelectModel::ShakeDoll() {
 }
 
 void SelectModel::GetNextEvent() {
-  ++currentDialog_;
-  if (currentDialog_ < static_cast<int>(scriptedEvent_.size())) {
-    TriggetCurrentDialog();
-    return;
-  }
-  // The coin counter of the interface comes back here once there is one.
+  dialog_.Next();
+}
+
+void SelectModel::HandOverDoll() {
+  if (UIManager* ui = UIManager::Instance()) ui->EnableTextCoin(true);
   if (GameController* controller = GameController::Instance()) {
     controller->OnPlayerSelectDoll(selectedModel_.get());
   }

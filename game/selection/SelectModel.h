@@ -14,11 +14,13 @@
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/level/ScriptedEvent.h"
+#include "game/level/StepRunner.h"
 
 namespace engine {
 class Camera;
@@ -57,10 +59,12 @@ class SelectModel : public engine::Component {
   // Camera while swiping, and back for the dialog.
   static constexpr glm::vec3 CAM_SWIPE_POS{3.0f, 0.0f, -65.0f};
   static constexpr glm::vec3 CAM_DIALOG_POS{0.0f, 0.0f, -65.0f};
+  // Analytics: the chosen sheet was torn.
+  static constexpr std::string_view PAPER_REMOVE_EVENT = "Paper_remove";
 
   // --- Authored set-up ---------------------------------------------------------
   void SetPaperTemplates(std::vector<PaperTearTemplate> templates);
-  void SetScriptedEvents(std::vector<ScriptedEvent> steps) { scriptedEvent_ = std::move(steps); }
+  void SetScriptedEvents(std::vector<ScriptedEvent> steps) { dialog_.SetSteps(std::move(steps)); }
   void SetTutorialHand(TutorialHand* tutHand);
   void SetHand(HandController* hand);
   void SetHints(engine::GameObject* swipeIcon, engine::GameObject* textTap,
@@ -69,6 +73,9 @@ class SelectModel : public engine::Component {
   // the camera stays.
   using CameraMove = std::function<void(const glm::vec3& position)>;
   void SetCameraMove(CameraMove move) { cameraMove_ = std::move(move); }
+  const CameraMove& cameraMove() const { return cameraMove_; }
+
+  SelectModel();
 
   // --- Entry points --------------------------------------------------------------
   // Opens the screen: rebuilds the sheets from the templates and lets them
@@ -90,10 +97,13 @@ class SelectModel : public engine::Component {
   bool IsEnable() const { return isEnable_; }
   bool IsCheckSelect() const { return isCheckSelect_; }
   bool IsCheckDrag() const { return isCheckDrag_; }
-  int CurrentDialog() const { return currentDialog_; }
+  int CurrentDialog() const { return dialog_.CurrentIndex(); }
+  const std::vector<ScriptedEvent>& DialogSteps() const { return dialog_.Steps(); }
   // The sheet copies on screen, in index order (entries read null once gone).
   const std::vector<engine::Handle<PaperTear>>& Sheets() const { return listModel_; }
   PaperTear* SelectedPaper() const;
+  // The swipe arrow; shown while the swipe hint plays.
+  engine::GameObject* SwipeIcon() const { return swipeIcon_.get(); }
   ModelController* SelectedModel() const;
 
  protected:
@@ -107,8 +117,9 @@ class SelectModel : public engine::Component {
   engine::Routine BeginSwipeStep();
   engine::Routine SwipeHintLoop();
   engine::Routine StartDialog();
-  engine::Routine DelayStep(float seconds);
   engine::Routine PickMeHint(int i);
+  // The dialog is over: the doll goes to the level controller.
+  void HandOverDoll();
   void CheckSelect();
   void CheckDrag();
   void HideTutorialHand();
@@ -116,7 +127,8 @@ class SelectModel : public engine::Component {
   void MoveCamera(const glm::vec3& position);
   engine::Camera* PickCamera() const;
 
-  std::vector<ScriptedEvent> scriptedEvent_;
+  // The dialog after the tear; its index is the current dialog step.
+  StepRunner dialog_;
   engine::Handle<TutorialHand> tutHand_;
   std::vector<PaperTearTemplate> listPaperTear_;
   std::array<engine::Handle<DialogBubble>, PICK_ME_COUNT> textPickme_{};
@@ -126,7 +138,6 @@ class SelectModel : public engine::Component {
   engine::Handle<HandController> hand_;
   CameraMove cameraMove_;
 
-  int currentDialog_ = 0;
   engine::Handle<ModelController> selectedModel_;
   engine::Handle<PaperTear> selectedPaper_;
   bool isEnable_ = false;

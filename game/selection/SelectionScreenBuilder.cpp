@@ -69,7 +69,11 @@ constexpr float PICK_ME_UNITS_PER_PIXEL = 0.011f;
 constexpr glm::vec3 DIALOG_TAIL{2.0f, 13.5f, -2.0f};
 constexpr float DIALOG_UNITS_PER_PIXEL = 0.022f;
 
-constexpr glm::vec3 SWIPE_ARROW_POS{3.0f, 0.0f, -0.5f};
+// The swipe arrow lies across the chosen sheet's tear line, right of the
+// middle of the sheet, where the camera looks while the player swipes.
+constexpr glm::vec3 SWIPE_ARROW_POS{
+    SelectModel::CAM_SWIPE_POS.x,
+    PaperTear::CENTRE_POS.y + SHEET_TEAR.tearLineY* Configs::MODEL_SCALE, -0.5f};
 constexpr float SWIPE_ARROW_SCALE = 1.5f;
 constexpr float HINT_FONT_SIZE = 64.0f;
 constexpr glm::vec2 HINT_SIZE{1000.0f, 140.0f};

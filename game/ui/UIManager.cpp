@@ -99,3 +99,45 @@ void UIManager::ShowConnectionView() {
 }
 
 }  // namespace game
+
+namespace game {
+
+// --- Heads-up display ---------------------------------------------------------------
+
+void UIManager::EnableSetting(bool isEnable) {
+  if (isSettingEnabled_ == isEnable) return;
+  isSettingEnabled_ = isEnable;
+  spdlog::debug("Settings button {}", isEnable ? "shown" : "hidden");
+}
+
+void UIManager::EnableTextCoin(bool isEnable) {
+  if (isTextCoinEnabled_ == isEnable) return;
+  isTextCoinEnabled_ = isEnable;
+  spdlog::debug("Coin counter {}", isEnable ? "shown" : "hidden");
+}
+
+void UIManager::SetDataTag(std::shared_ptr<engine::Sprite> icon, std::string text) {
+  tagIcon_ = std::move(icon);
+  tagText_ = std::move(text);
+  isTagShown_ = true;
+  spdlog::info("Goal tag shows \"{}\"{}", tagText_, tagIcon_ ? " with its icon" : "");
+}
+
+void UIManager::SetActiveTag(bool isActive) {
+  if (isTagShown_ == isActive) return;
+  isTagShown_ = isActive;
+  spdlog::info("Goal tag {}", isActive ? "shown" : "hidden");
+}
+
+// --- Unlock view ----------------------------------------------------------------------
+
+void UIManager::ShowUnlockView(std::shared_ptr<engine::Sprite> preview,
+                               std::function<void()> callback) {
+  EnableTextCoin(true);
+  unlockRequest_ = UnlockRequest{std::move(preview), std::move(callback)};
+  ++unlockRequestCount_;
+  spdlog::info("Unlock view requested{}",
+               unlockRequest_->preview ? " with the item's picture" : "");
+}
+
+}  // namespace game

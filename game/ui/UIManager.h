@@ -1,16 +1,27 @@
 #pragma once
-// The interface manager, for now the part of it the start-up needs: the
-// full-screen splash curtain that hides scene changes, the flags other parts
-// read (input enabled, a popup open, the connection view up) and the hooks
-// for the coin display and the lost-connection view. It lives on the
-// long-lived object and draws on its own screen-overlay canvas, above every
-// other screen.
+// The interface manager: the full-screen splash curtain that hides scene
+// changes, the flags other parts read (input enabled, a popup open, the
+// connection view up), the hooks for the coin display and the lost-connection
+// view, and the requests the level makes of the heads-up display (settings
+// and coin counter shown, the story's goal tag) and of the unlock view. It
+// lives on the long-lived object and draws on its own screen-overlay canvas,
+// above every other screen.
+//
+// The heads-up controls and the views are built by the interface; until a
+// control is there, the manager keeps what was asked of it, so the control
+// shows the right state the moment it arrives, and each request is logged.
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "game/core/Singleton.h"
 
+namespace engine {
+class Sprite;
+}
 namespace engine::ui {
 class Canvas;
 class CanvasGroup;
@@ -62,6 +73,33 @@ class UIManager : public Singleton<UIManager> {
   // up (so the connection check stops asking) and logs.
   void ShowConnectionView();
 
+  // --- Heads-up display -----------------------------------------------------------
+  // The settings button and the coin counter.
+  void EnableSetting(bool isEnable);
+  bool IsSettingEnabled() const { return isSettingEnabled_; }
+  void EnableTextCoin(bool isEnable);
+  bool IsTextCoinEnabled() const { return isTextCoinEnabled_; }
+  // The goal tag: shows it with the story's goal icon and line.
+  void SetDataTag(std::shared_ptr<engine::Sprite> icon, std::string text);
+  // Shows or hides the goal tag (with what it was last given).
+  void SetActiveTag(bool isActive);
+  bool IsTagShown() const { return isTagShown_; }
+  const std::shared_ptr<engine::Sprite>& TagIcon() const { return tagIcon_; }
+  const std::string& TagText() const { return tagText_; }
+
+  // --- Unlock view ------------------------------------------------------------------
+  // The view offering a rewarded advertisement for an item the player cannot
+  // pay for: `preview` is the item's picture, `callback` unlocks it once the
+  // advertisement was watched. The coin counter shows with it.
+  struct UnlockRequest {
+    std::shared_ptr<engine::Sprite> preview;
+    std::function<void()> onUnlocked;
+  };
+  void ShowUnlockView(std::shared_ptr<engine::Sprite> preview, std::function<void()> callback);
+  // The latest request, and how many were made in this run.
+  const std::optional<UnlockRequest>& LastUnlockRequest() const { return unlockRequest_; }
+  int UnlockRequestCount() const { return unlockRequestCount_; }
+
  protected:
   // Builds the canvas and the curtain.
   void OnAwake() override;
@@ -75,6 +113,13 @@ class UIManager : public Singleton<UIManager> {
   bool isEnable_ = false;
   bool isShowPopup_ = false;
   bool isBlockConnection_ = false;
+  bool isSettingEnabled_ = false;
+  bool isTextCoinEnabled_ = false;
+  bool isTagShown_ = false;
+  std::shared_ptr<engine::Sprite> tagIcon_;
+  std::string tagText_;
+  std::optional<UnlockRequest> unlockRequest_;
+  int unlockRequestCount_ = 0;
 };
 
 }  // namespace game

@@ -27,8 +27,20 @@ void ItemSets::SetCamera(engine::Camera& camera) {
   camera.setEnabled(false);
 }
 
-void ItemSets::SetShirtRenderer(engine::SpriteRenderer* renderer) {
-  sprShirt_ = engine::Handle<engine::SpriteRenderer>(renderer);
+void ItemSets::AddShirts(engine::SpriteRenderer* renderer,
+                         std::vector<std::shared_ptr<engine::Sprite>> shirts) {
+  if (renderer == nullptr || shirts.empty()) return;
+  shirts_.push_back({engine::Handle<engine::SpriteRenderer>(renderer), std::move(shirts)});
+}
+
+const std::vector<std::shared_ptr<engine::Sprite>>& ItemSets::GetShirts(
+    const ItemWearable& top) const {
+  static const std::vector<std::shared_ptr<engine::Sprite>> kNone;
+  const engine::SpriteRenderer* renderer = top.GetComponent<engine::SpriteRenderer>();
+  for (const ShirtVariants& shirt : shirts_) {
+    if (renderer != nullptr && shirt.renderer.get() == renderer) return shirt.byDoll;
+  }
+  return kNone;
 }
 
 void ItemSets::SetPaper(engine::SpriteRenderer* paper,
@@ -118,12 +130,15 @@ engine::Routine ItemSets::RenderPicture(glm::ivec2 size) {
 }
 
 void ItemSets::UpdateShirt(int id) {
-  if (sprShirts_.empty() || !sprShirt_) return;
-  if (id < 0 || id >= static_cast<int>(sprShirts_.size())) {
-    spdlog::warn("Set '{}' has no shirt for doll {}", name(), id);
-    return;
+  for (const ShirtVariants& shirt : shirts_) {
+    engine::SpriteRenderer* renderer = shirt.renderer.get();
+    if (renderer == nullptr) continue;
+    if (id < 0 || id >= static_cast<int>(shirt.byDoll.size())) {
+      spdlog::warn("A top of set '{}' has no picture for doll {}", name(), id);
+      continue;
+    }
+    renderer->setSprite(shirt.byDoll[static_cast<size_t>(id)]);
   }
-  sprShirt_->setSprite(sprShirts_[static_cast<size_t>(id)]);
 }
 
 void ItemSets::SetSprShirt() {

@@ -58,10 +58,11 @@ class ItemSets : public engine::Component {
   void SetCatalogName(std::string name) { catalogName_ = std::move(name); }
   void SetContent(engine::Transform& content);
   void SetCamera(engine::Camera& camera);
-  void SetShirts(std::vector<std::shared_ptr<engine::Sprite>> shirts) {
-    sprShirts_ = std::move(shirts);
-  }
-  void SetShirtRenderer(engine::SpriteRenderer* renderer);
+  // A top of this page drawn once per doll (its arms differ): `renderer` is
+  // the top's own, `shirts` its pictures by doll index. A page may have
+  // several tops, each with its own pictures.
+  void AddShirts(engine::SpriteRenderer* renderer,
+                 std::vector<std::shared_ptr<engine::Sprite>> shirts);
   void SetSetType(Configs::SET_TYPE type) { setType_ = type; }
   // The page's paper and its left (0) and right (1) drawings.
   void SetPaper(engine::SpriteRenderer* paper,
@@ -86,7 +87,10 @@ class ItemSets : public engine::Component {
   engine::Transform* Brush() const;
   engine::Transform* BrushSlot() const;
   engine::SpriteRenderer* BrushTip() const;
-  const std::vector<std::shared_ptr<engine::Sprite>>& GetShirts() const { return sprShirts_; }
+  // The pictures of `top` by doll index; empty for an item drawn once.
+  const std::vector<std::shared_ptr<engine::Sprite>>& GetShirts(const ItemWearable& top) const;
+  // How many tops of the page have a picture per doll.
+  int ShirtCount() const { return static_cast<int>(shirts_.size()); }
   engine::Transform* Content() const;
   engine::Camera* PageCamera() const;
   engine::SpriteRenderer* Paper() const;
@@ -101,8 +105,8 @@ class ItemSets : public engine::Component {
   void UpdateTexture();
   void InitSetMakeup();
   void UpdateTextureMakeup();
-  // The page's shirt shows the variant drawn for doll `id` (ignored without
-  // variants or for an unknown doll).
+  // Every top of the page shows the picture drawn for doll `id` (ignored
+  // without variants or for an unknown doll).
   void UpdateShirt(int id);
   // The variant of the stored doll choice.
   void SetSprShirt();
@@ -122,8 +126,11 @@ class ItemSets : public engine::Component {
   std::string catalogName_;
   engine::Handle<engine::GameObject> content_;
   engine::Handle<engine::Camera> camera_;
-  std::vector<std::shared_ptr<engine::Sprite>> sprShirts_;
-  engine::Handle<engine::SpriteRenderer> sprShirt_;
+  struct ShirtVariants {
+    engine::Handle<engine::SpriteRenderer> renderer;
+    std::vector<std::shared_ptr<engine::Sprite>> byDoll;
+  };
+  std::vector<ShirtVariants> shirts_;
   engine::Handle<engine::SpriteRenderer> paper_;
   std::array<std::shared_ptr<engine::Sprite>, 2> paperSides_;
   int side_ = 0;

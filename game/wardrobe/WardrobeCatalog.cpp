@@ -104,8 +104,7 @@ ItemWearable& BuildItem(engine::World& world, WardrobeCatalog& catalog, const Ar
   if (item.slot == Configs::SLOT_ID::UPPER && !item.shirts.empty()) {
     std::vector<std::shared_ptr<engine::Sprite>> shirts;
     for (const std::string& shirt : item.shirts) shirts.push_back(sprites.Get(shirt));
-    set.SetShirts(std::move(shirts));
-    set.SetShirtRenderer(&renderer);
+    set.AddShirts(&renderer, std::move(shirts));
   }
 
   // Added last: it takes its page place and parts from what is there now.

@@ -35,6 +35,7 @@
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
 #include "game/core/UserData.h"
+#include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -277,6 +278,7 @@ TEST_F(SceneContentTest, EveryScenePutsItsComponentsOnItsObjects) {
   const std::vector<Case> cases = {
       {game::kLoadingScenePath,
        {{"ServiceHub", Carries<game::ServiceHub>("")},
+        {"SDKManager", Carries<game::SDKManager>("")},
         {"UserData", Carries<game::UserData>("")},
         {"UIManager", Carries<game::UIManager>("")},
         {"GameManager", Carries<game::GameManager>("")},

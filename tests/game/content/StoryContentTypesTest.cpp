@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/Configs.h"
@@ -16,7 +17,7 @@
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
 #include "tests/engine/storage/TempFolder.h"
-#include "tests/game/hand/DressUpScene.h"
+#include "tests/game/wardrobe/CookedContent.h"
 
 namespace game {
 namespace {
@@ -162,13 +163,14 @@ TEST_F(StoryTemplateTest, AStoryNeedsAnItemSetToDressFrom) {
       << story.ErrorText();
 }
 
-// The game's own stories: each loads, dresses from item sets the wardrobe
-// has art for, and has its
-// goal line in every language, the first of them the default line.
+// The game's own stories, as the build cooks them: each loads, dresses from
+// item sets the wardrobe has art for, and has its goal icon and its goal
+// line in every language, the first of them the default line.
 TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
+  const std::filesystem::path cooked = test::CookedContentFolder();
+  if (cooked.empty()) GTEST_SKIP() << "the art is not cooked (build the pdd_art target)";
   engine::Runtime rt;
-  engine::Resources resources(
-      engine::ResourcesOptions{.contentRoot = testing::SourceContentFolder()});
+  engine::Resources resources(engine::ResourcesOptions{.contentRoot = cooked});
   RegisterStoryContentTypes(resources.types());
   for (int id = 1; id <= Configs::TOTAL_STORY; ++id) {
     SCOPED_TRACE(id);
@@ -178,10 +180,10 @@ TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::kCount));
     EXPECT_EQ(data->TextGoalData()[language::kEnglish], data->TextGoal());
+    EXPECT_NE(data->IconGoal(), nullptr) << "the goal tag's picture";
     for (const std::string& line : data->TextGoalData()) EXPECT_FALSE(line.empty());
     for (const std::string& set : data->WearableSets()) {
-      EXPECT_TRUE(
-          std::filesystem::is_directory(testing::SourceContentFolder() / "art/wardrobe" / set))
+      EXPECT_TRUE(std::filesystem::is_directory(cooked / "art/wardrobe" / set))
           << "no wardrobe art for the item set " << set;
     }
   }

@@ -49,6 +49,30 @@ TEST_F(DollPhotoTest, TheListHoldsTheLatestPhotoOncePerCapturedDoll) {
   EXPECT_EQ(manager.GetSpriteDoll(), manager.ListSpriteDoll().back());
 }
 
+TEST_F(DollPhotoTest, TheStoredCountReadsWithinOneCycleOfLevels) {
+  struct CountCase {
+    int stored;
+    int read;
+  };
+  // A count beyond the last level of a cycle can only come from a damaged
+  // store: it must not fill memory with copies of the photo.
+  const CountCase cases[] = {{0, 0},
+                             {7, 7},
+                             {UserData::MAX_CAPTURE_DOLL, UserData::MAX_CAPTURE_DOLL},
+                             {UserData::MAX_CAPTURE_DOLL + 1, UserData::MAX_CAPTURE_DOLL},
+                             {2000000, UserData::MAX_CAPTURE_DOLL},
+                             {-4, 0}};
+  WritePhoto();
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE(c.stored);
+    UserData::SetCaptureDoll(c.stored);
+    EXPECT_EQ(UserData::CaptureDoll(), c.read);
+    GameManager& manager = CreateManager();
+    EXPECT_EQ(manager.ListSpriteDoll().size(), static_cast<size_t>(c.read));
+    rt.world().DestroyImmediate(manager.gameObject());
+  }
+}
+
 TEST_F(DollPhotoTest, WithoutThePhotoFileTheListStaysEmpty) {
   UserData::SetCaptureDoll(3);
   GameManager& manager = CreateManager();

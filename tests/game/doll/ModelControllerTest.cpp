@@ -241,6 +241,18 @@ TEST_F(ModelControllerTest, TheBattleScoresTopsBottomsAndShoes) {
        {{SLOT_ID::UPPER, {}}, {SLOT_ID::LOWER, {}}, {SLOT_ID::SHOE, {}}},
        8,
        3},
+      {"a dress that takes the bottom's place, and shoes",
+       {{SLOT_ID::INSHIRT, {SLOT_ID::LOWER}}, {SLOT_ID::SHOE, {}}},
+       8,
+       2},
+      {"a dress with a top over it",
+       {{SLOT_ID::INSHIRT, {SLOT_ID::LOWER}}, {SLOT_ID::UPPER, {}}},
+       8,
+       2},
+      {"a plain inner shirt scores nothing of its own",
+       {{SLOT_ID::INSHIRT, {}}, {SLOT_ID::LOWER, {}}},
+       6,
+       2},
       {"a hat and a bag count as pieces, not points",
        {{SLOT_ID::HEAD, {}}, {SLOT_ID::PROP_LEFT, {}}},
        5,
@@ -280,7 +292,7 @@ TEST_F(ModelControllerTest, CopiesForTheOpponentAreNotCountedAndGoWhenTheyConfli
   ItemWearable& top = MakeItem(set, "top", For(SLOT_ID::UPPER));
   ItemWearable& skirt = MakeItem(set, "skirt", For(SLOT_ID::LOWER));
   ItemWearable& dress = MakeItem(set, "dress", For(SLOT_ID::INSHIRT, {SLOT_ID::LOWER}, true));
-  set.SetShirts({FlatSprite({1, 1, 1, 255}), FlatSprite({2, 2, 2, 255})});
+  set.AddShirts(top.Renderer(), {FlatSprite({1, 1, 1, 255}), FlatSprite({2, 2, 2, 255})});
   Frames(1);
   const int equipEffects = Spawned("DollEquip");
 
@@ -289,7 +301,7 @@ TEST_F(ModelControllerTest, CopiesForTheOpponentAreNotCountedAndGoWhenTheyConfli
   ASSERT_NE(topCopy, nullptr);
   ASSERT_NE(skirtCopy, nullptr);
   EXPECT_TRUE(topCopy->IsClone());
-  EXPECT_EQ(topCopy->Preview(), set.GetShirts()[1]) << "the shirt drawn for doll 1";
+  EXPECT_EQ(topCopy->Preview(), set.GetShirts(top)[1]) << "the shirt drawn for doll 1";
   EXPECT_EQ(topCopy->gameObject().layer(), Configs::LAYER_MODEL);
   EXPECT_EQ(doll.TotalEquiped(), 0);
   EXPECT_TRUE(OnPage(top)) << "the page item itself stays where it is";
@@ -303,6 +315,37 @@ TEST_F(ModelControllerTest, CopiesForTheOpponentAreNotCountedAndGoWhenTheyConfli
   Frames(1);
   EXPECT_EQ(topCopy->Silhouette(), nullptr) << "copies get no silhouette";
   EXPECT_EQ(topCopy->IconLock(), nullptr);
+}
+
+TEST_F(ModelControllerTest, EachTopOfAPageDressesTheOpponentInItsOwnPicture) {
+  ItemWearable& tee = MakeItem(set, "tee", For(SLOT_ID::UPPER));
+  ItemWearable& blouse = MakeItem(set, "blouse", For(SLOT_ID::UPPER));
+  const std::vector<std::shared_ptr<engine::Sprite>> tees = {FlatSprite({1, 0, 0, 255}),
+                                                             FlatSprite({2, 0, 0, 255})};
+  const std::vector<std::shared_ptr<engine::Sprite>> blouses = {FlatSprite({0, 1, 0, 255}),
+                                                                FlatSprite({0, 2, 0, 255})};
+  set.AddShirts(tee.Renderer(), tees);
+  set.AddShirts(blouse.Renderer(), blouses);
+  Frames(1);
+
+  ItemWearable* copy = doll.EquipClone(blouse, 1);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Preview(), blouses[1]) << "the second top's own picture for doll 1";
+  copy = doll.EquipClone(tee, 1);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Preview(), tees[1]);
+}
+
+TEST_F(ModelControllerTest, ATopWithoutAPictureIsCopiedWithoutOne) {
+  engine::GameObject& object = rt.world().CreateObject("bare top", set.Content());
+  auto& bare = object.AddComponent<ItemWearable>();
+  bare.Configure(For(SLOT_ID::UPPER));
+  bare.SetItemSet(&set);
+  Frames(1);
+  ItemWearable* copy = doll.EquipClone(bare, 0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Renderer(), nullptr);
+  EXPECT_EQ(doll.Slot(SLOT_ID::UPPER).Item(), copy);
 }
 
 TEST_F(ModelControllerTest, MakeupLayersReplaceTheSlotsLayerWithOrWithoutAFade) {

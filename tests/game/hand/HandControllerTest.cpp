@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,54 @@ TEST_F(HandControllerTest, CancelledFetchLeavesTheGarmentOnItsPage) {
   EXPECT_NEAR(glm::distance(item_->transform().position(), kPagePlace), 0.0f, 1e-4f);
   EXPECT_NEAR(glm::distance(hand_->transform().localPosition(), HandController::DEFAULT_POS), 0.0f,
               1e-4f);
+}
+
+// Once a book has shown the hand, a later release must not call it home in
+// the middle of a scripted move: the tap on the chosen doll, or any move
+// after the book has gone.
+TEST_F(HandControllerTest, AReleaseDoesNotCutAScriptedMoveShort) {
+  struct MoveCase {
+    const char* name;
+    std::function<void()> start;  // after the book showed the hand
+    glm::vec3 end;
+  };
+  const glm::vec3 photo{4.0f, 6.0f, 0.0f};
+  const std::vector<MoveCase> cases = {
+      {"the tap on the chosen doll",
+       [this] {
+         hand_->SelectModel({0.0f, 10.0f, 0.0f});
+       },
+       {28.0f, -50.0f, 0.0f}},
+      {"a move after the book is gone",
+       [this, photo] {
+         hand_->DisableHand();
+         hand_->MoveHand(photo, 0.5f, 1.0f, nullptr);
+       },
+       photo},
+  };
+  for (const MoveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    hand_->EnableHand();
+    c.start();
+    Frames(5);
+    Press({540.0f, 900.0f});
+    Frames(1);
+    Release({540.0f, 900.0f});
+    Frames(1);
+    EXPECT_FALSE(hand_->Interactable());
+    Seconds(3.0f);
+    EXPECT_NEAR(glm::distance(hand_->transform().position(), c.end), 0.0f, 1e-3f);
+  }
+}
+
+TEST_F(HandControllerTest, DisablingTheHandSendsAHeldGarmentBack) {
+  PickUp();
+  ASSERT_EQ(hand_->ItemHold(), item_);
+  hand_->DisableHand();
+  Seconds(1.0f);
+  EXPECT_EQ(hand_->ItemHold(), nullptr);
+  EXPECT_FALSE(hand_->Interactable());
+  EXPECT_NEAR(glm::distance(item_->transform().position(), kPagePlace), 0.0f, 1e-4f);
 }
 
 TEST_F(HandControllerTest, PlaysItsFourStatesAndKeepsTheTapSpeed) {

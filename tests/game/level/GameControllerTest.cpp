@@ -17,6 +17,7 @@
 #include "game/level/GameController.h"
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
+#include "game/ui/UIManager.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/selection/SelectionScene.h"
 
@@ -149,6 +150,41 @@ TEST_F(GameControllerTest, OnTheFirstLevelContinueGoesStraightToThePhoto) {
   EXPECT_NE(controller_->ModelScreenShot(), nullptr);
   EXPECT_FALSE(dollObject.activeSelf());
   EXPECT_EQ(UserData::CaptureDoll(), 1);
+}
+
+TEST_F(GameControllerTest, ASecondContinuePressPhotographsTheDollOnce) {
+  engine::GameObject& dollObject = rt_.world().CreateObject("Doll");
+  ModelController& doll = dollObject.AddComponent<ModelController>();
+  controller_->OnPlayerSelectDoll(&doll);
+  TickSeconds(0.6);
+  int photos = 0;
+  Subscription counted = controller_->OnModelPhotographed().Subscribe([&photos] { ++photos; });
+
+  controller_->ProgressStory();
+  TickSeconds(0.5);
+  controller_->ProgressStory();  // while she is on her way to the photo
+  TickSeconds(2.0);
+  controller_->ProgressStory();  // after the photo
+  TickSeconds(1.0);
+  EXPECT_EQ(photos, 1);
+  EXPECT_EQ(controller_->CurrentStep(), 2);
+}
+
+TEST_F(GameControllerTest, TheGoalTagShowsTheStorysGoalWhileABookAsksForIt) {
+  engine::GameObject& managers = rt_.world().CreateObject("Managers");
+  UIManager& ui = managers.AddComponent<UIManager>();
+  controller_->EnableGoal(true);
+  EXPECT_FALSE(ui.IsTagShown()) << "no story loaded yet";
+
+  UseStories(R"("_wearableSets": ["picnic"], "_textGoal": "Picnic",
+                "_textGoalData": ["Picnic", "Dã ngoại", "Пикник", "Piquenique", "Piknik"])");
+  Tick();
+  UserData::SetLanguageId(1);
+  controller_->EnableGoal(true);
+  EXPECT_TRUE(ui.IsTagShown());
+  EXPECT_EQ(ui.TagText(), "Dã ngoại");
+  controller_->EnableGoal(false);
+  EXPECT_FALSE(ui.IsTagShown());
 }
 
 }  // namespace

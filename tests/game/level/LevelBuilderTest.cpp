@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/book/BookController.h"
 #include "game/camera/CameraController.h"
+#include "game/hand/HandController.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelBuilder.h"
 #include "game/selection/SelectModel.h"
@@ -44,8 +45,11 @@ TEST(LevelBuilderTest, TheLevelsPiecesAreWiredTogether) {
     if (button->gameObject().name() == "NextButton") next = button;
   }
   ASSERT_NE(next, nullptr);
+  level.book->ShowBook(false);
+  ASSERT_TRUE(level.hand->Interactable());
   next->onClick().Invoke();
   EXPECT_EQ(level.controller->CurrentStep(), 2);
+  EXPECT_FALSE(level.hand->Interactable()) << "with the book gone the hand ignores presses";
 }
 
 }  // namespace

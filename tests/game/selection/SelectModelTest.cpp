@@ -5,6 +5,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/Configs.h"
 #include "game/core/UserData.h"
@@ -153,24 +154,64 @@ TEST_F(SelectModelTest, TheDialogAfterTheTearHandsTheDollToTheLevel) {
   EXPECT_NEAR(doll->transform().localScale().x, Configs::MODEL_SCALE, 1e-4f);
 }
 
-TEST_F(SelectModelTest, DialogStepsThatNobodyReportsOnDoNotHoldTheDialog) {
-  // A pause, then an object that cannot say anything.
+TEST_F(SelectModelTest, SheetsAreMatchedByTheirIndexNotTheirPlaceOnScreen) {
+  // No sheet for doll 0: the copies on screen are dolls 1 and 2.
+  std::vector<PaperTearTemplate> templates(3);
+  for (int i = 1; i < 3; ++i) {
+    templates[static_cast<size_t>(i)].position = {-11.0f + 19.0f * static_cast<float>(i),
+                                                  PaperTear::SLIDE_Y, 0.0f};
+    templates[static_cast<size_t>(i)].build = [this, i](engine::Transform& parent) -> PaperTear& {
+      engine::GameObject& sheet = rt_.world().CreateObject("Sheet" + std::to_string(i), &parent);
+      sheet.SetActive(false);
+      sheet.AddComponent<engine::BoxCollider>().setSize({8.0f, 13.0f, 0.5f});
+      return sheet.AddComponent<PaperTear>();
+    };
+  }
+  select_->SetPaperTemplates(std::move(templates));
+  controller_->ShowSelectModel();
+  TickSeconds(1.5);
+  ASSERT_EQ(select_->Sheets().size(), 2u);
+  PaperTear& dollTwo = Sheet(1);
+  ASSERT_EQ(dollTwo.Index(), 2);
+
+  select_->OnSelectDoll(dollTwo);
+  TickSeconds(1.6);
+  EXPECT_EQ(UserData::ModelIndex(), 2);
+  EXPECT_TRUE(
+      glm::all(glm::epsilonEqual(dollTwo.transform().position(), PaperTear::CENTRE_POS, 1e-3f)))
+      << "the chosen sheet comes to the centre";
+  EXPECT_NEAR(Sheet(0).transform().position().y, PaperTear::FLY_OFF_Y, 1e-3f);
+}
+
+TEST_F(SelectModelTest, TheDialogPlaysByTheStoryRules) {
+  // A pause, then a prop that shows at once with the line after it.
   engine::GameObject& prop = rt_.world().CreateObject("Prop", &select_->transform());
   prop.SetActive(false);
   ScriptedEvent pause;
   pause.ScriptType = ScriptedEvent::SCRIPT_TYPE::DELAY;
   pause.Duration = 1.0f;
-  ScriptedEvent silent;
-  silent.Target = &prop;
-  select_->SetScriptedEvents({pause, silent});
+  ScriptedEvent shown;
+  shown.Target = &prop;
+  shown.IsInstant = true;
+  ASSERT_FALSE(select_->DialogSteps().empty());
+  const ScriptedEvent line = select_->DialogSteps().front();  // the first line as built
+  engine::GameObject& lineBubble = *line.Target.get();
+  select_->SetScriptedEvents({pause, shown, line});
   OpenScreen();
   ChooseAndWaitForSwipe(0);
   SwipeUp(150.0f);
+  LiftFinger();
 
   TickSeconds(2.0 + 0.9);  // the dialog starts two seconds after the tear
-  EXPECT_TRUE(select_->gameObject().activeSelf());
+  EXPECT_FALSE(prop.activeSelf()) << "the pause holds";
   TickSeconds(0.2);
   EXPECT_TRUE(prop.activeSelf());
+  EXPECT_TRUE(lineBubble.activeSelf()) << "the instant step let the line start";
+  EXPECT_EQ(select_->CurrentDialog(), 2);
+  EXPECT_TRUE(select_->gameObject().activeSelf()) << "the line has not been read yet";
+
+  TapAt({540.0f, 960.0f});
+  TickSeconds(1.0);
   EXPECT_FALSE(select_->gameObject().activeSelf());
   EXPECT_NE(controller_->CurrentModel(), nullptr);
 }

@@ -220,8 +220,7 @@ TEST_F(ItemPageTest, TheSetsShirtFollowsTheDoll) {
 
   const std::vector<std::shared_ptr<engine::Sprite>> shirts = {
       FlatSprite({1, 0, 0, 255}), FlatSprite({2, 0, 0, 255}), FlatSprite({3, 0, 0, 255})};
-  set.SetShirts(shirts);
-  set.SetShirtRenderer(top.Renderer());
+  set.AddShirts(top.Renderer(), shirts);
   const std::vector<std::pair<int, int>> cases = {{2, 2}, {0, 0}, {3, 0}, {-1, 0}};
   for (const auto& [doll, shown] : cases) {
     SCOPED_TRACE(doll);
@@ -231,6 +230,16 @@ TEST_F(ItemPageTest, TheSetsShirtFollowsTheDoll) {
   UserData::SetModelIndex(1);
   set.SetSprShirt();
   EXPECT_EQ(top.Preview(), shirts[1]) << "the stored doll choice";
+
+  // A second top on the page follows the doll with its own pictures.
+  ItemWearable& second = MakeItem(set, "second top", For(SLOT_ID::UPPER));
+  const std::vector<std::shared_ptr<engine::Sprite>> seconds = {
+      FlatSprite({0, 1, 0, 255}), FlatSprite({0, 2, 0, 255}), FlatSprite({0, 3, 0, 255})};
+  set.AddShirts(second.Renderer(), seconds);
+  set.UpdateShirt(2);
+  EXPECT_EQ(top.Preview(), shirts[2]);
+  EXPECT_EQ(second.Preview(), seconds[2]);
+  EXPECT_EQ(set.GetShirts(second), seconds);
 }
 
 TEST_F(ItemPageTest, ItemsAreTheContentsChildrenWithAnItemInChildOrder) {

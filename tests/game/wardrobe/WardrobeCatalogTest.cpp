@@ -104,7 +104,11 @@ TEST_F(WardrobeCatalogTest, EverySetIsBuiltWithItsGarmentsInPageOrder) {
       ASSERT_NE(items[k]->Preview(), nullptr) << items[k]->name() << " has no cooked picture";
       EXPECT_EQ(items[k]->gameObject().layer(), Configs::LAYER_2D);
     }
-    EXPECT_EQ(set.GetShirts().size(), 3u) << "each page has one top, drawn for each doll";
+    EXPECT_EQ(set.ShirtCount(), 1) << "each page has one top";
+    for (const ItemWearable* item : items) {
+      if (item->SlotID() != Configs::SLOT_ID::UPPER) continue;
+      EXPECT_EQ(set.GetShirts(*item).size(), 3u) << "the top is drawn for each doll";
+    }
     ASSERT_NE(set.PageCamera(), nullptr);
     EXPECT_TRUE(set.PageCamera()->orthographic());
     EXPECT_EQ(set.PageCamera()->cullingMask(), 1 << Configs::LAYER_2D);

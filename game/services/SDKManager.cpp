@@ -1,0 +1,23 @@
+#include "game/services/SDKManager.h"
+
+#include <spdlog/spdlog.h>
+
+namespace game {
+
+SDKManager::SDKManager() : analytics_(std::make_unique<services::LocalAnalytics>()) {}
+
+SDKManager::~SDKManager() = default;
+
+void SDKManager::AddTrackingEvent(std::string_view log) {
+  if (SDKManager* manager = Instance()) {
+    manager->analytics().LogEvent(log);
+    return;
+  }
+  spdlog::warn("No services kit in this run: the analytics event {} is not sent", log);
+}
+
+void SDKManager::SetAnalytics(std::unique_ptr<services::Analytics> analytics) {
+  if (analytics) analytics_ = std::move(analytics);
+}
+
+}  // namespace game
