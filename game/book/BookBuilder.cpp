@@ -24,7 +24,6 @@
 #include "game/book/LoopingNudge.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/Configs.h"
-#include "game/core/Painter.h"
 #include "game/core/Palette.h"
 
 namespace game {
@@ -131,17 +130,11 @@ engine::Image Flat(glm::vec4 color) {
 // A caption: a rose paper strip with light text.
 engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent,
                                  const BookArt& art, std::string name, std::string_view text) {
-  constexpr glm::ivec2 kPill{600, 92};
-  paint::Painter painter(kPill.x, kPill.y);
-  paint::StickerStyle style;
-  style.outline = 4.0f;
-  style.margin = 4.0f;
-  style.shadowOffset = {0.0f, 4.0f};
-  painter.Sticker(paint::RoundedBox({10.0f, 8.0f}, {kPill.x - 10.0f, kPill.y - 14.0f}, 30.0f),
-                  palette::kRose, style);
+  // The strip's picture is 600 x 92 pixels; its text keeps clear of the edges.
+  constexpr glm::vec2 kPill{600.0f, 92.0f};
   engine::GameObject& caption =
       Child(world, parent, std::move(name), BookBuilder::CAPTION_POSITION);
-  AddSprite(caption, Painted(painter.TakeImage()), BookBuilder::CAPTION_ORDER);
+  AddSprite(caption, art.caption, BookBuilder::CAPTION_ORDER);
 
   engine::GameObject& label = Child(world, caption.transform(), "Text", {0.0f, 0.1f, 0.0f});
   AddSprite(label, nullptr, BookBuilder::CAPTION_ORDER + 1);
@@ -158,31 +151,6 @@ engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent
   words.SetText(std::string(text));
   caption.SetActive(false);
   return caption;
-}
-
-// The drag lesson: a fat arrow from the page up towards the doll.
-engine::Image DragArrow() {
-  constexpr glm::ivec2 kSize{200, 300};
-  paint::Painter painter(kSize.x, kSize.y);
-  const paint::Shape shaft = paint::Capsule({112.0f, 272.0f}, {92.0f, 120.0f}, 24.0f);
-  const paint::Shape head =
-      paint::Polygon({{86.0f, 22.0f}, {168.0f, 128.0f}, {106.0f, 122.0f}, {28.0f, 132.0f}});
-  painter.Sticker(paint::SmoothUnion(shaft, head, 10.0f), palette::kButter);
-  return painter.TakeImage();
-}
-
-// The swipe lesson: three chevrons pointing left.
-engine::Image SwipeChevrons() {
-  constexpr glm::ivec2 kSize{330, 130};
-  paint::Painter painter(kSize.x, kSize.y);
-  for (int i = 0; i < 3; ++i) {
-    const float x = 40.0f + 100.0f * static_cast<float>(i);
-    const paint::Shape chevron =
-        paint::Union(paint::Capsule({x, 65.0f}, {x + 52.0f, 20.0f}, 14.0f),
-                     paint::Capsule({x, 65.0f}, {x + 52.0f, 110.0f}, 14.0f));
-    painter.Sticker(chevron, palette::kButter);
-  }
-  return painter.TakeImage();
 }
 
 engine::ui::Button& BuildNextButton(engine::World& world, engine::Transform& book,
@@ -337,13 +305,13 @@ BookController& BookBuilder::Build(engine::World& world, const BookArt& art, Han
   parts.swipeText = &BuildCaption(world, book, art, "SwipeText", SWIPE_TEXT);
 
   engine::GameObject& drag = Child(world, book, "TutDrag", DRAG_DEMO_POSITION);
-  AddSprite(drag, Painted(DragArrow()), DEMO_ORDER);
+  AddSprite(drag, art.dragArrow, DEMO_ORDER);
   drag.AddComponent<LoopingNudge>().Setup({-0.6f, 1.6f, 0.0f}, 0.6f);
   drag.SetActive(false);
   parts.tutDrag = &drag;
 
   engine::GameObject& swipe = Child(world, book, "TutSwipe", SWIPE_DEMO_POSITION);
-  AddSprite(swipe, Painted(SwipeChevrons()), DEMO_ORDER);
+  AddSprite(swipe, art.swipeChevrons, DEMO_ORDER);
   swipe.AddComponent<LoopingNudge>().Setup({-2.0f, 0.0f, 0.0f}, 0.7f);
   swipe.SetActive(false);
   parts.tutSwipe = &swipe;

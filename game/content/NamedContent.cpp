@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 
 #include "game/app/GameSetup.h"
+#include "game/book/BookArt.h"
 #include "game/core/Configs.h"
+#include "game/core/LoadingArt.h"
+#include "game/hand/HandBuilder.h"
+#include "game/hand/HandSkinSet.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/FontSlots.h"
+#include "game/wardrobe/WardrobeData.h"
 
 namespace game {
 
@@ -25,6 +30,14 @@ std::vector<std::string> ContentNamedByCode() {
     paths.push_back(fmt::format("Templates/{}", name));
   }
   paths.emplace_back(FontSlots::kResourcePath);  // the font of each language
+  // The wardrobe the book and the dolls are built from, the hand's skins,
+  // and the pictures and fonts the screens load by path.
+  paths.emplace_back(WardrobeData::kResourcePath);
+  paths.emplace_back(HandSkinSet::kResourcePath);
+  for (const auto& named :
+       {LoadingArt::PicturePaths(), HandArt::PicturePaths(), BookArt::ContentPaths()}) {
+    paths.insert(paths.end(), named.begin(), named.end());
+  }
   return paths;
 }
 

@@ -1,6 +1,7 @@
 // The story template's fields as content writes them, and the rules checked
 // when a story loads: a step the story waits for must be performed by an
-// object that can say it is done.
+// object that can say it is done, and the story dresses from at least two
+// of the wardrobe's item sets.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,10 @@
 #include "game/core/Interfaces.h"
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
+#include "game/wardrobe/WardrobeData.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/hand/DressUpScene.h"
+#include "tests/game/wardrobe/SmallWardrobe.h"
 
 namespace game {
 namespace {
@@ -33,7 +36,9 @@ class StoryTemplateTest : public ::testing::Test {
  protected:
   StoryTemplateTest() {
     RegisterStoryContentTypes(resources_.types());
+    RegisterWardrobeContentTypes(resources_.types());
     resources_.types().RegisterComponent<PerformingProp>("PerformingProp");
+    test::WriteWardrobe(folder_.path(), test::SmallWardrobe());
   }
 
   // Story 3 with these StoryData fields, over a stage of three objects: a
@@ -41,7 +46,7 @@ class StoryTemplateTest : public ::testing::Test {
   engine::LoadResult<const engine::Prefab> LoadStory(const std::string& storyFields) {
     std::filesystem::create_directories(folder_ / "Stories");
     std::ofstream(folder_ / "Stories/Story3.json") << R"({
-      "components": [ { "type": "StoryData", "_wearableSets": ["rainy"], )"
+      "components": [ { "type": "StoryData", "_wearableSets": ["rainy", "school"], )"
                                                    << storyFields << R"( } ],
       "children": [ { "name": "Stage", "children": [
         { "name": "Cloud", "components": [ { "type": "SpriteRenderer" } ] },
@@ -148,8 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Stories/Story3.json: components[0]._textGoalData: "},
         FieldCase{"EmptySetId", R"("_textGoal": "Rain", "_camZ": -40, "_isTalkStart": false,
                                   "_textGoalData": [], "_scriptedEvent": [],
-                                  "_scriptedEventTalkStart": [], "_wearableSets": [""])",
-                  "Stories/Story3.json: components[0]._wearableSets[0]: "}),
+                                  "_scriptedEventTalkStart": [], "_wearableSets": ["rainy", ""])",
+                  "Stories/Story3.json: components[0]._wearableSets[1]: "},
+        FieldCase{"SetTheWardrobeLacks", R"("_wearableSets": ["rainy", "picnix"])",
+                  "Stories/Story3.json: components[0]._wearableSets[1]: no item set \"picnix\""},
+        FieldCase{"OneSetOnly", R"("_wearableSets": ["rainy"])",
+                  "Stories/Story3.json: components[0]._wearableSets: "}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StoryTemplateTest, AStoryNeedsAnItemSetToDressFrom) {
@@ -162,27 +171,26 @@ TEST_F(StoryTemplateTest, AStoryNeedsAnItemSetToDressFrom) {
       << story.ErrorText();
 }
 
-// The game's own stories: each loads, dresses from item sets the wardrobe
-// has art for, and has its
-// goal line in every language, the first of them the default line.
+// The game's own stories: each loads, dresses from item sets of the
+// wardrobe, and has its goal line in every language, the first of them the
+// default line.
 TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
   engine::Runtime rt;
-  engine::Resources resources(
-      engine::ResourcesOptions{.contentRoot = testing::SourceContentFolder()});
-  RegisterStoryContentTypes(resources.types());
+  const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
+  const auto wardrobe = resources->Load<WardrobeData>(WardrobeData::kResourcePath);
+  ASSERT_TRUE(wardrobe.ok()) << wardrobe.ErrorText();
   for (int id = 1; id <= Configs::TOTAL_STORY; ++id) {
     SCOPED_TRACE(id);
-    const auto story = resources.Load<engine::Prefab>("Stories/Story" + std::to_string(id));
+    const auto story = resources->Load<engine::Prefab>("Stories/Story" + std::to_string(id));
     ASSERT_TRUE(story.ok()) << story.ErrorText();
-    const StoryData* data = resources.Instantiate(*story).GetComponent<StoryData>();
+    const StoryData* data = resources->Instantiate(*story).GetComponent<StoryData>();
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::kCount));
     EXPECT_EQ(data->TextGoalData()[language::kEnglish], data->TextGoal());
     for (const std::string& line : data->TextGoalData()) EXPECT_FALSE(line.empty());
+    EXPECT_GE(data->WearableSets().size(), 2u);
     for (const std::string& set : data->WearableSets()) {
-      EXPECT_TRUE(
-          std::filesystem::is_directory(testing::SourceContentFolder() / "art/wardrobe" / set))
-          << "no wardrobe art for the item set " << set;
+      EXPECT_NE(wardrobe->FindSet(set), nullptr) << "no item set " << set;
     }
   }
 }
