@@ -23,6 +23,7 @@ class Prefab;
 class RenderTexture;
 class Sprite;
 class Texture;
+struct SpriteSidecar;
 
 class AssetSource {
  public:
@@ -32,6 +33,8 @@ class AssetSource {
 
   // "art/ui/button": the cooked art/ui/button.png with its sidecar settings.
   virtual LoadResult<Sprite> LoadSprite(std::string_view path) = 0;
+  // Its settings (SpriteSidecar.h), keys the game reads included.
+  virtual LoadResult<const SpriteSidecar> LoadSpriteSidecar(std::string_view path) = 0;
   virtual LoadResult<Texture> LoadTexture(std::string_view path) = 0;
   // "X/Y": X/Y.ogg or X/Y.wav.
   virtual LoadResult<AudioClip> LoadAudioClip(std::string_view path) = 0;

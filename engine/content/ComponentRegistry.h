@@ -111,7 +111,8 @@ class ComponentRegistry {
   void RegisterEnum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values);
 
   // Rules beyond the fields for one registered type (Validator.h). The typed
-  // form casts for you.
+  // form casts for you; its check takes (const T&, ValidationReport&), or
+  // also the AssetSource* the subject came from.
   void AddValidator(std::string typeName, Validator validator);
   template <class T, class Fn>
   void AddValidator(std::string typeName, Fn check);
@@ -272,16 +273,21 @@ void ComponentRegistry::RegisterEnum(std::string name,
 
 template <class T, class Fn>
 void ComponentRegistry::AddValidator(std::string typeName, Fn check) {
-  AddValidator(std::move(typeName),
-               [check = std::move(check)](const ValidationSubject& subject, ValidationReport& r) {
-                 const T* typed = nullptr;
-                 if constexpr (std::is_base_of_v<Component, T>) {
-                   typed = dynamic_cast<const T*>(subject.component);
-                 } else {
-                   typed = dynamic_cast<const T*>(subject.asset);
-                 }
-                 if (typed) check(*typed, r);
-               });
+  AddValidator(std::move(typeName), [check = std::move(check)](const ValidationSubject& subject,
+                                                               ValidationReport& r) {
+    const T* typed = nullptr;
+    if constexpr (std::is_base_of_v<Component, T>) {
+      typed = dynamic_cast<const T*>(subject.component);
+    } else {
+      typed = dynamic_cast<const T*>(subject.asset);
+    }
+    if (!typed) return;
+    if constexpr (std::is_invocable_v<Fn&, const T&, ValidationReport&, AssetSource*>) {
+      check(*typed, r, subject.source);
+    } else {
+      check(*typed, r);
+    }
+  });
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@
 // the resource paths the game's code names, which must exist:
 //   "Stories/Story1"          an asset with that path (any kind)
 //   "ItemDollHouseData/Bed/"  a folder holding at least one asset
-// Files under art/ other than sprite sidecars (the art manifest) are only
-// checked to be JSON.
+// Files under art/ other than sprite sidecars (notes of the artists) are
+// only checked to be JSON.
 
 #include <filesystem>
 #include <iosfwd>

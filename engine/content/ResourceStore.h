@@ -55,6 +55,7 @@ class ResourceStore final : public AssetSource, public std::enable_shared_from_t
   // --- AssetSource ------------------------------------------------------------
   const ComponentRegistry& types() const override { return *types_; }
   LoadResult<Sprite> LoadSprite(std::string_view path) override;
+  LoadResult<const SpriteSidecar> LoadSpriteSidecar(std::string_view path) override;
   LoadResult<Texture> LoadTexture(std::string_view path) override;
   LoadResult<AudioClip> LoadAudioClip(std::string_view path) override;
   LoadResult<const AnimationClip> LoadAnimationClip(std::string_view path) override;
@@ -68,7 +69,6 @@ class ResourceStore final : public AssetSource, public std::enable_shared_from_t
   std::function<std::shared_ptr<Sprite>(std::string_view)> SpriteResolver() override;
 
   // --- More ---------------------------------------------------------------------
-  LoadResult<const SpriteSidecar> LoadSpriteSidecar(std::string_view path);
   // The folder's data assets that pass `filter`, by file name.
   LoadAllResult<DataAsset> LoadAllDataAssets(std::string_view folder,
                                              const DataAssetFilter& filter);

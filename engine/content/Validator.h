@@ -3,7 +3,9 @@
 // code that knows the rule (ComponentRegistry::AddValidator) and run whenever
 // such an asset loads and by ValidateAll. A validator sees the object with
 // every field set: a data asset as loaded, a component of a template as it
-// would be on an instance (built without waking, then thrown away).
+// would be on an instance (built without waking, then thrown away). A check
+// that compares with another asset (a story's item sets with the wardrobe)
+// loads it from the subject's source, the store the subject came from.
 //
 //   types.AddValidator<StoryData>("StoryData", [](const StoryData& story, ValidationReport& r) {
 //     for (size_t i = 0; i < story.steps.size(); ++i)
@@ -18,6 +20,7 @@
 
 namespace engine {
 
+class AssetSource;
 class Component;
 class DataAsset;
 
@@ -34,10 +37,12 @@ class ValidationReport {
   std::vector<std::pair<std::string, std::string>> problems_;
 };
 
-// Exactly one of the two is set.
+// Exactly one of component and asset is set.
 struct ValidationSubject {
   const Component* component = nullptr;
   const DataAsset* asset = nullptr;
+  // Where the subject was loaded from; null for one checked on its own.
+  AssetSource* source = nullptr;
 };
 
 using Validator = std::function<void(const ValidationSubject&, ValidationReport&)>;

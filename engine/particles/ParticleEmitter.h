@@ -2,7 +2,7 @@
 // A particle effect on an object: emits particles by rate and bursts,
 // moves them, and draws them as sprites in one batch per texture.
 //
-//   auto& sparkles = item.AddComponent<ParticleEmitter>(ParticlePresets::SparkleBurst(star));
+//   auto& sparkles = item.AddComponent<ParticleEmitter>(settings);  // ParticleSettings.h
 //
 // The emitter steps in LateUpdate, after game code and tweens have moved it,
 // so particles are born where the emitter is shown. Births inside a step

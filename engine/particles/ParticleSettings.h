@@ -1,6 +1,6 @@
 #pragma once
-// Everything that shapes a particle effect, as plain data so that presets
-// (ParticlePresets.h) and game code can build and tweak effects freely.
+// Everything that shapes a particle effect, as plain data so that content
+// (the effect templates) and code can build and tweak effects freely.
 //
 // Particles live in the emitter's XY plane (the game is flat): directions
 // are angles in that plane, 90 degrees pointing up, and rotation turns

@@ -15,7 +15,7 @@ void LevelSetup::Awake() {
                   gameObject().name());
     return;
   }
-  BuildLevel(world(), *camera, contentFolder);
+  BuildLevel(world(), *camera, assets);
 }
 
 }  // namespace game

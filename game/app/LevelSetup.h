@@ -1,16 +1,15 @@
 #pragma once
 // Puts the story level into its scene when it wakes (LevelBuilder.h): the
 // level is made from the wardrobe catalogue, the doll art and the stories
-// of the content folder it came from, around the scene's main camera.
-
-#include <filesystem>
+// of the content it came from, around the scene's main camera.
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+class AssetSource;
 class Camera;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,9 +17,9 @@ class LevelSetup : public engine::Component {
  public:
   // The camera the level is seen through (it gets the camera controller).
   engine::Handle<engine::Camera> mainCamera;
-  // The cooked content the level reads; set when the component is made
-  // from content.
-  std::filesystem::path contentFolder;
+  // Where the level's content comes from; set when the component is made
+  // from content (the source outlives the scene).
+  engine::AssetSource* assets = nullptr;
 
  protected:
   void Awake() override;

@@ -1,40 +1,60 @@
 #include "game/book/BookArt.h"
 
+#include <spdlog/spdlog.h>
+
+#include "engine/content/AssetSource.h"
+#include "engine/content/FontAsset.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/FontLibrary.h"
 #include "game/core/Palette.h"
 #include "game/wardrobe/SpriteLibrary.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kSpread = "book/spread";
-constexpr std::array<std::string_view, 2> kNameTags = {"book/name_tag_left", "book/name_tag_right"};
-constexpr std::string_view kNextButton = "book/next_button";
-constexpr std::string_view kNextButtonGlow = "book/next_button_glow";
 constexpr std::string_view kSpeechBubble = "ui/speech_bubble";
+constexpr std::string_view kCaption = "art/book/caption";
+constexpr std::string_view kCaptionWide = "art/book/caption_wide";
+constexpr std::string_view kPlaceGlow = "art/book/place_glow";
+constexpr std::string_view kDragArrow = "art/book/drag_arrow";
+constexpr std::string_view kSwipeChevrons = "art/book/swipe_chevrons";
+
+std::shared_ptr<engine::Sprite> LoadSprite(engine::AssetSource& source, std::string_view path) {
+  engine::LoadResult<engine::Sprite> sprite = source.LoadSprite(path);
+  if (!sprite) spdlog::warn("The book goes without {}: {}", path, sprite.ErrorText());
+  return sprite.asset;
+}
+
+engine::Font LoadFont(engine::AssetSource& source) {
+  engine::LoadResult<engine::DataAsset> loaded = source.LoadDataAsset(BookArt::kFontPath);
+  if (const auto* font = dynamic_cast<const engine::FontAsset*>(loaded.asset.get())) {
+    return font->font();
+  }
+  spdlog::warn("The book has no title font: {}", loaded ? "not a Font asset" : loaded.ErrorText());
+  return {};
+}
 
 }  // namespace
 
-BookArt BookArt::Load(SpriteLibrary& sprites) {
+BookArt BookArt::Load(SpriteLibrary& sprites, engine::AssetSource& source) {
   BookArt art;
-  const ArtManifest& manifest = sprites.manifest();
-  art.spread = sprites.Get(kSpread);
+  const ArtBook& book = sprites.wardrobe().book;
+  art.spread = sprites.Get(book.spread);
   for (size_t i = 0; i < 2; ++i) {
-    art.pages[i] = sprites.Get(manifest.book.pages[i]);
-    art.nameTags[i] = sprites.Get(kNameTags[i]);
+    if (i < book.pages.size()) art.pages[i] = sprites.Get(book.pages[i]);
+    if (i < book.nameTags.size()) art.nameTags[i] = sprites.Get(book.nameTags[i]);
   }
-  if (const ArtSprite* tag = manifest.FindSprite(kNameTags[0])) {
-    art.nameTagTextRectPx = tag->textRectPx.value_or(art.nameTagTextRectPx);
-    art.nameTagTextColour = tag->textColour;
+  if (!book.nameTags.empty()) {
+    art.nameTagTextRectPx = sprites.TextRectPx(book.nameTags[0]).value_or(art.nameTagTextRectPx);
+    art.nameTagTextColour = sprites.TextColour(book.nameTags[0]).value_or(art.nameTagTextColour);
   }
-  art.nextButton = sprites.Get(kNextButton);
-  art.nextButtonGlow = sprites.Get(kNextButtonGlow);
-
-  engine::FontLibrary fonts;
-  art.font = fonts.GetFirstAvailable({"Comfortaa Bold", engine::FontLibrary::kDisplayFamily,
-                                      engine::FontLibrary::kBodyFamily,
-                                      engine::FontLibrary::kFallbackFamily});
+  art.nextButton = sprites.Get(book.nextButton);
+  art.nextButtonGlow = sprites.Get(book.nextButtonGlow);
+  art.caption = LoadSprite(source, kCaption);
+  art.captionWide = LoadSprite(source, kCaptionWide);
+  art.placeGlow = LoadSprite(source, kPlaceGlow);
+  art.dragArrow = LoadSprite(source, kDragArrow);
+  art.swipeChevrons = LoadSprite(source, kSwipeChevrons);
+  art.font = LoadFont(source);
 
   // The bubble is interface art (a pixel a unit); in the world it is shown
   // at the density of its text.
@@ -42,9 +62,7 @@ BookArt BookArt::Load(SpriteLibrary& sprites) {
     art.bubble.frame = engine::Sprite::Create(frame->texture(), frame->rect(), frame->pivot(),
                                               art.bubble.pixelsPerUnit);
   }
-  if (const ArtSprite* bubble = manifest.FindSprite(kSpeechBubble)) {
-    art.bubble.textRectPx = bubble->textRectPx.value_or(art.bubble.textRectPx);
-  }
+  art.bubble.textRectPx = sprites.TextRectPx(kSpeechBubble).value_or(art.bubble.textRectPx);
   art.bubble.textStyle.font = art.font;
   art.bubble.textStyle.pixelSize = 64;
   art.bubble.textStyle.color = palette::kInk;
@@ -52,6 +70,12 @@ BookArt BookArt::Load(SpriteLibrary& sprites) {
   art.bubble.textStyle.vertical = engine::VerticalAlignment::Middle;
   art.bubble.textStyle.richText = false;
   return art;
+}
+
+std::vector<std::string> BookArt::ContentPaths() {
+  return {std::string(kFontPath),      std::string(kCaption),   std::string(kCaptionWide),
+          std::string(kPlaceGlow),     std::string(kDragArrow),
+          std::string(kSwipeChevrons), "art/" + std::string(kSpeechBubble)};
 }
 
 }  // namespace game

@@ -25,7 +25,6 @@
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/Configs.h"
-#include "game/core/Painter.h"
 #include "game/core/Palette.h"
 
 namespace game {
@@ -132,18 +131,13 @@ engine::Image Flat(glm::vec4 color) {
 // A caption: a rose paper strip with light text.
 engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent,
                                  const BookArt& art, std::string name, std::string_view text,
-                                 int order = BookBuilder::CAPTION_ORDER, int width = 600) {
-  const glm::ivec2 kPill{width, 92};
-  paint::Painter painter(kPill.x, kPill.y);
-  paint::StickerStyle style;
-  style.outline = 4.0f;
-  style.margin = 4.0f;
-  style.shadowOffset = {0.0f, 4.0f};
-  painter.Sticker(paint::RoundedBox({10.0f, 8.0f}, {kPill.x - 10.0f, kPill.y - 14.0f}, 30.0f),
-                  palette::kRose, style);
+                                 int order = BookBuilder::CAPTION_ORDER, bool wide = false) {
+  // The strip's picture is 600 (wide: 960) x 92 pixels; its text keeps clear
+  // of the edges.
+  const glm::vec2 kPill{wide ? 960.0f : 600.0f, 92.0f};
   engine::GameObject& caption =
       Child(world, parent, std::move(name), BookBuilder::CAPTION_POSITION);
-  AddSprite(caption, Painted(painter.TakeImage()), order);
+  AddSprite(caption, wide ? art.captionWide : art.caption, order);
 
   engine::GameObject& label = Child(world, caption.transform(), "Text", {0.0f, 0.1f, 0.0f});
   AddSprite(label, nullptr, order + 1);
@@ -156,62 +150,24 @@ engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent
   textStyle.wrap = false;
   textStyle.richText = false;
   auto& words = label.AddComponent<WorldLabel>();
-  words.Setup(textStyle, {static_cast<float>(kPill.x) - 40.0f, kPill.y - 24.0f},
+  words.Setup(textStyle, {kPill.x - 40.0f, kPill.y - 24.0f},
               kPaintedPixelsPerUnit);
   words.SetText(std::string(text));
   caption.SetActive(false);
   return caption;
 }
 
-// The glow round a garment's place while the hand keeps the garment: a soft
-// butter ring.
-engine::Image PlaceGlow() {
-  constexpr int kSize = 160;
-  constexpr glm::vec2 kCentre{kSize / 2.0f, kSize / 2.0f};
-  paint::Painter painter(kSize, kSize);
-  const paint::Shape ring = paint::Subtraction(paint::Circle(kCentre, kSize / 2.0f - 14.0f),
-                                               paint::Circle(kCentre, kSize / 2.0f - 26.0f));
-  painter.Shadow(ring, {0.0f, 0.0f}, 10.0f, palette::WithAlpha(palette::kGold, 0.8f));
-  painter.Fill(ring, palette::kButter);
-  return painter.TakeImage();
-}
-
 ReturnHint& BuildReturnHint(engine::World& world, engine::Transform& book, const BookArt& art) {
   engine::GameObject& hint = Child(world, book, "ReturnHint");
   engine::GameObject& glow = Child(world, hint.transform(), "Glow");
-  auto& glowRenderer = AddSprite(glow, Painted(PlaceGlow()), BookBuilder::GLOW_ORDER);
+  auto& glowRenderer = AddSprite(glow, art.placeGlow, BookBuilder::GLOW_ORDER);
   // Over the caption of a lesson under way, which it replaces for a moment.
   engine::GameObject& caption =
       BuildCaption(world, hint.transform(), art, "ReturnText", BookBuilder::RETURN_TEXT,
-                   BookBuilder::CAPTION_ORDER + 5, BookBuilder::RETURN_CAPTION_WIDTH);
+                   BookBuilder::CAPTION_ORDER + 5, true);
   auto& returnHint = hint.AddComponent<ReturnHint>();
   returnHint.Setup(&glowRenderer, &caption);
   return returnHint;
-}
-
-// The drag lesson: a fat arrow from the page up towards the doll.
-engine::Image DragArrow() {
-  constexpr glm::ivec2 kSize{200, 300};
-  paint::Painter painter(kSize.x, kSize.y);
-  const paint::Shape shaft = paint::Capsule({112.0f, 272.0f}, {92.0f, 120.0f}, 24.0f);
-  const paint::Shape head =
-      paint::Polygon({{86.0f, 22.0f}, {168.0f, 128.0f}, {106.0f, 122.0f}, {28.0f, 132.0f}});
-  painter.Sticker(paint::SmoothUnion(shaft, head, 10.0f), palette::kButter);
-  return painter.TakeImage();
-}
-
-// The swipe lesson: three chevrons pointing left.
-engine::Image SwipeChevrons() {
-  constexpr glm::ivec2 kSize{330, 130};
-  paint::Painter painter(kSize.x, kSize.y);
-  for (int i = 0; i < 3; ++i) {
-    const float x = 40.0f + 100.0f * static_cast<float>(i);
-    const paint::Shape chevron =
-        paint::Union(paint::Capsule({x, 65.0f}, {x + 52.0f, 20.0f}, 14.0f),
-                     paint::Capsule({x, 65.0f}, {x + 52.0f, 110.0f}, 14.0f));
-    painter.Sticker(chevron, palette::kButter);
-  }
-  return painter.TakeImage();
 }
 
 engine::ui::Button& BuildNextButton(engine::World& world, engine::Transform& book,
@@ -373,14 +329,14 @@ BookController& BookBuilder::Build(engine::World& world, const BookArt& art, Han
   parts.swipeText = &BuildCaption(world, book, art, "SwipeText", SWIPE_TEXT);
 
   engine::GameObject& drag = Child(world, book, "TutDrag", DRAG_DEMO_POSITION);
-  AddSprite(drag, Painted(DragArrow()), DEMO_ORDER);
+  AddSprite(drag, art.dragArrow, DEMO_ORDER);
   drag.AddComponent<LoopingNudge>().Setup({-0.6f, 1.6f, 0.0f}, 0.6f);
   drag.SetActive(false);
   parts.tutDrag = &drag;
 
   engine::GameObject& swipe = Child(world, book, "TutSwipe", SWIPE_DEMO_POSITION);
   swipe.transform().setLocalScale(SWIPE_DEMO_SCALE);
-  AddSprite(swipe, Painted(SwipeChevrons()), DEMO_ORDER);
+  AddSprite(swipe, art.swipeChevrons, DEMO_ORDER);
   swipe.AddComponent<LoopingNudge>().Setup({-2.0f, 0.0f, 0.0f}, 0.7f);
   swipe.SetActive(false);
   parts.tutSwipe = &swipe;

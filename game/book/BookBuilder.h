@@ -82,7 +82,6 @@ class BookBuilder {
   static constexpr std::string_view DRAG_TEXT = "Drag to place";
   static constexpr std::string_view SWIPE_TEXT = "Swipe to turn the page";
   static constexpr std::string_view RETURN_TEXT = "Tap the doll, or the glow to put it back";
-  static constexpr int RETURN_CAPTION_WIDTH = 960;  // pixels of the spread
 
   // The whole book, hidden at its resting place below the screen. The main
   // camera must exist already (the book takes it on creation).

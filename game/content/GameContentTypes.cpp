@@ -6,6 +6,8 @@ namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterFontContentTypes(types);
+  RegisterWardrobeContentTypes(types);
+  RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
   RegisterEmoteLinesType(types);

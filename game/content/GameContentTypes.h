@@ -16,5 +16,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types);
 void RegisterStoryContentTypes(engine::ComponentRegistry& types);
 void RegisterSceneContentTypes(engine::ComponentRegistry& types);
 void RegisterFontContentTypes(engine::ComponentRegistry& types);
+void RegisterWardrobeContentTypes(engine::ComponentRegistry& types);
+void RegisterHandContentTypes(engine::ComponentRegistry& types);
 
 }  // namespace game

@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 
 #include "game/app/GameSetup.h"
+#include "game/book/BookArt.h"
 #include "game/core/Configs.h"
+#include "game/core/LoadingArt.h"
+#include "game/hand/HandBuilder.h"
+#include "game/hand/HandSkinSet.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/FontSlots.h"
+#include "game/wardrobe/WardrobeData.h"
 
 namespace game {
 
@@ -27,6 +32,14 @@ std::vector<std::string> ContentNamedByCode() {
   }
   paths.emplace_back(FontSlots::kResourcePath);   // the font of each language
   paths.emplace_back(EmoteLines::kResourcePath);  // the doll's comments in the book
+  // The wardrobe the book and the dolls are built from, the hand's skins,
+  // and the pictures and fonts the screens load by path.
+  paths.emplace_back(WardrobeData::kResourcePath);
+  paths.emplace_back(HandSkinSet::kResourcePath);
+  for (const auto& named :
+       {LoadingArt::PicturePaths(), HandArt::PicturePaths(), BookArt::ContentPaths()}) {
+    paths.insert(paths.end(), named.begin(), named.end());
+  }
   return paths;
 }
 

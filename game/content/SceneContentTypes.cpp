@@ -1,16 +1,13 @@
-#include <filesystem>
 #include <utility>
 
+#include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Prefab.h"
-#include "engine/content/ResourceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/app/BackdropBuilder.h"
 #include "game/app/LevelSetup.h"
 #include "game/app/MainCameraFit.h"
 #include "game/content/GameContentTypes.h"
-#include "game/core/CookedArt.h"
 #include "game/core/GameManager.h"
 #include "game/core/Loading.h"
 #include "game/core/LoadingArt.h"
@@ -25,26 +22,18 @@
 namespace game {
 namespace {
 
-// The cooked content folder the object was made from: pieces that are still
-// read from files (the loading drawings, the hand skins, the level's
-// catalogue) are read beside the prefab that names them. Empty for a source
-// that is not a content folder.
-std::filesystem::path ContentFolderOf(engine::AssetSource& source) {
-  const auto* store = dynamic_cast<const engine::ResourceStore*>(&source);
-  return store ? store->contentRoot() : std::filesystem::path();
-}
-
 // The long-lived managers of the start-up scene. They hold no authored
 // settings; their order on the object is the order they wake in.
 void RegisterManagers(engine::ComponentRegistry& types) {
   types.RegisterComponent<ServiceHub>("ServiceHub");
   types.RegisterComponent<SDKManager>("SDKManager");
   types.RegisterComponent<UserData>("UserData");
-  types.RegisterComponent<UIManager>("UIManager");
+  types.RegisterComponent<UIManager>("UIManager")
+      .Field("curtain", &UIManager::curtainArt, &UIManager::SetCurtainArt);
   types.RegisterComponent<GameManager>("GameManager");
   types.RegisterComponent<Loading>("Loading").OnFieldsSet(
       [](Loading& loading, engine::AssetSource& source) {
-        loading.SetArt(LoadingArt(CookedArt(ContentFolderOf(source))));
+        loading.SetArt(LoadingArt::Load(source));
       });
 }
 
@@ -76,9 +65,7 @@ void RegisterObjectsManager(engine::ComponentRegistry& types) {
       .Field("handSkinsFromArt", &ObjectsManager::handSkinsFromArt,
              &ObjectsManager::setHandSkinsFromArt)
       .OnFieldsSet([](ObjectsManager& manager, engine::AssetSource& source) {
-        if (!manager.handSkinsFromArt()) return;
-        const std::filesystem::path content = ContentFolderOf(source);
-        if (!content.empty()) manager.SetHandTextures(HandSkin::LoadSkins(content / "art"));
+        if (manager.handSkinsFromArt()) manager.SetHandTextures(HandSkin::LoadSkins(&source));
       });
 
   types.RegisterComponent<PriceTag>("PriceTag")
@@ -94,16 +81,9 @@ void RegisterSceneBuilders(engine::ComponentRegistry& types) {
       .Field("tallFieldOfView", &MainCameraFit::tallFieldOfView)
       .Field("phoneAspect", &MainCameraFit::phoneAspect);
 
-  types.RegisterEnum<BackdropTheme>(
-      "BackdropTheme", {{"Home", BackdropTheme::Home}, {"Battle", BackdropTheme::Battle}});
-  types.RegisterComponent<BackdropBuilder>("BackdropBuilder")
-      .Field("theme", &BackdropBuilder::theme);
-
   types.RegisterComponent<LevelSetup>("LevelSetup")
       .Field("mainCamera", &LevelSetup::mainCamera)
-      .OnFieldsSet([](LevelSetup& level, engine::AssetSource& source) {
-        level.contentFolder = ContentFolderOf(source);
-      });
+      .OnFieldsSet([](LevelSetup& level, engine::AssetSource& source) { level.assets = &source; });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "game/level/ScriptedEvent.h"
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
+#include "game/wardrobe/WardrobeData.h"
 
 namespace game {
 namespace {
@@ -75,14 +77,37 @@ void CheckWaitedForSteps(const engine::ComponentRegistry& types,
   }
 }
 
-void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
-                engine::ValidationReport& report) {
+// The book shows a story's sets in pairs, a left and a right page, and
+// builds each from the wardrobe: every set must be one of the wardrobe's.
+// A wardrobe that does not load reports its own problems at its file.
+void CheckWearableSets(const StoryData& story, engine::AssetSource* source,
+                       engine::ValidationReport& report) {
   const std::vector<std::string>& sets = story.WearableSets();
-  if (sets.empty())
-    report.Error("_wearableSets", "a story needs at least one item set to dress from");
-  for (size_t i = 0; i < sets.size(); ++i) {
-    if (sets[i].empty()) report.Error(fmt::format("_wearableSets[{}]", i), "an empty item set id");
+  if (sets.size() < 2) {
+    report.Error("_wearableSets",
+                 fmt::format("a story needs at least two item sets (a left and a right page); "
+                             "it has {}",
+                             sets.size()));
   }
+  engine::LoadResult<engine::DataAsset> loaded;
+  if (source) loaded = source->LoadDataAsset(WardrobeData::kResourcePath);
+  const auto* wardrobe = dynamic_cast<const WardrobeData*>(loaded.asset.get());
+  for (size_t i = 0; i < sets.size(); ++i) {
+    const std::string field = fmt::format("_wearableSets[{}]", i);
+    if (sets[i].empty()) {
+      report.Error(field, "an empty item set id");
+    } else if (wardrobe && !wardrobe->FindSet(sets[i])) {
+      std::vector<std::string> known;
+      for (const ArtItemSet& set : wardrobe->sets) known.push_back(set.id);
+      report.Error(field, fmt::format("no item set \"{}\" in {} (it has: {})", sets[i],
+                                      WardrobeData::kResourcePath, fmt::join(known, ", ")));
+    }
+  }
+}
+
+void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
+                engine::AssetSource* source, engine::ValidationReport& report) {
+  CheckWearableSets(story, source, report);
   const size_t lines = story.TextGoalData().size();
   if (lines != 0 && lines != static_cast<size_t>(language::kCount)) {
     report.Error("_textGoalData",
@@ -132,10 +157,10 @@ void RegisterStoryContentTypes(engine::ComponentRegistry& types) {
       .Field("_scriptedEvent", &StoryData::ScriptedEvents, &StoryData::SetScriptedEvents);
 
   // The registry holds its validators, so it outlives this one.
-  types.AddValidator<StoryData>("StoryData",
-                                [&types](const StoryData& story, engine::ValidationReport& report) {
-                                  CheckStory(types, story, report);
-                                });
+  types.AddValidator<StoryData>(
+      "StoryData",
+      [&types](const StoryData& story, engine::ValidationReport& report,
+               engine::AssetSource* source) { CheckStory(types, story, source, report); });
 }
 
 }  // namespace game

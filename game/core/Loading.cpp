@@ -75,21 +75,21 @@ void Loading::BuildScreen() {
 
   engine::GameObject& background = w.CreateObject("Background", &canvas);
   engine::ui::RequireRectTransform(background).Stretch();
-  background.AddComponent<engine::ui::Image>().setSprite(art_.Background());
+  background.AddComponent<engine::ui::Image>().setSprite(art_.background);
 
   AddPicture(w, canvas, "Logo", {0.5f, 1.0f}, FromTop(LoadingArt::kLogoCentre),
-             LoadingArt::kLogoSize, art_.Logo());
+             LoadingArt::kLogoSize, art_.logo);
   engine::ui::Image& globe =
       AddPicture(w, canvas, "World", {0.5f, 0.5f}, FromMiddle(LoadingArt::kGlobeCentre),
-                 LoadingArt::kGlobeSize, art_.Globe());
+                 LoadingArt::kGlobeSize, art_.globe);
   world_ = &globe.gameObject();
 
   engine::ui::Image& frame =
       AddPicture(w, canvas, "ProgressFrame", {0.5f, 0.0f}, FromBottom(LoadingArt::kBarCentre),
-                 LoadingArt::kBarFrameSize, art_.BarFrame());
+                 LoadingArt::kBarFrameSize, art_.barFrame);
   engine::ui::Image& bar =
       AddPicture(w, frame.transform(), "ProgressBar", {0.5f, 0.5f}, LoadingArt::kBarFillOffset,
-                 LoadingArt::kBarFillSize, art_.BarFill());
+                 LoadingArt::kBarFillSize, art_.barFill);
   bar.setType(engine::ui::ImageType::Filled);
   bar.setFillMethod(engine::ui::FillMethod::Horizontal);
   bar.setFillOrigin(engine::ui::FillOrigin::Left);
@@ -97,7 +97,7 @@ void Loading::BuildScreen() {
   progressBar_ = &bar;
 
   engine::ui::Image& star = AddPicture(w, frame.transform(), "Star", {0.5f, 0.5f}, {-END_POS, 0.0f},
-                                       LoadingArt::kStarSize, art_.Star());
+                                       LoadingArt::kStarSize, art_.star);
   star_ = &star.rectTransform();
 }
 

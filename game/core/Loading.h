@@ -6,9 +6,8 @@
 // CloseLoad).
 //
 // The component builds its own screen-overlay canvas on its object when it
-// wakes; its pictures come from LoadingArt (the cooked drawings, else
-// painted stand-ins). Made from content, it reads the drawings of the
-// content folder it came from.
+// wakes; its pictures come from LoadingArt. Made from content, it reads the
+// drawings of the content it came from.
 
 #include <memory>
 
@@ -42,7 +41,7 @@ class Loading : public engine::Component {
   // Draw order of the loading canvas: under the UI manager's curtain.
   static constexpr int CANVAS_SORTING_ORDER = 50;
 
-  explicit Loading(LoadingArt art = LoadingArt()) : art_(std::move(art)) {}
+  explicit Loading(LoadingArt art = {}) : art_(std::move(art)) {}
   // Where the pictures come from; takes effect when the screen is built (on
   // waking), so content sets it before then.
   void SetArt(LoadingArt art) { art_ = std::move(art); }

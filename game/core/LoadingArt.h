@@ -1,25 +1,23 @@
 #pragma once
-// The pictures of the loading screen: the artists' cooked drawings when the
-// build has them ("loading/background", "loading/logo", ...), else painted
-// here in the same palette and at the same sizes, so that the screen looks
-// finished either way and the drawings drop in without a code change.
+// The pictures of the loading screen, the artists' drawings of
+// art/loading/ through the content's asset source, and where the screen
+// lays them out.
 //
 // Sizes are pixels of the 1080 x 1920 interface canvas (one pixel per unit).
 
 #include <glm/glm.hpp>
 #include <memory>
-
-#include "engine/render/Image.h"
-#include "game/core/CookedArt.h"
+#include <string>
+#include <vector>
 
 namespace engine {
+class AssetSource;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
-class LoadingArt {
- public:
+struct LoadingArt {
   static constexpr glm::vec2 kCanvasSize{1080.0f, 1920.0f};
   static constexpr glm::vec2 kLogoSize{960.0f, 560.0f};
   static constexpr glm::vec2 kGlobeSize{440.0f, 440.0f};
@@ -33,25 +31,18 @@ class LoadingArt {
   static constexpr glm::vec2 kGlobeCentre{540.0f, 1110.0f};
   static constexpr glm::vec2 kBarCentre{540.0f, 1520.0f};
 
-  explicit LoadingArt(CookedArt cooked = CookedArt()) : cooked_(std::move(cooked)) {}
+  std::shared_ptr<engine::Sprite> background;
+  std::shared_ptr<engine::Sprite> logo;
+  std::shared_ptr<engine::Sprite> globe;
+  std::shared_ptr<engine::Sprite> star;
+  std::shared_ptr<engine::Sprite> barFrame;
+  std::shared_ptr<engine::Sprite> barFill;
 
-  std::shared_ptr<engine::Sprite> Background() const;
-  std::shared_ptr<engine::Sprite> Logo() const;
-  std::shared_ptr<engine::Sprite> Globe() const;
-  std::shared_ptr<engine::Sprite> Star() const;
-  std::shared_ptr<engine::Sprite> BarFrame() const;
-  std::shared_ptr<engine::Sprite> BarFill() const;
-
-  // The painted stand-ins.
-  static engine::Image PaintBackground();
-  static engine::Image PaintLogo();
-  static engine::Image PaintGlobe();
-  static engine::Image PaintStar();
-  static engine::Image PaintBarFrame();
-  static engine::Image PaintBarFill();
-
- private:
-  CookedArt cooked_;
+  // Each picture from `source`; one that does not load is logged and left
+  // out of the screen.
+  static LoadingArt Load(engine::AssetSource& source);
+  // The resource paths Load reads, for the start-up check of required content.
+  static std::vector<std::string> PicturePaths();
 };
 
 }  // namespace game

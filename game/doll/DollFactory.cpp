@@ -11,9 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/doll/ModelController.h"
-#include "game/wardrobe/ArtManifest.h"
 #include "game/wardrobe/ItemWearable.h"
 #include "game/wardrobe/SpriteLibrary.h"
+#include "game/wardrobe/WardrobeData.h"
 
 namespace game {
 namespace {
@@ -28,10 +28,8 @@ glm::vec3 Flat(glm::vec2 v) {
 }
 
 // Where sprite `id` sits on the rig, relative to `origin` (doll-local).
-glm::vec3 RigOffset(const ArtManifest& manifest, std::string_view id, glm::vec2 origin) {
-  const ArtSprite* sprite = manifest.FindSprite(id);
-  const glm::vec2 rig = sprite && sprite->rigPosition ? *sprite->rigPosition : origin;
-  return Flat(rig - origin);
+glm::vec3 RigOffset(SpriteLibrary& sprites, std::string_view id, glm::vec2 origin) {
+  return Flat(sprites.RigPosition(id).value_or(origin) - origin);
 }
 
 engine::GameObject& Part(engine::World& world, engine::Transform& parent, std::string_view name,
@@ -68,8 +66,8 @@ void BuildPhotoCamera(engine::World& world, ModelController& doll) {
 
 ModelController* BuildDoll(engine::World& world, SpriteLibrary& sprites, int dollIndex,
                            engine::Transform* parent) {
-  const ArtManifest& manifest = sprites.manifest();
-  const ArtDoll* art = manifest.FindDoll(dollIndex);
+  const WardrobeData& wardrobe = sprites.wardrobe();
+  const ArtDoll* art = wardrobe.FindDoll(dollIndex);
   if (art == nullptr) {
     spdlog::warn("The art has no doll {}", dollIndex);
     return nullptr;
@@ -79,32 +77,31 @@ ModelController* BuildDoll(engine::World& world, SpriteLibrary& sprites, int dol
   auto& doll = root.AddComponent<ModelController>();
   doll.SetModelIndex(dollIndex);
 
-  engine::GameObject& body = Part(world, root.transform(), DOLL_BODY_NAME,
-                                  RigOffset(manifest, art->body, glm::vec2(0.0f)));
-  doll.SetModel(&Draw(body, sprites, art->body, manifest.bodyOrder));
+  engine::GameObject& body =
+      Part(world, root.transform(), DOLL_BODY_NAME, RigOffset(sprites, art->body, glm::vec2(0.0f)));
+  doll.SetModel(&Draw(body, sprites, art->body, wardrobe.rig.sortingOrder.body));
   if (!art->face.empty()) {
     engine::GameObject& face = Part(world, root.transform(), DOLL_FACE_NAME,
-                                    RigOffset(manifest, art->face, glm::vec2(0.0f)));
-    Draw(face, sprites, art->face, manifest.faceOrder);
+                                    RigOffset(sprites, art->face, glm::vec2(0.0f)));
+    Draw(face, sprites, art->face, wardrobe.rig.sortingOrder.face);
   }
 
   for (int index = 0; index < Configs::SLOT_ID_COUNT; ++index) {
     const auto id = static_cast<Configs::SLOT_ID>(index);
-    const ArtRigSlot& rig = manifest.slots[static_cast<size_t>(index)];
+    const ArtRigSlot rig = wardrobe.Slot(id);
     engine::GameObject& anchor = Part(
         world, root.transform(), kSlotObjectNames[static_cast<size_t>(index)], Flat(rig.anchor));
     engine::GameObject* defaultItem = nullptr;
     if (const auto it = art->defaults.find(id); it != art->defaults.end()) {
       defaultItem = &Part(world, anchor.transform(), DOLL_DEFAULT_NAME,
-                          RigOffset(manifest, it->second, rig.anchor));
+                          RigOffset(sprites, it->second, rig.anchor));
       Draw(*defaultItem, sprites, it->second, rig.sortingOrder);
       // Her own hair comes in two parts too: a garment on HAIR replaces both.
       if (id == Configs::SLOT_ID::HAIR && !art->hairBack.empty()) {
-        const ArtSprite* front = manifest.FindSprite(it->second);
-        const glm::vec2 frontRig = front && front->rigPosition ? *front->rigPosition : rig.anchor;
+        const glm::vec2 frontRig = sprites.RigPosition(it->second).value_or(rig.anchor);
         engine::GameObject& back = Part(world, defaultItem->transform(), DOLL_HAIR_BACK_NAME,
-                                        RigOffset(manifest, art->hairBack, frontRig));
-        Draw(back, sprites, art->hairBack, manifest.hairBackOrder);
+                                        RigOffset(sprites, art->hairBack, frontRig));
+        Draw(back, sprites, art->hairBack, wardrobe.rig.sortingOrder.hairBack);
       }
     }
     doll.SetSlot(id, SlotData(&anchor, defaultItem, rig.sortingOrder));

@@ -1,5 +1,5 @@
 #pragma once
-// Builds a doll on stage from the art manifest, as a function so that a
+// Builds a doll on stage from the wardrobe, as a function so that a
 // data-made template can take its place later.
 //
 // A built doll (every object on LAYER_MODEL):
@@ -43,7 +43,7 @@ inline constexpr float DOLL_ART_PIXELS_PER_UNIT = 100.0f;
 inline constexpr int DOLL_PREVIEW_ORDER = 100;
 
 // Doll `dollIndex` (0..2 in the first wardrobe) at the origin under `parent`
-// (a scene root when null); null when the manifest has no such doll.
+// (a scene root when null); null when the wardrobe has no such doll.
 ModelController* BuildDoll(engine::World& world, SpriteLibrary& sprites, int dollIndex,
                            engine::Transform* parent = nullptr);
 

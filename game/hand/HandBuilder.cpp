@@ -1,11 +1,13 @@
 #include "game/hand/HandBuilder.h"
 
+#include <spdlog/spdlog.h>
+
 #include <array>
 #include <map>
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/content/Resources.h"
+#include "engine/content/AssetSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -15,9 +17,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Configs.h"
-#include "game/core/CookedArt.h"
-#include "game/core/Painter.h"
-#include "game/core/Palette.h"
 #include "game/hand/HandAnimations.h"
 #include "game/hand/HandController.h"
 #include "game/hand/HandSkin.h"
@@ -26,17 +25,14 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kBackdropId = "hand/backdrop";
-
+constexpr std::string_view kBackdropPath = "art/hand/backdrop";
 // The touch mark drawn under the pointer's fingertip: a soft white ring.
-std::shared_ptr<engine::Sprite> TouchRing() {
-  constexpr int kSize = 96;
-  paint::Painter painter(kSize, kSize);
-  const glm::vec2 centre(kSize * 0.5f);
-  painter.Fill(paint::Circle(centre, 30.0f), palette::WithAlpha(palette::kWhite, 0.35f));
-  painter.Stroke(paint::Circle(centre, 30.0f), 6.0f, palette::WithAlpha(palette::kWhite, 0.9f));
-  return engine::Sprite::Create(engine::Texture::FromImage(painter.TakeImage()),
-                                HandSkin::PIXELS_PER_UNIT);
+constexpr std::string_view kTouchRingPath = "art/hand/touch_ring";
+
+std::shared_ptr<engine::Sprite> LoadSprite(engine::AssetSource& source, std::string_view path) {
+  engine::LoadResult<engine::Sprite> sprite = source.LoadSprite(path);
+  if (!sprite) spdlog::warn("The hand goes without {}: {}", path, sprite.ErrorText());
+  return sprite.asset;
 }
 
 // The given material, else a new one; it wears the first skin until the
@@ -63,18 +59,18 @@ engine::SpriteRenderer& AddRenderer(engine::World& world, engine::Transform& par
 
 }  // namespace
 
-HandArt HandArt::Load(const std::filesystem::path& contentFolder) {
+HandArt HandArt::Load(engine::AssetSource* source) {
   HandArt art;
-  art.skins = HandSkin::LoadSkins(contentFolder / "art");
-  const CookedArt cooked(contentFolder);
-  if (auto texture = cooked.Load(kBackdropId)) {
-    art.backdrop = engine::Sprite::Create(std::move(texture), HandSkin::PIXELS_PER_UNIT);
-  }
-  // The clips hold no pictures (the skin's poses are looked up by name), so
-  // a store of the engine's own kinds reads them.
-  engine::Resources clips(engine::ResourcesOptions{.contentRoot = contentFolder});
-  art.animations = HandAnimations::Load(clips.assets()).controller;
+  art.skins = HandSkin::LoadSkins(source);
+  if (!source) return art;
+  art.backdrop = LoadSprite(*source, kBackdropPath);
+  art.touchRing = LoadSprite(*source, kTouchRingPath);
+  art.animations = HandAnimations::Load(*source).controller;
   return art;
+}
+
+std::vector<std::string> HandArt::PicturePaths() {
+  return {std::string(kBackdropPath), std::string(kTouchRingPath)};
 }
 
 HandBuilder::BuiltHand HandBuilder::BuildHand(engine::World& world, engine::Camera& camera,
@@ -141,7 +137,7 @@ HandBuilder::BuiltTutorialHand HandBuilder::BuildTutorialHand(
   auto ringMaterial = engine::Material::Create();
 
   engine::SpriteRenderer& ring =
-      AddRenderer(world, object.transform(), "Ring", TouchRing(), POINTER_ORDER - 1);
+      AddRenderer(world, object.transform(), "Ring", art.touchRing, POINTER_ORDER - 1);
   ring.setMaterial(ringMaterial);
   engine::SpriteRenderer& pointer = AddRenderer(
       world, object.transform(), "Pointer",

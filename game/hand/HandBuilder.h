@@ -11,12 +11,13 @@
 //   ├── Ring                                 the touch mark under the fingertip
 //   └── Pointer                              the pointing hand, skin material
 
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 class AnimatorController;
+class AssetSource;
 class Camera;
 class Material;
 class Sprite;
@@ -34,11 +35,14 @@ struct HandArt {
   // manager picks another. May be empty: the hands are then invisible.
   std::vector<std::shared_ptr<engine::Texture>> skins;
   std::shared_ptr<engine::Sprite> backdrop;
+  // The touch mark under the tutorial pointer's fingertip.
+  std::shared_ptr<engine::Sprite> touchRing;
   std::shared_ptr<const engine::AnimatorController> animations;
 
-  // The skins, the backdrop from the cooked art and the animations from the
-  // content data, all under `contentFolder` ("art/...", "data/...").
-  static HandArt Load(const std::filesystem::path& contentFolder);
+  // The skins, the pictures and the animations from `source` (null: none).
+  static HandArt Load(engine::AssetSource* source);
+  // The pictures Load names, for the start-up check of required content.
+  static std::vector<std::string> PicturePaths();
 };
 
 class HandBuilder {

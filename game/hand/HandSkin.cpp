@@ -3,43 +3,17 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/content/AssetSource.h"
 #include "engine/render/Texture.h"
+#include "game/hand/HandSkinSet.h"
 
 namespace game {
 namespace {
 
 constexpr std::array<std::string_view, HAND_POSE_COUNT> kPoseNames = {"Idle", "Pick", "Release",
                                                                       "Click", "TutorialPointer"};
-
-// The manifest's sprite id of each pose in a skin entry.
-std::optional<std::string> PoseSpriteId(const nlohmann::json& skin, HandPose pose) {
-  if (pose == HandPose::TutorialPointer) {
-    const auto it = skin.find("tutorialPointer");
-    if (it == skin.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-  }
-  const auto states = skin.find("states");
-  if (states == skin.end() || !states->is_object()) return std::nullopt;
-  const auto it = states->find(std::string(HandSkin::PoseName(pose)));
-  if (it == states->end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
-}
-
-// The cooked file of a sprite id: the manifest's "file", else "<id>.png".
-std::filesystem::path SpriteFile(const nlohmann::json& manifest, const std::string& id) {
-  const auto sprites = manifest.find("sprites");
-  if (sprites != manifest.end() && sprites->contains(id)) {
-    const auto& entry = (*sprites)[id];
-    if (entry.contains("file") && entry["file"].is_string()) {
-      return entry["file"].get<std::string>();
-    }
-  }
-  return id + ".png";
-}
 
 }  // namespace
 
@@ -86,30 +60,27 @@ std::shared_ptr<engine::Sprite> HandSkin::PoseSprite(std::shared_ptr<engine::Tex
   return engine::Sprite::Create(std::move(skin), PoseRect(pose), PIVOT, PIXELS_PER_UNIT);
 }
 
-std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(
-    const std::filesystem::path& artFolder) {
+std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(engine::AssetSource* source) {
   std::vector<std::shared_ptr<engine::Texture>> skins;
-  std::ifstream file(artFolder / "manifest.json");
-  const nlohmann::json manifest = nlohmann::json::parse(file, nullptr, false);
-  const auto hand = manifest.is_object() ? manifest.find("hand") : manifest.end();
-  if (manifest.is_discarded() || hand == manifest.end() || !hand->is_object() ||
-      !hand->contains("skins") || !(*hand)["skins"].is_object()) {
-    spdlog::warn("No hand skins: the art manifest in {} lists none", artFolder.string());
+  if (!source) {
+    spdlog::warn("No hand skins: there is no content to take them from");
     return skins;
   }
-  const nlohmann::json& listed = (*hand)["skins"];
-  for (const auto& [name, skin] : listed.items()) {
+  engine::LoadResult<engine::DataAsset> loaded = source->LoadDataAsset(HandSkinSet::kResourcePath);
+  const auto* set = dynamic_cast<const HandSkinSet*>(loaded.asset.get());
+  if (!set) {
+    spdlog::warn("No hand skins: {}", loaded ? "not a HandSkins asset" : loaded.ErrorText());
+    return skins;
+  }
+  for (const HandSkinDrawings& skin : set->skins) {
     std::vector<engine::Image> poses;
-    bool complete = true;
-    for (int i = 0; i < HAND_POSE_COUNT && complete; ++i) {
-      const auto id = PoseSpriteId(skin, static_cast<HandPose>(i));
-      std::optional<engine::Image> image;
-      if (id) image = engine::Image::Load(artFolder / SpriteFile(manifest, *id));
-      complete = image.has_value();
-      if (image) poses.push_back(std::move(*image));
+    for (const std::shared_ptr<engine::Sprite>& pose : skin.poses) {
+      const auto pixels = pose && pose->texture() ? pose->texture()->pixels() : nullptr;
+      if (!pixels) break;
+      poses.push_back(*pixels);
     }
-    if (!complete) {
-      spdlog::warn("Hand skin '{}' is left out: a pose drawing is missing", name);
+    if (poses.size() != skin.poses.size()) {
+      spdlog::warn("Hand skin '{}' is left out: a pose drawing has no pixels", skin.name);
       continue;
     }
     skins.push_back(engine::Texture::FromImage(Compose(poses)));

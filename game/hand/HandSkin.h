@@ -8,7 +8,6 @@
 // both hands is two material writes, whatever pose each one shows.
 
 #include <array>
-#include <filesystem>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -20,8 +19,9 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class AssetSource;
 class Texture;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -54,11 +54,10 @@ class HandSkin {
   static std::shared_ptr<engine::Sprite> PoseSprite(std::shared_ptr<engine::Texture> skin,
                                                     HandPose pose);
 
-  // Reads every skin the art manifest lists under "hand" from the cooked art
-  // folder. Skins whose drawings cannot be read are left out with a warning,
-  // so the result may be empty.
-  static std::vector<std::shared_ptr<engine::Texture>> LoadSkins(
-      const std::filesystem::path& artFolder);
+  // Every skin of the hand skin set (HandSkinSet.h) from `source`, each laid
+  // out as one texture. Empty (logged) without a source or when the set does
+  // not load.
+  static std::vector<std::shared_ptr<engine::Texture>> LoadSkins(engine::AssetSource* source);
 };
 
 }  // namespace game

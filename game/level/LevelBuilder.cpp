@@ -82,28 +82,28 @@ engine::ui::Button* FindNextButton(BookController& book) {
 }  // namespace
 
 BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
-                      const std::filesystem::path& contentFolder) {
+                      engine::AssetSource* assets) {
   BuiltLevel level;
   if (!mainCamera.GetComponent<CameraController>()) {
     mainCamera.gameObject().AddComponent<CameraController>();
   }
 
-  const HandArt handArt = HandArt::Load(contentFolder);
+  const HandArt handArt = HandArt::Load(assets);
   level.hand = HandBuilder::BuildHand(world, mainCamera, handArt).hand;
   level.tutorialHand = HandBuilder::BuildTutorialHand(world, handArt).tutorialHand;
   HandLinks handLinks = level.hand->Links();
   handLinks.isPopupShown = IsPopupShown;
   level.hand->SetLinks(std::move(handLinks));
 
-  std::shared_ptr<WardrobeCatalog> catalog = WardrobeCatalog::Load(contentFolder);
-  if (!catalog) spdlog::error("No wardrobe in {}: the book has no pages", contentFolder.string());
+  std::shared_ptr<WardrobeCatalog> catalog = WardrobeCatalog::Load(assets);
+  if (!catalog) spdlog::error("No wardrobe: the book has no pages");
   // The garments' analytics, unlock view and sounds; kept alive by every
   // maker of the book's pages (the sets only point at it).
   auto wardrobeHost = std::make_shared<LevelWardrobeHost>();
   level.wardrobeHost = wardrobeHost.get();
   if (catalog) catalog->SetHost(wardrobeHost.get());
 
-  const BookArt bookArt = catalog ? BookArt::Load(catalog->sprites()) : BookArt{};
+  const BookArt bookArt = catalog ? BookArt::Load(catalog->sprites(), *assets) : BookArt{};
   level.book = &BookBuilder::Build(world, bookArt, level.hand, level.tutorialHand);
   BookLinks bookLinks = level.book->Links();
   bookLinks.isPopupShown = IsPopupShown;

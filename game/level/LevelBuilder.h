@@ -9,9 +9,8 @@
 // Stories are loaded through the runtime's Resources ("Stories/Story{N}",
 // StoryLoader.h).
 
-#include <filesystem>
-
 namespace engine {
+class AssetSource;
 class Camera;
 class World;
 }  // namespace engine
@@ -37,8 +36,9 @@ struct BuiltLevel {
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller
-// when it has none); `contentFolder` holds the cooked content.
+// when it has none); `assets` gives the content (null: none, so no pictures
+// and no wardrobe) and must outlive the level.
 BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
-                      const std::filesystem::path& contentFolder);
+                      engine::AssetSource* assets);
 
 }  // namespace game

@@ -12,30 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/Painter.h"
 #include "game/core/UserData.h"
 #include "game/services/ServiceHub.h"
 
 namespace game {
-namespace {
-
-// The curtain: warm paper, a touch of blush towards the corners. Painted
-// small; it is a soft wash, so stretching it to the screen costs nothing.
-std::shared_ptr<engine::Sprite> PaintCurtain() {
-  constexpr int kWidth = 135;
-  constexpr int kHeight = 240;
-  paint::Painter painter(kWidth, kHeight, palette::kPaper);
-  const glm::vec2 centre(kWidth * 0.5f, kHeight * 0.5f);
-  painter.Fill(paint::RoundedBox({0.0f, 0.0f}, {kWidth, kHeight}, 0.0f), [centre](glm::vec2 p) {
-    const glm::vec2 d = (p - centre) / centre;
-    const float edge = glm::clamp(glm::dot(d, d) * 0.5f, 0.0f, 1.0f);
-    return palette::WithAlpha(palette::kBlush, 0.35f * edge * edge);
-  });
-  return engine::Sprite::Create(engine::Texture::FromImage(painter.TakeImage()), 1.0f);
-}
-
-}  // namespace
-
 void UIManager::OnAwake() {
   engine::GameObject& canvasObject = world().CreateObject("UICanvas", &transform());
   engine::ui::Canvas& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
@@ -46,7 +26,7 @@ void UIManager::OnAwake() {
   engine::GameObject& curtain = world().CreateObject("SplashScreen", &canvasObject.transform());
   engine::ui::RequireRectTransform(curtain).Stretch();
   engine::ui::Image& paper = curtain.AddComponent<engine::ui::Image>();
-  paper.setSprite(PaintCurtain());
+  paper.setSprite(curtainArt_);
   curtain_ = &curtain.AddComponent<engine::ui::CanvasGroup>();
   curtain_->setAlpha(0.0f);
   curtain.SetActive(false);

@@ -50,6 +50,10 @@ class UIManager : public Singleton<UIManager> {
   bool IsCurtainActive() const;
   engine::ui::CanvasGroup* curtain() const;
   engine::ui::Canvas* canvas() const;
+  // The curtain's paper, stretched over the screen; set by content before
+  // the manager wakes.
+  const std::shared_ptr<engine::Sprite>& curtainArt() const { return curtainArt_; }
+  void SetCurtainArt(std::shared_ptr<engine::Sprite> art) { curtainArt_ = std::move(art); }
 
   // A plain flag other parts set around the curtain.
   bool IsShowSplash() const { return isShowSplash_; }
@@ -107,6 +111,7 @@ class UIManager : public Singleton<UIManager> {
  private:
   engine::Handle<engine::ui::Canvas> canvas_;
   engine::Handle<engine::ui::CanvasGroup> curtain_;
+  std::shared_ptr<engine::Sprite> curtainArt_;
   int splashFadeTenths_ = DEFAULT_SPLASH_FADE_TENTHS;
   int shownCoin_ = 0;
   bool isShowSplash_ = false;

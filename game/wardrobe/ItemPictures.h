@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "game/wardrobe/ArtManifest.h"
+#include "game/wardrobe/ItemShapeStyle.h"
 
 namespace engine {
 class Sprite;

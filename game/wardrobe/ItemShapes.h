@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/render/Image.h"
-#include "game/wardrobe/ArtManifest.h"
+#include "game/wardrobe/ItemShapeStyle.h"
 
 namespace engine {
 class Sprite;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/content/AssetSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -48,9 +49,9 @@ ItemWearable::Settings SettingsOf(const ArtItem& item) {
   settings.slotID = item.slot;
   settings.slotConflict = item.conflicts;
   settings.position = Flat(item.localPos);
-  settings.posSil = Flat(item.pagePosition + item.backLocalPos * item.pageScale);
-  settings.costInCoin = item.lock == ArtLockKind::Coins ? item.coins : 0;
-  settings.isRequireAds = item.lock == ArtLockKind::Ad;
+  settings.posSil = Flat(item.page.position + item.backLocalPos * item.page.scale);
+  settings.costInCoin = item.lock.kind == ArtLockKind::Coins ? item.lock.coins : 0;
+  settings.isRequireAds = item.lock.kind == ArtLockKind::Ad;
   settings.isDress = item.isDress;
   return settings;
 }
@@ -59,22 +60,30 @@ ItemWearable::Settings SettingsOf(const ArtItem& item) {
 
 // --- Catalog ------------------------------------------------------------------------------
 
-std::shared_ptr<WardrobeCatalog> WardrobeCatalog::Load(const std::filesystem::path& contentFolder) {
-  std::optional<ArtManifest> manifest = LoadArtManifest(contentFolder / "art" / "manifest.json");
-  if (!manifest) return nullptr;
-  return std::make_shared<WardrobeCatalog>(contentFolder, std::move(*manifest));
+std::shared_ptr<WardrobeCatalog> WardrobeCatalog::Load(engine::AssetSource* source) {
+  if (!source) {
+    spdlog::error("No content to take the wardrobe from");
+    return nullptr;
+  }
+  engine::LoadResult<engine::DataAsset> loaded = source->LoadDataAsset(WardrobeData::kResourcePath);
+  auto wardrobe = std::dynamic_pointer_cast<const WardrobeData>(loaded.asset);
+  if (!wardrobe) {
+    spdlog::error("No wardrobe: {}",
+                  loaded ? std::string(WardrobeData::kResourcePath) + " is not a WardrobeData"
+                         : loaded.ErrorText());
+    return nullptr;
+  }
+  return std::make_shared<WardrobeCatalog>(source, std::move(wardrobe));
 }
 
-WardrobeCatalog::WardrobeCatalog(std::filesystem::path contentFolder, ArtManifest manifest)
-    : manifest_(std::move(manifest)),
-      sprites_(std::move(contentFolder), manifest_),
-      pictures_(std::make_shared<ItemPictures>(manifest_.book.shapes)) {}
+WardrobeCatalog::WardrobeCatalog(engine::AssetSource* source,
+                                 std::shared_ptr<const WardrobeData> wardrobe)
+    : wardrobe_(std::move(wardrobe)),
+      sprites_(source, wardrobe_),
+      pictures_(std::make_shared<ItemPictures>(wardrobe_->Shapes())) {}
 
 const ArtItemSet* WardrobeCatalog::FindSet(std::string_view id) const {
-  for (const ArtItemSet& set : manifest_.sets) {
-    if (set.id == id) return &set;
-  }
-  return nullptr;
+  return wardrobe_->FindSet(id);
 }
 
 // --- Builders -------------------------------------------------------------------------------
@@ -84,8 +93,8 @@ ItemWearable& BuildItem(engine::World& world, WardrobeCatalog& catalog, const Ar
   engine::Transform* content = set.Content();
   engine::GameObject& object = world.CreateObject(item.id, content);
   object.setLayer(Configs::LAYER_2D);
-  object.transform().setLocalPosition(Flat(item.pagePosition));
-  object.transform().setLocalScale(item.pageScale);
+  object.transform().setLocalPosition(Flat(item.page.position));
+  object.transform().setLocalScale(item.page.scale);
 
   SpriteLibrary& sprites = catalog.sprites();
   // Tops lie on the page in the first doll's colours until the book picks.
@@ -93,11 +102,11 @@ ItemWearable& BuildItem(engine::World& world, WardrobeCatalog& catalog, const Ar
   engine::SpriteRenderer& renderer = AddRenderer(object, sprites.Get(spriteId), PAGE_ITEM_ORDER);
 
   std::vector<engine::SpriteRenderer*> attachments;
-  if (item.back) {
+  if (!item.back.empty()) {
     engine::GameObject& back = world.CreateObject(std::string(HAIR_BACK_NAME), &object.transform());
     back.setLayer(Configs::LAYER_2D);
     back.transform().setLocalPosition(Flat(item.backLocalPos));
-    attachments.push_back(&AddRenderer(back, sprites.Get(*item.back), PAGE_HAIR_BACK_ORDER));
+    attachments.push_back(&AddRenderer(back, sprites.Get(item.back), PAGE_HAIR_BACK_ORDER));
   }
   FitCollider(object.AddComponent<engine::BoxCollider>(), renderer.sprite().get());
 
@@ -125,7 +134,7 @@ ItemSets& BuildItemSet(engine::World& world, WardrobeCatalog& catalog, const Art
   itemSets.SetHost(catalog.host());
   itemSets.SetPictures(catalog.pictures());
 
-  const ArtBook& book = catalog.manifest().book;
+  const ArtBook& book = catalog.wardrobe().book;
   engine::GameObject& page = world.CreateObject(std::string(PAGE_NAME), &root.transform());
   page.setLayer(Configs::LAYER_2D);
   engine::SpriteRenderer& paper = AddRenderer(page, nullptr, PAGE_ORDER);
@@ -146,7 +155,7 @@ ItemSets& BuildItemSet(engine::World& world, WardrobeCatalog& catalog, const Art
   itemSets.SetCamera(camera);
 
   for (const std::string& id : set.items) {
-    if (const ArtItem* item = catalog.manifest().FindItem(id)) {
+    if (const ArtItem* item = catalog.wardrobe().FindItem(id)) {
       BuildItem(world, catalog, *item, itemSets);
     }
   }
@@ -156,7 +165,7 @@ ItemSets& BuildItemSet(engine::World& world, WardrobeCatalog& catalog, const Art
 std::vector<ItemSets*> BuildWardrobe(engine::World& world, WardrobeCatalog& catalog,
                                      engine::Transform* parent) {
   std::vector<ItemSets*> sets;
-  const auto& all = catalog.manifest().sets;
+  const auto& all = catalog.wardrobe().sets;
   for (size_t i = 0; i < all.size(); ++i) {
     ItemSets& set = BuildItemSet(world, catalog, all[i], static_cast<int>(i % 2), parent);
     set.transform().setLocalPosition({kSetSpacing * static_cast<float>(i), 0.0f, 0.0f});

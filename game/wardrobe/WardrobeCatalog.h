@@ -1,8 +1,9 @@
 #pragma once
-// The first wardrobe, as the art manifest describes it: its item sets (book
-// pages) and their garments, built as scene objects from the cooked sprites.
+// The first wardrobe, as its data describes it (WardrobeData.h): its item
+// sets (book pages) and their garments, built as scene objects from the
+// cooked sprites.
 //
-// The catalog holds what the builders share (the manifest, the loaded
+// The catalog holds what the builders share (the wardrobe, the loaded
 // sprites, the outline and silhouette pictures). The builders are plain
 // functions so that data-made templates can replace them one by one.
 //
@@ -15,16 +16,16 @@
 //         Back                  two-part hair only: the back hair
 //     PageCamera                orthographic, sees LAYER_2D, frames the page
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
-#include "game/wardrobe/ArtManifest.h"
 #include "game/wardrobe/SpriteLibrary.h"
+#include "game/wardrobe/WardrobeData.h"
 
 namespace engine {
+class AssetSource;
 class Transform;
 class World;
 }  // namespace engine
@@ -38,13 +39,15 @@ class WardrobeHost;
 
 class WardrobeCatalog {
  public:
-  // Reads "<contentFolder>/art/manifest.json"; null (logged) when it cannot.
-  static std::shared_ptr<WardrobeCatalog> Load(const std::filesystem::path& contentFolder);
-  WardrobeCatalog(std::filesystem::path contentFolder, ArtManifest manifest);
+  // The wardrobe at WardrobeData::kResourcePath and its pictures, from
+  // `source` (which must outlive the catalog); null (logged) without a
+  // source or when the wardrobe does not load.
+  static std::shared_ptr<WardrobeCatalog> Load(engine::AssetSource* source);
+  WardrobeCatalog(engine::AssetSource* source, std::shared_ptr<const WardrobeData> wardrobe);
   WardrobeCatalog(const WardrobeCatalog&) = delete;
   WardrobeCatalog& operator=(const WardrobeCatalog&) = delete;
 
-  const ArtManifest& manifest() const { return manifest_; }
+  const WardrobeData& wardrobe() const { return *wardrobe_; }
   SpriteLibrary& sprites() { return sprites_; }
   const std::shared_ptr<ItemPictures>& pictures() const { return pictures_; }
   const ArtItemSet* FindSet(std::string_view id) const;
@@ -55,7 +58,7 @@ class WardrobeCatalog {
   WardrobeHost* host() const { return host_; }
 
  private:
-  ArtManifest manifest_;  // before sprites_, which refers to it
+  std::shared_ptr<const WardrobeData> wardrobe_;
   SpriteLibrary sprites_;
   std::shared_ptr<ItemPictures> pictures_;
   WardrobeHost* host_ = nullptr;
@@ -83,7 +86,7 @@ ItemSets& BuildItemSet(engine::World& world, WardrobeCatalog& catalog, const Art
 // One garment of `set`, a child of the set's content.
 ItemWearable& BuildItem(engine::World& world, WardrobeCatalog& catalog, const ArtItem& item,
                         ItemSets& set);
-// Every set of the manifest in order, side by side under `parent`, far
+// Every set of the wardrobe in order, side by side under `parent`, far
 // enough apart that no page camera sees a neighbour.
 std::vector<ItemSets*> BuildWardrobe(engine::World& world, WardrobeCatalog& catalog,
                                      engine::Transform* parent = nullptr);

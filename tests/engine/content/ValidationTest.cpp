@@ -22,7 +22,7 @@ class ValidationTest : public ContentTest {
     WritePicture("art/ui/button.png", 4, 4);
     Write("art/ui/_folder.sprite.json", R"({ "pixelsPerUnit": 1 })");
     Write("art/ui/button.sprite.json", R"({ "pivot": [0.5, 0], "nineSlicePx": [1, 1, 1, 1] })");
-    Write("art/manifest.json", R"({ "version": 1, "anything": ["goes", "here"] })");
+    Write("art/notes.json", R"({ "version": 1, "anything": ["goes", "here"] })");
     Write("Views/SettingView.json",
           R"({ "components": [ { "type": "SpriteRenderer", "sprite": "art/ui/button" } ] })");
     Write("Catalogs/Bed.json", R"({ "type": "CatalogAsset", "catalogId": 1 })");
@@ -97,7 +97,7 @@ TEST_F(ValidationTest, ReportsEveryProblemOnceWithFileAndField) {
   EXPECT_EQ(count, 1);
   // The sprite that uses the broken folder sidecar fails where it is named too.
   EXPECT_TRUE(Mentions(errors, "Views/SettingView.json: components[0].sprite:"));
-  EXPECT_FALSE(Mentions(errors, "manifest.json"));
+  EXPECT_FALSE(Mentions(errors, "notes.json"));
 
   std::ostringstream out;
   EXPECT_EQ(ValidateContentCommand(resources, out, named), 1);

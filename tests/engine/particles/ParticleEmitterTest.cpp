@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -333,8 +332,12 @@ TEST_F(ParticleTest, BoxEdgeSpawnsOnTheOutline) {
 std::vector<glm::vec3> RunSparkles(uint64_t seed) {
   engine::Runtime rt{engine::RuntimeOptions{true, seed, {}}};
   GameObject& o = rt.world().CreateObject("Sparkles");
-  auto& emitter = o.AddComponent<ParticleEmitter>(engine::ParticlePresets::SparkleBurst(nullptr));
-  emitter.settings().destroyWhenDone = false;
+  // A burst flung out in every direction at random speeds.
+  ParticleSettings burst = Quiet();
+  burst.bursts = {engine::ParticleBurst{0.0f, 20, 1, 0.0f}};
+  burst.startSpeed = {1.2f, 3.0f};
+  burst.shape.spreadDegrees = 360.0f;
+  auto& emitter = o.AddComponent<ParticleEmitter>(burst);
   for (int i = 0; i < 12; ++i) rt.Tick();
   std::vector<glm::vec3> positions;
   for (const engine::Particle& p : emitter.particles()) positions.push_back(p.position);
@@ -429,38 +432,6 @@ TEST_F(ParticleTest, BreaksBatchesWhereTheTextureChanges) {
   size_t vertices = 0;
   for (const auto& b : context.batches) vertices += b.vertices.size();
   EXPECT_EQ(vertices, 160u);
-}
-
-// --- Presets ----------------------------------------------------------------------------
-
-TEST(ParticlePresets, OneOffsFinishAndLoopsKeepGoing) {
-  struct Case {
-    const char* name;
-    ParticleSettings settings;
-    bool finishes;
-  };
-  const std::vector<Case> cases{
-      {"SparkleBurst", engine::ParticlePresets::SparkleBurst(nullptr), true},
-      {"StarEquipBurst", engine::ParticlePresets::StarEquipBurst(nullptr), true},
-      {"Confetti", engine::ParticlePresets::Confetti({}), true},
-      {"Trail", engine::ParticlePresets::Trail(nullptr), false},
-      {"FloatingEmojis", engine::ParticlePresets::FloatingEmojis({}), false},
-  };
-  for (const Case& c : cases) {
-    engine::Runtime rt;
-    GameObject& o = rt.world().CreateObject(c.name);
-    o.AddComponent<ParticleEmitter>(c.settings);
-    const engine::Handle<GameObject> handle(o);
-    bool sawParticles = false;
-    for (int i = 0; i < 60 * 5; ++i) {
-      rt.Tick();
-      if (handle && handle->GetComponent<ParticleEmitter>()->particleCount() > 0) {
-        sawParticles = true;
-      }
-    }
-    EXPECT_TRUE(sawParticles) << c.name;
-    EXPECT_EQ(!handle, c.finishes) << c.name;
-  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The scenes and the object manager's templates as content: every one reads
-// and builds with the components the game expects, the effects keep the
-// engine's presets grown for the stage, and a broken scene is reported by
-// file and field instead of crashing the program.
+// and builds with the components the game expects, the effects play, and a
+// broken scene is reported by file and field instead of crashing the
+// program.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/particles/ParticlePresets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -24,7 +23,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "game/app/BackdropBuilder.h"
 #include "game/app/GameSetup.h"
 #include "game/app/LevelSetup.h"
 #include "game/app/MainCameraFit.h"
@@ -130,115 +128,24 @@ TEST_F(SceneContentTest, ThePriceTagWritesThePriceIntoItsOwnLabelAtBookDensity) 
   EXPECT_EQ(price->label()->text(), "1.5K");
 }
 
-// The close-up presets of the engine, four times larger for the stage.
-engine::ParticleSettings ForStage(engine::ParticleSettings s) {
-  constexpr float k = 4.0f;
-  s.startSize = {s.startSize.min * k, s.startSize.max * k};
-  s.startSpeed = {s.startSpeed.min * k, s.startSpeed.max * k};
-  s.shape.radius *= k;
-  s.shape.boxSize *= k;
-  s.gravity *= k;
-  return s;
-}
-
-void ExpectSameSettings(const engine::ParticleSettings& got, const engine::ParticleSettings& want) {
-  EXPECT_FLOAT_EQ(got.duration, want.duration);
-  EXPECT_EQ(got.looping, want.looping);
-  EXPECT_EQ(got.playOnAwake, want.playOnAwake);
-  EXPECT_FLOAT_EQ(got.rateOverTime, want.rateOverTime);
-  ASSERT_EQ(got.bursts.size(), want.bursts.size());
-  for (size_t i = 0; i < got.bursts.size(); ++i) {
-    EXPECT_FLOAT_EQ(got.bursts[i].time, want.bursts[i].time) << "burst " << i;
-    EXPECT_EQ(got.bursts[i].count, want.bursts[i].count) << "burst " << i;
-    EXPECT_EQ(got.bursts[i].cycles, want.bursts[i].cycles) << "burst " << i;
-    EXPECT_FLOAT_EQ(got.bursts[i].interval, want.bursts[i].interval) << "burst " << i;
-  }
-  EXPECT_EQ(got.maxParticles, want.maxParticles);
-  const auto range = [](const char* what, engine::FloatRange a, engine::FloatRange b) {
-    EXPECT_FLOAT_EQ(a.min, b.min) << what;
-    EXPECT_FLOAT_EQ(a.max, b.max) << what;
-  };
-  range("lifetime", got.lifetime, want.lifetime);
-  range("startSpeed", got.startSpeed, want.startSpeed);
-  range("startSize", got.startSize, want.startSize);
-  range("startRotation", got.startRotation, want.startRotation);
-  range("angularVelocity", got.angularVelocity, want.angularVelocity);
-  EXPECT_EQ(got.startColors, want.startColors);
-  EXPECT_EQ(got.shape.type, want.shape.type);
-  EXPECT_FLOAT_EQ(got.shape.radius, want.shape.radius);
-  EXPECT_EQ(got.shape.fromRim, want.shape.fromRim);
-  EXPECT_EQ(got.shape.boxSize, want.shape.boxSize);
-  EXPECT_FLOAT_EQ(got.shape.directionDegrees, want.shape.directionDegrees);
-  EXPECT_FLOAT_EQ(got.shape.spreadDegrees, want.shape.spreadDegrees);
-  EXPECT_EQ(got.shape.radial, want.shape.radial);
-  EXPECT_EQ(got.space, want.space);
-  EXPECT_EQ(got.gravity, want.gravity);
-  EXPECT_FLOAT_EQ(got.drag, want.drag);
-  ASSERT_EQ(got.sizeOverLife.keys().size(), want.sizeOverLife.keys().size());
-  for (size_t i = 0; i < got.sizeOverLife.keys().size(); ++i) {
-    const engine::Keyframe& a = got.sizeOverLife.keys()[i];
-    const engine::Keyframe& b = want.sizeOverLife.keys()[i];
-    EXPECT_FLOAT_EQ(a.time, b.time) << "size key " << i;
-    EXPECT_FLOAT_EQ(a.value, b.value) << "size key " << i;
-    EXPECT_FLOAT_EQ(a.inTangent, b.inTangent) << "size key " << i;
-    EXPECT_FLOAT_EQ(a.outTangent, b.outTangent) << "size key " << i;
-  }
-  ASSERT_EQ(got.colorOverLife.keys().size(), want.colorOverLife.keys().size());
-  for (size_t i = 0; i < got.colorOverLife.keys().size(); ++i) {
-    EXPECT_FLOAT_EQ(got.colorOverLife.keys()[i].time, want.colorOverLife.keys()[i].time);
-    EXPECT_EQ(got.colorOverLife.keys()[i].color, want.colorOverLife.keys()[i].color);
-  }
-  EXPECT_EQ(got.destroyWhenDone, want.destroyWhenDone);
-}
-
-TEST_F(SceneContentTest, EffectsAreTheEnginePresetsGrownForTheStage) {
-  namespace presets = engine::ParticlePresets;
+// Each effect template makes particles with its drawings when played; the
+// one-off bursts then remove their object, the trail keeps going until told
+// to stop.
+TEST_F(SceneContentTest, EveryEffectTemplateEmitsAndOnlyOneOffsGoAway) {
   struct Case {
     const char* path;
-    std::function<engine::ParticleSettings()> expected;
     size_t sprites;
+    bool playsOnAwake;
+    bool finishes;
   };
-  const std::vector<Case> cases = {
-      {"Templates/SparkingTrail",
-       [] {
-         auto s = ForStage(presets::Trail(nullptr));
-         s.destroyWhenDone = true;  // once stopped it fades out and goes
-         return s;
-       },
-       2},
-      {"Templates/DollSparklingBox",
-       [] {
-         auto s = ForStage(presets::SparkleBurst(nullptr));
-         s.shape.type = engine::EmitterShapeType::BoxEdge;
-         s.shape.boxSize = {10.0f, 18.0f};  // around the whole doll
-         s.bursts = {{0.0f, 24, 1, 0.0f}, {0.1f, 12, 1, 0.0f}};
-         return s;
-       },
-       1},
-      {"Templates/DollSparklingBoxSmall",
-       [] {
-         auto s = ForStage(presets::SparkleBurst(nullptr));
-         s.shape.type = engine::EmitterShapeType::BoxEdge;
-         s.shape.boxSize = {4.0f, 4.0f};
-         return s;
-       },
-       1},
-      {"Templates/EffDollHouse", [] { return ForStage(presets::SparkleBurst(nullptr)); }, 2},
-      {"Templates/DollEquip", [] { return ForStage(presets::StarEquipBurst(nullptr)); }, 1},
-      {"Templates/EffHaha",
-       [] {
-         auto s = ForStage(presets::FloatingEmojis({}));
-         s.playOnAwake = false;
-         return s;
-       },
-       1},
-      {"Templates/EffLove",
-       [] {
-         auto s = ForStage(presets::FloatingEmojis({}));
-         s.playOnAwake = false;
-         return s;
-       },
-       1},
+  const Case cases[] = {
+      {"Templates/SparkingTrail", 2, true, false},
+      {"Templates/DollSparklingBox", 1, true, true},
+      {"Templates/DollSparklingBoxSmall", 1, true, true},
+      {"Templates/EffDollHouse", 2, true, true},
+      {"Templates/DollEquip", 1, true, true},
+      {"Templates/EffHaha", 1, false, false},
+      {"Templates/EffLove", 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -247,9 +154,20 @@ TEST_F(SceneContentTest, EffectsAreTheEnginePresetsGrownForTheStage) {
     engine::GameObject& object = engine::Instantiate(*prefab, rt.world());
     auto* emitter = object.GetComponent<engine::ParticleEmitter>();
     ASSERT_NE(emitter, nullptr);
-    ExpectSameSettings(emitter->settings(), c.expected());
     EXPECT_EQ(emitter->settings().sprites.size(), c.sprites);
-    rt.world().DestroyImmediate(object);
+    EXPECT_EQ(emitter->settings().playOnAwake, c.playsOnAwake);
+    if (!c.playsOnAwake) emitter->Play();
+    const engine::Handle<engine::GameObject> handle(object);
+    bool sawParticles = false;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+      rt.Tick();
+      if (handle && handle->GetComponent<engine::ParticleEmitter>()->particleCount() > 0) {
+        sawParticles = true;
+      }
+    }
+    EXPECT_TRUE(sawParticles);
+    EXPECT_EQ(!handle, c.finishes);
+    if (handle) rt.world().DestroyImmediate(*handle);
   }
 }
 
@@ -267,6 +185,18 @@ std::function<bool(engine::GameObject&)> Carries(std::string path) {
       }
     }
     return object != nullptr && object->GetComponent<T>() != nullptr;
+  };
+}
+
+// Whether the child `name` of the root draws a picture.
+std::function<bool(engine::GameObject&)> Draws(std::string name) {
+  return [name](engine::GameObject& root) {
+    for (engine::Transform* child : root.transform().children()) {
+      if (child->gameObject().name() != name) continue;
+      const auto* renderer = child->gameObject().GetComponent<engine::SpriteRenderer>();
+      return renderer != nullptr && renderer->sprite() != nullptr;
+    }
+    return false;
   };
 }
 
@@ -288,12 +218,12 @@ TEST_F(SceneContentTest, EveryScenePutsItsComponentsOnItsObjects) {
        {{"Camera", Carries<engine::Camera>("Main Camera")},
         {"MainCameraFit", Carries<game::MainCameraFit>("Main Camera")},
         {"ObjectsManager", Carries<ObjectsManager>("ObjectsManager")},
-        {"BackdropBuilder", Carries<game::BackdropBuilder>("Backdrop")},
+        {"Backdrop", Draws("Backdrop")},
         {"LevelSetup", Carries<game::LevelSetup>("Level")}}},
       {game::kBattleScenePath,
        {{"Camera", Carries<engine::Camera>("Main Camera")},
         {"MainCameraFit", Carries<game::MainCameraFit>("Main Camera")},
-        {"BackdropBuilder", Carries<game::BackdropBuilder>("Backdrop")}}},
+        {"Backdrop", Draws("Backdrop")}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -337,7 +267,7 @@ TEST_F(SceneContentTest, TheMainSceneHandsTheManagerEveryTemplateAndTheLevelItsC
   auto* level = root.GetComponentInChildren<game::LevelSetup>(true);
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->mainCamera.get(), root.GetComponentInChildren<engine::Camera>(true));
-  EXPECT_EQ(level->contentFolder, resources->contentRoot());
+  EXPECT_EQ(level->assets, &resources->assets());
   rt.world().DestroyImmediate(root);
 }
 

@@ -1,6 +1,7 @@
 // The story template's fields as content writes them, and the rules checked
 // when a story loads: a step the story waits for must be performed by an
-// object that can say it is done.
+// object that can say it is done, and the story dresses from at least two
+// of the wardrobe's item sets.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,11 @@
 #include "game/core/Interfaces.h"
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
+#include "game/wardrobe/WardrobeData.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/game/hand/DressUpScene.h"
 #include "tests/game/wardrobe/CookedContent.h"
+#include "tests/game/wardrobe/SmallWardrobe.h"
 
 namespace game {
 namespace {
@@ -34,7 +38,9 @@ class StoryTemplateTest : public ::testing::Test {
  protected:
   StoryTemplateTest() {
     RegisterStoryContentTypes(resources_.types());
+    RegisterWardrobeContentTypes(resources_.types());
     resources_.types().RegisterComponent<PerformingProp>("PerformingProp");
+    test::WriteWardrobe(folder_.path(), test::SmallWardrobe());
   }
 
   // Story 3 with these StoryData fields, over a stage of three objects: a
@@ -42,7 +48,7 @@ class StoryTemplateTest : public ::testing::Test {
   engine::LoadResult<const engine::Prefab> LoadStory(const std::string& storyFields) {
     std::filesystem::create_directories(folder_ / "Stories");
     std::ofstream(folder_ / "Stories/Story3.json") << R"({
-      "components": [ { "type": "StoryData", "_wearableSets": ["rainy"], )"
+      "components": [ { "type": "StoryData", "_wearableSets": ["rainy", "school"], )"
                                                    << storyFields << R"( } ],
       "children": [ { "name": "Stage", "children": [
         { "name": "Cloud", "components": [ { "type": "SpriteRenderer" } ] },
@@ -149,8 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Stories/Story3.json: components[0]._textGoalData: "},
         FieldCase{"EmptySetId", R"("_textGoal": "Rain", "_camZ": -40, "_isTalkStart": false,
                                   "_textGoalData": [], "_scriptedEvent": [],
-                                  "_scriptedEventTalkStart": [], "_wearableSets": [""])",
-                  "Stories/Story3.json: components[0]._wearableSets[0]: "}),
+                                  "_scriptedEventTalkStart": [], "_wearableSets": ["rainy", ""])",
+                  "Stories/Story3.json: components[0]._wearableSets[1]: "},
+        FieldCase{"SetTheWardrobeLacks", R"("_wearableSets": ["rainy", "picnix"])",
+                  "Stories/Story3.json: components[0]._wearableSets[1]: no item set \"picnix\""},
+        FieldCase{"OneSetOnly", R"("_wearableSets": ["rainy"])",
+                  "Stories/Story3.json: components[0]._wearableSets: "}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StoryTemplateTest, AStoryNeedsAnItemSetToDressFrom) {
@@ -164,27 +174,28 @@ TEST_F(StoryTemplateTest, AStoryNeedsAnItemSetToDressFrom) {
 }
 
 // The game's own stories, as the build cooks them: each loads, dresses from
-// item sets the wardrobe has art for, and has its goal icon and its goal
-// line in every language, the first of them the default line.
+// item sets of the wardrobe, and has its goal icon and its goal line in every
+// language, the first of them the default line.
 TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
   const std::filesystem::path cooked = test::CookedContentFolder();
   if (cooked.empty()) GTEST_SKIP() << "the art is not cooked (build the pdd_art target)";
   engine::Runtime rt;
-  engine::Resources resources(engine::ResourcesOptions{.contentRoot = cooked});
-  RegisterStoryContentTypes(resources.types());
+  const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
+  const auto wardrobe = resources->Load<WardrobeData>(WardrobeData::kResourcePath);
+  ASSERT_TRUE(wardrobe.ok()) << wardrobe.ErrorText();
   for (int id = 1; id <= Configs::TOTAL_STORY; ++id) {
     SCOPED_TRACE(id);
-    const auto story = resources.Load<engine::Prefab>("Stories/Story" + std::to_string(id));
+    const auto story = resources->Load<engine::Prefab>("Stories/Story" + std::to_string(id));
     ASSERT_TRUE(story.ok()) << story.ErrorText();
-    const StoryData* data = resources.Instantiate(*story).GetComponent<StoryData>();
+    const StoryData* data = resources->Instantiate(*story).GetComponent<StoryData>();
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::kCount));
     EXPECT_EQ(data->TextGoalData()[language::kEnglish], data->TextGoal());
     EXPECT_NE(data->IconGoal(), nullptr) << "the goal tag's picture";
     for (const std::string& line : data->TextGoalData()) EXPECT_FALSE(line.empty());
+    EXPECT_GE(data->WearableSets().size(), 2u);
     for (const std::string& set : data->WearableSets()) {
-      EXPECT_TRUE(std::filesystem::is_directory(cooked / "art/wardrobe" / set))
-          << "no wardrobe art for the item set " << set;
+      EXPECT_NE(wardrobe->FindSet(set), nullptr) << "no item set " << set;
     }
   }
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/content/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
@@ -32,8 +35,9 @@ class LoadingTest : public ::testing::Test {
 
   game::testing::RunFolders folders;
   engine::Runtime rt;
+  engine::Resources resources{engine::ResourcesOptions{.contentRoot = folders.content}};
   Loading& loading = rt.world().CreateObject("Loading").AddComponent<Loading>(
-      game::LoadingArt(game::CookedArt(folders.content)));
+      game::LoadingArt::Load(resources.assets()));
 };
 
 TEST_F(LoadingTest, BeforeItStartsTheBarIsEmptyAndTheStarWaitsAtTheStart) {
@@ -101,38 +105,25 @@ TEST_F(LoadingTest, AFullBarTellsTheApplicationManager) {
 
 // --- Pictures ---------------------------------------------------------------------------
 
-TEST(LoadingArtTest, CookedPicturesWinAndMissingOnesArePaintedAtTheirSize) {
+TEST(LoadingArtTest, EachPictureComesFromTheContentAndAMissingOneIsLeftOut) {
   game::testing::RunFolders folders;
   std::filesystem::remove(folders.content / "art" / "loading" / "globe.png");
+  std::ofstream(folders.content / "art" / "loading" / "_folder.sprite.json")
+      << R"({ "pixelsPerUnit": 1, "pivot": [0.5, 0.5] })";
   engine::Runtime rt;
-  const game::LoadingArt art{game::CookedArt(folders.content)};
-  EXPECT_EQ(art.Star()->texture()->size(), glm::ivec2(4, 4)) << "the cooked drawing";
-  const auto globe = art.Globe();
-  EXPECT_EQ(globe->texture()->size(), glm::ivec2(game::LoadingArt::kGlobeSize));
-  EXPECT_FLOAT_EQ(globe->pixelsPerUnit(), 1.0f) << "interface pictures: a pixel a unit";
-  // The painted globe is a round picture: opaque in the middle, clear in the corners.
-  const auto& pixels = *globe->texture()->pixels();
-  EXPECT_EQ(pixels.Get(220, 220).a, 255);
-  EXPECT_EQ(pixels.Get(2, 2).a, 0);
-}
-
-TEST(LoadingArtTest, PaintedPiecesHaveTheSizesTheLayoutExpects) {
-  engine::Runtime rt;
-  const std::vector<std::pair<engine::Image, glm::vec2>> pieces = {
-      {game::LoadingArt::PaintStar(), game::LoadingArt::kStarSize},
-      {game::LoadingArt::PaintBarFrame(), game::LoadingArt::kBarFrameSize},
-      {game::LoadingArt::PaintBarFill(), game::LoadingArt::kBarFillSize},
-  };
-  for (const auto& [image, size] : pieces) {
-    EXPECT_EQ(glm::vec2(image.width, image.height), size);
+  engine::Resources resources{engine::ResourcesOptions{.contentRoot = folders.content}};
+  const game::LoadingArt art = game::LoadingArt::Load(resources.assets());
+  for (const auto& sprite : {art.background, art.logo, art.star, art.barFrame, art.barFill}) {
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture()->size(), glm::ivec2(4, 4)) << "the cooked drawing";
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 1.0f) << "interface pictures: a pixel a unit";
   }
-  // The star is gold in the middle and leaves its corners clear.
-  const engine::Image star = game::LoadingArt::PaintStar();
-  const engine::Rgba8 middle = star.Get(50, 56);
-  EXPECT_GT(middle.r, 200);
-  EXPECT_GT(middle.g, 150);
-  EXPECT_LT(middle.b, 120);
-  EXPECT_EQ(star.Get(1, 98).a, 0);
+  EXPECT_EQ(art.globe, nullptr);
+  // The screen is still built, the globe's place left empty.
+  Loading& loading = rt.world().CreateObject("Loading").AddComponent<Loading>(art);
+  ASSERT_NE(loading.globe(), nullptr);
+  EXPECT_EQ(loading.globe()->gameObject().GetComponent<engine::ui::Image>()->sprite(), nullptr);
+  EXPECT_EQ(loading.star()->gameObject().GetComponent<engine::ui::Image>()->sprite(), art.star);
 }
 
 }  // namespace

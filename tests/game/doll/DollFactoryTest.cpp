@@ -1,4 +1,4 @@
-// The three dolls built from the art manifest: their slots at the rig's
+// The three dolls built from the wardrobe: their slots at the rig's
 // anchors, the defaults each slot shows, the photo camera, and every garment
 // of the wardrobe landing where the art was drawn for it.
 
@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/doll/DollFactory.h"
 #include "game/wardrobe/WardrobeCatalog.h"
+#include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
@@ -22,12 +23,20 @@ class DollFactoryTest : public WardrobeFixture {
   void SetUp() override {
     const auto folder = CookedContentFolder();
     if (folder.empty()) GTEST_SKIP() << "the art is not cooked (build the pdd_art target)";
-    catalog = WardrobeCatalog::Load(folder);
+    resources = testing::MakeGameResources();
+    catalog = WardrobeCatalog::Load(&resources->assets());
     ASSERT_TRUE(catalog);
   }
 
-  const ArtManifest& art() const { return catalog->manifest(); }
+  const WardrobeData& art() const { return catalog->wardrobe(); }
+  // Where the sprite's sidecar says its pivot sits on the doll.
+  glm::vec2 RigOf(std::string_view sprite) {
+    const auto rig = catalog->sprites().RigPosition(sprite);
+    EXPECT_TRUE(rig) << sprite << " has no rigPosition";
+    return rig.value_or(glm::vec2(0.0f));
+  }
 
+  std::unique_ptr<engine::Resources> resources;
   std::shared_ptr<WardrobeCatalog> catalog;
 };
 
@@ -47,8 +56,8 @@ TEST_F(DollFactoryTest, EachDollHasHerSlotsAtTheRigsAnchorsWithHerDefaults) {
       const auto id = static_cast<SLOT_ID>(s);
       const SlotData& slot = doll->Slot(id);
       ASSERT_NE(slot.Slot(), nullptr) << s;
-      EXPECT_EQ(slot.Slot()->localPosition(), glm::vec3(art().slots[s].anchor, 0.0f)) << s;
-      EXPECT_EQ(slot.BaseIndex(), art().slots[s].sortingOrder) << s;
+      EXPECT_EQ(slot.Slot()->localPosition(), glm::vec3(art().Slot(id).anchor, 0.0f)) << s;
+      EXPECT_EQ(slot.BaseIndex(), art().Slot(id).sortingOrder) << s;
       const bool hasDefault =
           std::find(withDefaults.begin(), withDefaults.end(), id) != withDefaults.end();
       ASSERT_EQ(slot.DefaultItem() != nullptr, hasDefault) << s;
@@ -87,7 +96,7 @@ TEST_F(DollFactoryTest, DefaultPartsSitWhereTheRigDrewThem) {
   doll->transform().setPosition({4, -2, 0});
   for (const auto& [slot, sprite] : art().FindDoll(1)->defaults) {
     SCOPED_TRACE(sprite);
-    const glm::vec2 rig = *art().FindSprite(sprite)->rigPosition;
+    const glm::vec2 rig = RigOf(sprite);
     const glm::vec3 drawnAt = doll->transform().InverseTransformPoint(
         doll->Slot(slot).DefaultItem()->transform().position());
     EXPECT_NEAR(glm::distance(drawnAt, glm::vec3(rig, 0.0f)), 0.0f, 1e-4f);
@@ -95,7 +104,7 @@ TEST_F(DollFactoryTest, DefaultPartsSitWhereTheRigDrewThem) {
 }
 
 // Every garment, put on each doll, has its pivot where the art's rig
-// position says: the manifest's numbers and the slot rules agree.
+// position says: the wardrobe's numbers and the slot rules agree.
 TEST_F(DollFactoryTest, EveryGarmentLandsWhereItWasDrawnOnEachDoll) {
   const std::vector<ItemSets*> sets = BuildWardrobe(rt.world(), *catalog);
   Frames(1);
@@ -115,13 +124,13 @@ TEST_F(DollFactoryTest, EveryGarmentLandsWhereItWasDrawnOnEachDoll) {
         doll->EquipItem(*item);
         const glm::vec3 local =
             doll->transform().InverseTransformPoint(item->transform().position());
-        const glm::vec2 rig = *art().FindSprite(spriteId)->rigPosition;
+        const glm::vec2 rig = RigOf(spriteId);
         EXPECT_NEAR(glm::distance(local, glm::vec3(rig, 0.0f)), 0.0f, 1e-3f);
         EXPECT_EQ(item->Preview(), catalog->sprites().Get(spriteId));
-        if (artItem.back) {
+        if (!artItem.back.empty()) {
           const glm::vec3 backLocal =
               doll->transform().InverseTransformPoint(item->HairBackChild()->position());
-          const glm::vec2 backRig = *art().FindSprite(*artItem.back)->rigPosition;
+          const glm::vec2 backRig = RigOf(artItem.back);
           EXPECT_NEAR(glm::distance(backLocal, glm::vec3(backRig, 0.0f)), 0.0f, 1e-3f);
         }
         doll->UnequipItem(*item);

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "game/doll/DollFactory.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
@@ -37,7 +37,8 @@ class FinishedDollPhotoTest : protected PhotoFolder, public WardrobeFixture {
   void SetUp() override {
     const auto content = CookedContentFolder();
     if (content.empty()) GTEST_SKIP() << "the art is not cooked (build the pdd_art target)";
-    catalog = WardrobeCatalog::Load(content);
+    resources = testing::MakeGameResources();
+    catalog = WardrobeCatalog::Load(&resources->assets());
     ASSERT_TRUE(catalog);
     auto render = engine::RenderSystem::CreateOffscreen({108, 192});
     ASSERT_TRUE(render) << "no offscreen renderer";
@@ -68,15 +69,11 @@ class FinishedDollPhotoTest : protected PhotoFolder, public WardrobeFixture {
     return photo.Get(static_cast<int>(screen.x), static_cast<int>(photo.height - screen.y));
   }
 
-  // The skin tone the art gives doll `index`, as "#RRGGBB" in its manifest.
-  static engine::Rgba8 SkinOf(int index) {
-    std::ifstream file(CookedContentFolder() / "art" / "manifest.json");
-    const nlohmann::json manifest = nlohmann::json::parse(file);
-    const std::string hex = manifest.at("dolls").at(index).at("skin").get<std::string>();
-    const auto channel = [&hex](int at) {
-      return static_cast<uint8_t>(std::stoi(hex.substr(at, 2), nullptr, 16));
-    };
-    return {channel(1), channel(3), channel(5), 255};
+  // The skin tone the wardrobe gives doll `index`.
+  engine::Rgba8 SkinOf(int index) const {
+    const glm::vec4 skin = catalog->wardrobe().FindDoll(index)->skin;
+    const auto channel = [](float c) { return static_cast<uint8_t>(std::lround(c * 255.0f)); };
+    return {channel(skin.x), channel(skin.y), channel(skin.z), 255};
   }
 
   void TakePhoto() {
@@ -88,6 +85,7 @@ class FinishedDollPhotoTest : protected PhotoFolder, public WardrobeFixture {
     return folder.path() / "CaptureImage" / "CameraScreenShot.png";
   }
 
+  std::unique_ptr<engine::Resources> resources;
   std::shared_ptr<WardrobeCatalog> catalog;
   ModelController* doll = nullptr;
   std::vector<std::shared_ptr<engine::RenderTexture>> handed;

@@ -58,7 +58,7 @@ class DressUpScene : public ::testing::Test {
     camera_->setMain(true);
 
     HandArt art;
-    art.animations = HandArt::Load(SourceContentFolder()).animations;
+    art.animations = HandArt::Load(&resources_->assets()).animations;
     hand_ = HandBuilder::BuildHand(rt_.world(), *camera_, art).hand;
     HandLinks links;
     links.currentModel = [this] { return doll_; };

@@ -1,16 +1,22 @@
-// The hand's art: the skin layout every skin shares, and the four animation
-// clips read from the content data.
+// The hand's art: the skin layout every skin shares, the skins and the four
+// animation clips read from the content.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Resources.h"
+#include "engine/runtime/Runtime.h"
+#include "game/content/GameContentTypes.h"
 #include "game/hand/HandAnimations.h"
 #include "game/hand/HandController.h"
 #include "game/hand/HandSkin.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/game/core/GameContent.h"
 #include "tests/game/hand/DressUpScene.h"
+#include "tests/game/wardrobe/SmallWardrobe.h"
 
 namespace game {
 namespace {
@@ -47,8 +53,7 @@ TEST(HandSkinTest, ComposeLaysPosesSideBySideOnTheirBottomEdge) {
 }
 
 TEST(HandAnimationsTest, ReadsTheFourClipsFromTheContentData) {
-  engine::Resources resources(
-      engine::ResourcesOptions{.contentRoot = testing::SourceContentFolder()});
+  engine::Resources resources(engine::ResourcesOptions{.contentRoot = test::CookedContentFolder()});
   const auto loaded = HandAnimations::Load(resources.assets());
   EXPECT_TRUE(loaded.problems.empty()) << loaded.problems.front();
   ASSERT_NE(loaded.controller, nullptr);
@@ -75,6 +80,34 @@ TEST(HandAnimationsTest, MissingClipsLeaveEmptyStatesThatCanStillPlay) {
   const engine::AnimatorState* pick = loaded.controller->FindState(HandController::STATE_PICK);
   ASSERT_NE(pick, nullptr);
   EXPECT_EQ(pick->clip, nullptr);
+}
+
+TEST(HandSkinSetTest, EverySkinOfTheContentIsLaidOutAsOneTexture) {
+  engine::Runtime rt;
+  const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
+  const auto skins = HandSkin::LoadSkins(&resources->assets());
+  ASSERT_EQ(skins.size(), 3u);
+  for (const auto& skin : skins) {
+    EXPECT_EQ(skin->size(),
+              glm::ivec2(HandSkin::POSE_PIXELS.x * HAND_POSE_COUNT, HandSkin::POSE_PIXELS.y));
+  }
+}
+
+TEST(HandSkinSetTest, ASkinWithoutEveryPoseIsRefusedAtThePose) {
+  engine::Runtime rt;
+  TempFolder folder;
+  test::WriteWardrobe(folder.path(), test::SmallWardrobe());  // for its picture art/pic
+  std::filesystem::create_directories(folder.path() / "Hand");
+  std::ofstream(folder.path() / "Hand" / "HandSkins.json") << R"({ "type": "HandSkins",
+    "skins": [ { "name": "plain", "Idle": "art/pic", "Pick": "art/pic", "Release": "art/pic",
+                 "TutorialPointer": "art/pic" } ] })";
+  engine::Resources resources{engine::ResourcesOptions{folder.path()}};
+  RegisterHandContentTypes(resources.types());
+  const auto loaded = resources.LoadDataAsset("Hand/HandSkins");
+  ASSERT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.ErrorText().rfind("Hand/HandSkins.json: skins[0].Click: ", 0), 0u)
+      << loaded.ErrorText();
+  EXPECT_TRUE(HandSkin::LoadSkins(&resources.assets()).empty());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(GameControllerTest, TheStorysPagesComeFromTheWardrobeInOrder) {
 }
 
 TEST_F(GameControllerTest, LoadingAgainReplacesTheStory) {
-  UseStories(R"("_wearableSets": ["picnic"])");
+  UseStories(R"("_wearableSets": ["picnic", "party"])");
   Tick();
   engine::Handle<StoryData> first(controller_->CurrentStory());
   controller_->LoadStory();
@@ -114,7 +114,7 @@ TEST(GameControllerHookTest, TheApplicationManagersHookOpensDollSelection) {
 }
 
 TEST_F(GameControllerTest, NoStoryIsInProgressWhileTheFirstDollIsDressed) {
-  UseStories(R"("_wearableSets": ["picnic"])");
+  UseStories(R"("_wearableSets": ["picnic", "party"])");
   Tick();
   EXPECT_FALSE(controller_->CheckDoneStory());
 }

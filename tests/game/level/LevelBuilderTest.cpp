@@ -27,7 +27,7 @@ TEST(LevelBuilderTest, TheLevelsPiecesAreWiredTogether) {
   camera.setMain(true);
 
   // Without cooked content: no pictures and no stories, but every piece.
-  const BuiltLevel level = BuildLevel(rt.world(), camera, {});
+  const BuiltLevel level = BuildLevel(rt.world(), camera, nullptr);
   ASSERT_NE(level.controller, nullptr);
   ASSERT_NE(level.book, nullptr);
   ASSERT_NE(level.hand, nullptr);

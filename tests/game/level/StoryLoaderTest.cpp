@@ -90,7 +90,7 @@ TEST_F(StoryLoaderTest, MakesTheStoryObjectWithEveryAuthoredField) {
 
 TEST_F(StoryLoaderTest, EachStoryGetsObjectsOfItsOwn) {
   Write("Stories/Story2.json", R"({ "components": [ { "type": "StoryData",
-      "_wearableSets": ["party"], "_scriptedEvent": [ { "Target": "Cake", "IsInstant": true } ] } ],
+      "_wearableSets": ["party", "picnic"], "_scriptedEvent": [ { "Target": "Cake", "IsInstant": true } ] } ],
     "children": [ { "name": "Cake" } ] })");
   const StoryLoader loader(&resources_);
   StoryData* first = loader.Create(2, rt_.world(), nullptr);
@@ -108,10 +108,10 @@ TEST_F(StoryLoaderTest, WithoutResourcesOfItsOwnItUsesTheRuntimes) {
   RegisterStoryContentTypes(resources->types());
   rt_.SetResources(std::move(resources));
   Write("Stories/Story1.json", R"({ "components": [ { "type": "StoryData",
-      "_wearableSets": ["picnic"] } ] })");
+      "_wearableSets": ["picnic", "party"] } ] })");
   StoryData* story = StoryLoader().Create(1, rt_.world(), nullptr);
   ASSERT_NE(story, nullptr);
-  EXPECT_EQ(story->WearableSets(), (std::vector<std::string>{"picnic"}));
+  EXPECT_EQ(story->WearableSets(), (std::vector<std::string>{"picnic", "party"}));
 }
 
 // Each of these makes no story (and logs why) instead of half a story.
@@ -137,11 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableStoryCase{"NoStoryData", R"({ "components": [ { "type": "SpriteRenderer" } ] })"},
         UnusableStoryCase{"StoryDataBelowTheRoot",
                           R"({ "children": [ { "components": [ { "type": "StoryData",
-                               "_wearableSets": ["picnic"] } ] } ] })"},
+                               "_wearableSets": ["picnic", "party"] } ] } ] })"},
         UnusableStoryCase{"WrongFieldType", R"({ "components": [ { "type": "StoryData",
-                               "_wearableSets": ["picnic"], "_camZ": "far" } ] })"},
-        UnusableStoryCase{"WaitedForStepWithoutPerformer",
-                          R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic"],
+                               "_wearableSets": ["picnic", "party"], "_camZ": "far" } ] })"},
+        UnusableStoryCase{
+            "WaitedForStepWithoutPerformer",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Tree", "ScriptType": "MOVE" } ] } ],
                              "children": [ { "name": "Tree" } ] })"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });

@@ -1,5 +1,5 @@
 #pragma once
-// The content the build cooks (content/art/... and the manifest), found
+// The content the build cooks (content/art/... and the data beside it), found
 // beside the test program or one folder up, as the build lays it out.
 
 #include <SDL.h>
@@ -17,7 +17,7 @@ inline std::filesystem::path CookedContentFolder() {
   SDL_free(base);
   for (const std::filesystem::path& candidate : {folder / "content", folder / ".." / "content"}) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(candidate / "art" / "manifest.json", error)) {
+    if (std::filesystem::is_regular_file(candidate / "Wardrobe" / "Wardrobe.json", error)) {
       return std::filesystem::weakly_canonical(candidate, error);
     }
   }

@@ -1,5 +1,5 @@
-// The first wardrobe built from the art manifest: the manifest reader's
-// checks, and the sets and garments made from the cooked art.
+// The first wardrobe built from its content: the sets and garments made
+// from the cooked art.
 
 #include <gtest/gtest.h>
 
@@ -9,86 +9,31 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
-#include "game/wardrobe/ArtManifest.h"
 #include "game/wardrobe/WardrobeCatalog.h"
+#include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
 namespace game::test {
 namespace {
 
-// The smallest manifest the reader accepts, with `items` and `sets` spliced in.
-std::string Manifest(const std::string& items, const std::string& sets,
-                     const std::string& slotName = "HEAD") {
-  std::string slots;
-  const char* names[] = {"HEAD",        "HAIR",      "EYES",       "LIPS",
-                         "UPPER",       "LOWER",     "SHOE",       "CHEEK",
-                         "PROP_CENTER", "PROP_LEFT", "PROP_RIGHT", "PROP_HAND",
-                         "INSHIRT",     "OUTSHIRT",  "EYELASH",    "HAND"};
-  for (const char* name : names) {
-    if (!slots.empty()) slots += ",";
-    const std::string key = std::string(name) == "HEAD" ? slotName : name;
-    slots += "\"" + key + "\": {\"anchor\": [0, 1], \"sortingOrder\": 3}";
-  }
-  return R"({"sprites": {}, "rig": {"slots": {)" + slots + R"(}}, "dolls": [], "items": [)" +
-         items + R"(], "sets": [)" + sets +
-         R"(], "book": {"pages": ["a", "b"], "priceTag": "t", "adBadge": "d"}})";
-}
-
-const std::string kHat = R"({"id": "hat", "set": "s", "slot": "HEAD", "sprite": "x",
-  "localPos": [0, 0.5], "lock": {"kind": "coins", "coins": 40}, "conflicts": ["HAIR"],
-  "page": {"position": [1, 2], "scale": 0.5}})";
-
-TEST(ArtManifestTest, ReadsAWellFormedManifest) {
-  const auto manifest =
-      ParseArtManifest(Manifest(kHat, R"({"id": "s", "catalogName": "S", "items": ["hat"]})"));
-  ASSERT_TRUE(manifest);
-  const ArtItem* hat = manifest->FindItem("hat");
-  ASSERT_NE(hat, nullptr);
-  EXPECT_EQ(hat->slot, Configs::SLOT_ID::HEAD);
-  EXPECT_EQ(hat->lock, ArtLockKind::Coins);
-  EXPECT_EQ(hat->coins, 40);
-  EXPECT_EQ(hat->conflicts, std::vector<Configs::SLOT_ID>{Configs::SLOT_ID::HAIR});
-  EXPECT_EQ(hat->pagePosition, glm::vec2(1, 2));
-  EXPECT_EQ(manifest->slots[0].anchor, glm::vec2(0, 1));
-}
-
-TEST(ArtManifestTest, RefusesManifestsItCannotUseWhole) {
-  const std::string set = R"({"id": "s", "catalogName": "S", "items": ["hat"]})";
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"not JSON", "{"},
-      {"a set lists an unknown item", Manifest(kHat, R"({"id": "s", "catalogName": "S",
-         "items": ["hat", "cape"]})")},
-      {"an unknown slot", Manifest(R"({"id": "hat", "set": "s", "slot": "TAIL", "sprite": "x",
-         "localPos": [0, 0], "lock": {"kind": "free"}, "page": {"position": [0, 0], "scale": 1}})",
-                                   set)},
-      {"an unknown lock", Manifest(R"({"id": "hat", "set": "s", "slot": "HEAD", "sprite": "x",
-         "localPos": [0, 0], "lock": {"kind": "gems"}, "page": {"position": [0, 0], "scale": 1}})",
-                                   set)},
-      {"the rig names an unknown slot", Manifest(kHat, set, "CROWN")},
-      {"an item twice", Manifest(kHat + "," + kHat, set)},
-  };
-  for (const auto& [name, text] : cases) {
-    SCOPED_TRACE(name);
-    EXPECT_FALSE(ParseArtManifest(text));
-  }
-}
-
 class WardrobeCatalogTest : public WardrobeFixture {
  protected:
   void SetUp() override {
     const auto folder = CookedContentFolder();
     if (folder.empty()) GTEST_SKIP() << "the art is not cooked (build the pdd_art target)";
-    catalog = WardrobeCatalog::Load(folder);
+    resources = testing::MakeGameResources();
+    catalog = WardrobeCatalog::Load(&resources->assets());
     ASSERT_TRUE(catalog);
   }
 
+  std::unique_ptr<engine::Resources> resources;
   std::shared_ptr<WardrobeCatalog> catalog;
 };
 
 TEST_F(WardrobeCatalogTest, EverySetIsBuiltWithItsGarmentsInPageOrder) {
   const std::vector<ItemSets*> sets = BuildWardrobe(rt.world(), *catalog);
-  const auto& art = catalog->manifest().sets;
+  const auto& art = catalog->wardrobe().sets;
   ASSERT_EQ(sets.size(), art.size());
   ASSERT_EQ(art.size(), 4u);
   for (size_t i = 0; i < sets.size(); ++i) {
@@ -119,7 +64,7 @@ TEST_F(WardrobeCatalogTest, EverySetIsBuiltWithItsGarmentsInPageOrder) {
   }
 }
 
-TEST_F(WardrobeCatalogTest, GarmentsTakeTheirSettingsFromTheManifest) {
+TEST_F(WardrobeCatalogTest, GarmentsTakeTheirSettingsFromTheWardrobe) {
   struct Expected {
     Configs::SLOT_ID slot;
     int coins;
@@ -146,15 +91,15 @@ TEST_F(WardrobeCatalogTest, GarmentsTakeTheirSettingsFromTheManifest) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(byName.contains(name));
     const ItemWearable& item = *byName[name];
-    const ArtItem& art = *catalog->manifest().FindItem(name);
+    const ArtItem& art = *catalog->wardrobe().FindItem(name);
     EXPECT_EQ(item.SlotID(), expected.slot);
     EXPECT_EQ(item.CostInCoin(), expected.coins);
     EXPECT_EQ(item.IsRequireAds(), expected.ads);
     EXPECT_EQ(item.IsDress(), expected.dress);
     EXPECT_EQ(item.SlotConflict(), expected.conflicts);
     EXPECT_EQ(item.LocalPos(), glm::vec3(art.localPos, 0.0f));
-    EXPECT_EQ(item.transform().localPosition(), glm::vec3(art.pagePosition, 0.0f));
-    EXPECT_EQ(item.transform().localScale(), glm::vec3(art.pageScale));
+    EXPECT_EQ(item.transform().localPosition(), glm::vec3(art.page.position, 0.0f));
+    EXPECT_EQ(item.transform().localScale(), glm::vec3(art.page.scale));
     EXPECT_EQ(item.HairBackChild() != nullptr, expected.twoPart);
     EXPECT_EQ(item.Attachments().size(), expected.twoPart ? 1u : 0u);
   }
