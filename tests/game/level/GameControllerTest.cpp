@@ -176,7 +176,7 @@ TEST_F(GameControllerTest, TheGoalTagShowsTheStorysGoalWhileABookAsksForIt) {
   controller_->EnableGoal(true);
   EXPECT_FALSE(ui.IsTagShown()) << "no story loaded yet";
 
-  UseStories(R"("_wearableSets": ["picnic"], "_textGoal": "Picnic",
+  UseStories(R"("_wearableSets": ["picnic", "party"], "_textGoal": "Picnic",
                 "_textGoalData": ["Picnic", "Dã ngoại", "Пикник", "Piquenique", "Piknik"])");
   Tick();
   UserData::SetLanguageId(1);

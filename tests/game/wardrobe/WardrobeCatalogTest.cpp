@@ -111,7 +111,7 @@ TEST_F(WardrobeCatalogTest, TheBookCanMakeSetsByName) {
   ASSERT_NE(rainy, nullptr);
   EXPECT_EQ(rainy->CatalogName(), "Rainy day");
   // Laid on the side it was made for, until the book lays it elsewhere.
-  const ArtBook& book = catalog->manifest().book;
+  const ArtBook& book = catalog->wardrobe().book;
   ASSERT_NE(rainy->Paper(), nullptr);
   EXPECT_EQ(rainy->Side(), 1);
   EXPECT_EQ(rainy->Paper()->sprite(), catalog->sprites().Get(book.pages[1]));
