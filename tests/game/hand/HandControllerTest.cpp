@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,7 @@ struct ReleaseCase {
   std::string name;
   glm::vec3 offsetFromPage;
   enum Outcome { BackToPage, OntoDoll, StaysInHand } outcome;
+  friend void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandReleaseTest : public HandControllerTest,
