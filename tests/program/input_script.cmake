@@ -87,3 +87,12 @@ endforeach()
 expect_count("${err}" "bad.txt:2: " 0 "stderr")
 file(READ ${w}/bad/paperdoll.log log)
 expect_count("${log}" "Loading scene" 0 "the log of a refused run")
+
+# The usage text names the new options.
+execute_process(COMMAND ${PAPERDOLL} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+foreach(flag "--input FILE" "--shots-at F1,F2" "--shots-dir DIR" "FRAME drag X1 Y1 X2 Y2 FRAMES")
+  string(FIND "${help}" "${flag}" at)
+  if(NOT rc EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "--help should show '${flag}':\n${help}")
+  endif()
+endforeach()
