@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -29,6 +30,22 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
   return glm::ivec2(width, height);
 }
 
+// "700,1500,2040": frame numbers from 1 on, in any order.
+std::optional<std::vector<int64_t>> ParseFrameList(std::string_view text) {
+  std::vector<int64_t> frames;
+  while (true) {
+    const size_t comma = text.find(',');
+    int64_t frame = 0;
+    if (!ParseNumber(text.substr(0, comma), frame) || frame < 1) return std::nullopt;
+    frames.push_back(frame);
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  std::sort(frames.begin(), frames.end());
+  frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+  return frames;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -45,6 +62,15 @@ std::string UsageText() {
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
          "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
+         "  --input FILE       play a script of taps, drags, keys and screenshots by frame:\n"
+         "                       FRAME tap X Y\n"
+         "                       FRAME drag X1 Y1 X2 Y2 FRAMES\n"
+         "                       FRAME key NAME      (F11, Escape, ...)\n"
+         "                       FRAME shot FILE     (save the screen after that frame)\n"
+         "                     X Y are pixels of the 1080x1920 screen from its top-left; the\n"
+         "                     first frame is 1; # starts a comment\n"
+         "  --shots-at F1,F2   save the screen after these frames, as DIR/frame-F.png ...\n"
+         "  --shots-dir DIR    ... in this existing folder\n"
          "  --help             show this text\n";
 }
 
@@ -118,10 +144,37 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.error = fmt::format("--window expects a size like 540x960, not '{}'", v);
         break;
       }
+    } else if (arg == "--input") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--input needs a file";
+        break;
+      }
+      o.input = std::filesystem::path(std::string(v));
+    } else if (arg == "--shots-at") {
+      if (!value(v)) break;
+      const std::optional<std::vector<int64_t>> frames = ParseFrameList(v);
+      if (!frames) {
+        result.error =
+            fmt::format("--shots-at expects frame numbers from 1 on, like 700,1500, not '{}'", v);
+        break;
+      }
+      o.shotsAt = *frames;
+    } else if (arg == "--shots-dir") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--shots-dir needs a folder";
+        break;
+      }
+      o.shotsDir = std::filesystem::path(std::string(v));
     } else {
       result.error = fmt::format("unknown option '{}'", arg);
       break;
     }
+  }
+  if (result.error.empty() && o.shotsAt.empty() != !o.shotsDir) {
+    result.error = o.shotsDir ? "--shots-dir needs --shots-at to say which frames"
+                              : "--shots-at needs --shots-dir to say where the shots go";
   }
   return result;
 }

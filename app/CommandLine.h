@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -28,6 +29,13 @@ struct LaunchOptions {
   bool validateContent = false;
   // Content from this folder instead of the build's cooked content.
   std::optional<std::filesystem::path> contentDir;
+  // A script of taps, drags, keys and screenshots by frame (see
+  // engine/platform/InputScript.h), read whole before the run.
+  std::optional<std::filesystem::path> input;
+  // The screen is saved at these frames as shotsDir/frame-<F>.png; the two
+  // come together. Ascending, without repeats.
+  std::vector<int64_t> shotsAt;
+  std::optional<std::filesystem::path> shotsDir;
 };
 
 struct ParseResult {

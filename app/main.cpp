@@ -3,6 +3,12 @@
 // do without (refusing to start when it is broken), builds the platform
 // backend (a window, or offscreen drawing when headless) and runs the frame
 // loop. With --validate-content it only checks the content and exits.
+//
+// Only the program's own output goes to stdout (--dump-prefs, --help, the
+// content report); every message goes through the log, whose console half is
+// stderr, once. Exit status: 0 a run that did what was asked, 1 the game
+// could not run or a picture could not be saved, 2 the command line or the
+// input script is wrong.
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
@@ -13,9 +19,13 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "FramePlan.h"
 #include "engine/content/RequiredContent.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DisplayCheck.h"
+#include "engine/platform/InputScriptPlayer.h"
+#include "engine/platform/LibraryMessages.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
@@ -70,14 +80,9 @@ bool RequiredContentLoads(engine::Resources& resources) {
   const engine::ContentErrors problems =
       engine::LoadRequiredContent(resources, game::ContentNamedByCode());
   if (problems.empty()) return true;
-  std::cerr << "paperdoll: the game cannot start, required content in "
-            << resources.contentRoot().string() << " is broken:\n";
-  spdlog::error("The game cannot start, required content in {} is broken:",
+  spdlog::error("Required content in {} is broken, the game cannot start:",
                 resources.contentRoot().string());
-  for (const engine::ContentError& problem : problems) {
-    std::cerr << "  " << problem.ToString() << '\n';
-    spdlog::error("  {}", problem.ToString());
-  }
+  for (const engine::ContentError& problem : problems) spdlog::error("  {}", problem.ToString());
   return false;
 }
 
@@ -94,14 +99,37 @@ int main(int argc, char** argv) {
     std::cout << app::UsageText();
     return 0;
   }
+  engine::InitConsoleLogging(launch.verbose);
+  engine::RouteLibraryMessagesToLog();
   if (launch.validateContent) return ValidateContent(launch);
 
   std::signal(SIGINT, RequestStop);
   std::signal(SIGTERM, RequestStop);
 
-  const auto dataFolder = engine::ResolveDataFolder(launch.dataDir);
+  const engine::ResolvedDataFolder data = engine::ResolveDataFolder(launch.dataDir);
+  if (!data.usable()) {
+    spdlog::error("The data folder {} cannot be used: {}", data.folder.string(), data.problem);
+    return 1;
+  }
+  const std::filesystem::path& dataFolder = data.folder;
   engine::InitLogging(dataFolder, launch.verbose);
   spdlog::info("Paper Doll Diary starting; data folder {}", dataFolder.string());
+
+  const app::FramePlan plan = app::PlanFrames(launch);
+  if (!plan.problems.empty()) {
+    for (const std::string& problem : plan.problems) spdlog::error("{}", problem);
+    engine::ShutdownLogging();
+    return 2;
+  }
+  // Before the sound device and the content, so a run that cannot be seen
+  // stops at once.
+  if (!launch.headless) {
+    if (!engine::FindDisplay()) {
+      spdlog::error("No display: run with --headless, or under a display");
+      engine::ShutdownLogging();
+      return 1;
+    }
+  }
 
   int exitCode = 0;
   {
@@ -116,9 +144,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path content = ContentFolder(launch);
     std::error_code error;
     if (!std::filesystem::is_directory(content, error)) {
-      std::cerr << "paperdoll: the game cannot start, there is no content folder "
-                << content.string() << '\n';
-      spdlog::error("The game cannot start, there is no content folder {}", content.string());
+      spdlog::error("There is no content folder {}, the game cannot start", content.string());
       exitCode = 1;
     } else {
       runtime.SetResources(MakeResources(
@@ -134,11 +160,9 @@ int main(int argc, char** argv) {
     // content opens no window at all.
     std::unique_ptr<engine::SdlPlatform> platform;
     if (exitCode == 0) {
+      // Null with the reason already logged.
       platform = engine::SdlPlatform::Create(runtime, platformOptions);
-      if (!platform) {
-        spdlog::error("Could not open the {}", launch.headless ? "offscreen picture" : "window");
-        exitCode = 1;
-      }
+      if (!platform) exitCode = 1;
     }
     if (platform) {
       game::GameSetup setup(runtime);
@@ -149,11 +173,12 @@ int main(int argc, char** argv) {
         runtime.world().DontDestroyOnLoad(player);
         player.AddComponent<game::AutoPlayer>();
       }
-      engine::RunFrames(runtime, *platform, launch.frames, [] { return g_stopRequested != 0; });
-      if (launch.screenshot && !platform->SaveScreenshot(*launch.screenshot)) {
-        spdlog::error("Could not save the screenshot to {}", launch.screenshot->string());
-        exitCode = 1;
-      }
+      engine::InputScriptPlayer script(runtime, *platform, plan.actions);
+      engine::RunFrames(
+          runtime, *platform, launch.frames, [] { return g_stopRequested != 0; }, script.Hooks());
+      // Each failure is logged with its reason where it happened.
+      if (script.failedShots() > 0) exitCode = 1;
+      if (launch.screenshot && !platform->SaveScreenshot(*launch.screenshot)) exitCode = 1;
     }
 
     if (launch.dumpPrefs)

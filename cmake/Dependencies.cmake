@@ -9,6 +9,9 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(glm REQUIRED)
 find_package(Threads REQUIRED)
+# Only to keep the sound library's own messages out of the terminal (SDL
+# loads it by itself); systems without it have no such messages.
+find_package(ALSA)
 if(PDD_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libasound2-dev # the sound library's messages go to our log instead of the terminal
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin xvfb xauth

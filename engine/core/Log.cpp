@@ -16,10 +16,22 @@ constexpr std::size_t kMaxLogFileBytes = 1024 * 1024;
 constexpr std::size_t kKeptLogFiles = 3;
 constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%^%l%$] %v";
 
+spdlog::level::level_enum LevelFor(bool verbose) {
+  return verbose ? spdlog::level::debug : spdlog::level::info;
+}
+
 }  // namespace
 
+void InitConsoleLogging(bool verbose) {
+  auto logger = std::make_shared<spdlog::logger>(
+      kLoggerName, std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  logger->set_pattern(kPattern);
+  logger->set_level(LevelFor(verbose));
+  spdlog::set_default_logger(std::move(logger));
+}
+
 void InitLogging(const std::filesystem::path& dataFolder, bool verbose) {
-  const auto level = verbose ? spdlog::level::debug : spdlog::level::info;
+  const auto level = LevelFor(verbose);
 
   std::vector<spdlog::sink_ptr> sinks;
   sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// Until the data folder is known: messages to stderr only, so nothing but a
+// program's own output (a --dump-prefs JSON) ever reaches stdout.
+void InitConsoleLogging(bool verbose);
+
 // Sends messages to stderr (coloured) and to paperdoll.log in dataFolder, which
 // rolls over at 1 MB and keeps three older files. verbose adds debug messages.
 // Calling it again replaces the previous setup.

@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 
@@ -9,6 +11,11 @@ namespace engine {
 
 int RunFrames(Runtime& runtime, Platform& platform, std::optional<int64_t> maxFrames,
               std::function<bool()> stopRequested) {
+  return RunFrames(runtime, platform, maxFrames, std::move(stopRequested), FrameHooks{});
+}
+
+int RunFrames(Runtime& runtime, Platform& platform, std::optional<int64_t> maxFrames,
+              std::function<bool()> stopRequested, const FrameHooks& hooks) {
   int64_t frames = 0;
   while (!maxFrames || frames < *maxFrames) {
     if (stopRequested && stopRequested()) {
@@ -16,12 +23,14 @@ int RunFrames(Runtime& runtime, Platform& platform, std::optional<int64_t> maxFr
       break;
     }
     const double seconds = platform.WaitForNextFrame();
+    if (hooks.beforeFrame) hooks.beforeFrame(frames + 1);
     if (!platform.PumpEvents()) {
       spdlog::info("The window was closed after {} frames", frames);
       break;
     }
     runtime.Tick(seconds);
     ++frames;
+    if (hooks.afterFrame) hooks.afterFrame(frames);
   }
   return 0;
 }

@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "engine/core/Time.h"
 #include "engine/platform/SdlVideo.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/storage/FileTarget.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace engine {
@@ -67,24 +70,46 @@ void SdlPlatform::SyncScreenSize() {
   runtime_.screen().height = drawable.y;
 }
 
+void SdlPlatform::FeedKey(SDL_Keycode key) {
+  SDL_Event event{};
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+  event.key.windowID = window_ ? window_->id() : 0;
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  fedEvents_.push_back(event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  fedEvents_.push_back(event);
+}
+
+bool SdlPlatform::Handle(const SDL_Event& event, const WindowGeometry& geometry) {
+  switch (pointer_.Handle(event, geometry)) {
+    case WindowRequest::Quit:
+      return false;
+    case WindowRequest::ToggleFullscreen:
+      if (!window_) {
+        spdlog::info("Fullscreen asked for, but a headless run has no window");
+        break;
+      }
+      SetFullscreen(!fullscreen());
+      spdlog::info("Fullscreen {}", fullscreen() ? "on" : "off");
+      break;
+    case WindowRequest::Resized:
+    case WindowRequest::None:
+      break;
+  }
+  return true;
+}
+
 bool SdlPlatform::PumpEvents() {
-  if (headless()) return true;  // no window, no events
   bool keepRunning = true;
   const WindowGeometry geometry = Geometry();
+  const std::vector<SDL_Event> fed = std::exchange(fedEvents_, {});
+  for (const SDL_Event& event : fed) keepRunning = Handle(event, geometry) && keepRunning;
+  if (headless()) return keepRunning;  // no window, no events of its own
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    switch (pointer_.Handle(event, geometry)) {
-      case WindowRequest::Quit:
-        keepRunning = false;
-        break;
-      case WindowRequest::ToggleFullscreen:
-        SetFullscreen(!fullscreen());
-        break;
-      case WindowRequest::Resized:
-      case WindowRequest::None:
-        break;
-    }
-  }
+  while (SDL_PollEvent(&event)) keepRunning = Handle(event, geometry) && keepRunning;
   // After resizes and fullscreen switches the drawable size is the truth.
   SyncScreenSize();
   return keepRunning;
@@ -96,10 +121,24 @@ double SdlPlatform::WaitForNextFrame() {
 }
 
 bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
+  // Checked again at the moment of writing: the path may have changed since
+  // the program checked it at start.
+  if (const std::string problem = ProblemWritingFile(file); !problem.empty()) {
+    spdlog::error("Cannot save a screenshot to {}: {}", file.string(), problem);
+    return false;
+  }
   RenderSystem* render = runtime_.render();
-  if (!render) return false;
+  if (!render) {
+    spdlog::error("Cannot save a screenshot to {}: nothing draws the screen", file.string());
+    return false;
+  }
   render->DrawFrame(runtime_.world(), runtime_.screen(), /*present=*/false);
   const Image picture = render->ReadScreen();
+  if (picture.empty()) {
+    spdlog::error("Cannot save a screenshot to {}: the screen could not be read", file.string());
+    return false;
+  }
+  // Image::SavePng writes beside the file and renames, and says why it failed.
   const bool saved = picture.SavePng(file);
   if (saved)
     spdlog::info("Saved a {}x{} screenshot to {}", picture.width, picture.height, file.string());

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
@@ -61,6 +62,10 @@ class SdlPlatform final : public Platform {
   ~SdlPlatform() override;
 
   bool PumpEvents() override;
+  // A key pressed and let go, handled by the next PumpEvents before the
+  // window's own events, as if it had been typed (headless too, where the
+  // window requests it makes have nothing to act on).
+  void FeedKey(SDL_Keycode key);
   double WaitForNextFrame() override;
   bool headless() const override { return !window_; }
   // Offscreen, the last frame drawn; windowed, the current frame drawn again
@@ -77,12 +82,15 @@ class SdlPlatform final : public Platform {
               std::shared_ptr<SdlWindow> window);
   WindowGeometry Geometry() const;
   void SyncScreenSize();
+  // Acts on one event; false when it asks the run to end.
+  bool Handle(const SDL_Event& event, const WindowGeometry& geometry);
 
   Runtime& runtime_;
   std::unique_ptr<DummyVideoDriver> headlessGuard_;  // null when windowed
   std::shared_ptr<SdlWindow> window_;                // null when headless
   PointerEvents pointer_;
   FramePacer pacer_;
+  std::vector<SDL_Event> fedEvents_;
 };
 
 }  // namespace engine

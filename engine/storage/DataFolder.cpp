@@ -4,6 +4,7 @@
 #include <SDL_filesystem.h>
 #include <SDL_stdinc.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <memory>
 #include <system_error>
@@ -40,6 +41,23 @@ void EnsureFolderExists(const std::filesystem::path& folder) {
     spdlog::error("Could not create the data folder {}: {}", folder.string(), error.message());
 }
 
+// The reason `folder` cannot hold the player's data, creating it when it is
+// missing; empty when it can.
+std::string ProblemWithAskedFolder(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status link = fs::symlink_status(folder, error);
+  const fs::file_status target = fs::status(folder, error);
+  if (fs::is_symlink(link) && !fs::exists(target)) return "it is a link to nothing";
+  if (fs::exists(target) && !fs::is_directory(target)) return "it is not a folder";
+  if (!fs::exists(target)) {
+    fs::create_directories(folder, error);
+    if (error) return "it cannot be created: " + error.message();
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "it is not writable";
+  return {};
+}
+
 std::filesystem::path FolderUnderCurrentDirectory() {
   std::error_code error;
   std::filesystem::path base = std::filesystem::current_path(error);
@@ -49,17 +67,14 @@ std::filesystem::path FolderUnderCurrentDirectory() {
 
 }  // namespace
 
-std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& overrideDir) {
-  if (overrideDir) {
-    EnsureFolderExists(*overrideDir);
-    return *overrideDir;
-  }
-  if (auto folder = PlatformPreferenceFolder()) return *folder;
+ResolvedDataFolder ResolveDataFolder(const std::optional<std::filesystem::path>& overrideDir) {
+  if (overrideDir) return {*overrideDir, ProblemWithAskedFolder(*overrideDir)};
+  if (auto folder = PlatformPreferenceFolder()) return {*folder, {}};
 
   std::filesystem::path fallback = FolderUnderCurrentDirectory();
   spdlog::warn("Keeping game data in {}", fallback.string());
   EnsureFolderExists(fallback);
-  return fallback;
+  return {fallback, {}};
 }
 
 }  // namespace engine

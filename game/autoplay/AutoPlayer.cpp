@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -60,6 +62,12 @@ bool Usable(const ItemWearable& item) {
   return item.isActiveAndEnabled() && !item.IsLock() && !item.IsEquiped() && item.Collider();
 }
 
+// "X Y" of a screen point in input-script coordinates.
+std::string ScriptPoint(glm::vec2 screen) {
+  const glm::vec2 p = engine::InputToGameScreen(screen, engine::Runtime::Current().screen());
+  return fmt::format("{:.0f} {:.0f}", p.x, p.y);
+}
+
 }  // namespace
 
 void AutoPlayer::Start() {
@@ -106,7 +114,15 @@ engine::Routine AutoPlayer::Look() {
   co_await engine::WaitForSeconds(LOOK_SECONDS);
 }
 
+void AutoPlayer::LogAsInputLine(const std::string& gesture) const {
+  // A gesture queued now (in the timed-sequence phase of this frame) is fed
+  // by the next frame's Update and taken in by Input on the frame after that.
+  const int64_t seenOn = engine::Runtime::Current().time().frameCount + 2;
+  spdlog::debug("Autoplay: as an input line: {} {}", seenOn, gesture);
+}
+
 engine::Routine AutoPlayer::Tap(glm::vec2 screen) {
+  LogAsInputLine("tap " + ScriptPoint(screen));
   engine::PointerScript gesture;
   gesture.Tap(screen);
   {
@@ -225,11 +241,11 @@ engine::Routine AutoPlayer::TearSheet() {
     co_return;
   }
   const glm::vec2 from = *start;
+  const glm::vec2 to = from + glm::vec2(0.0f, TEAR_SWIPE_PIXELS);
+  // The script's drag lets go two frames sooner: it does not rest at the end.
+  LogAsInputLine(fmt::format("drag {} {} {}", ScriptPoint(from), ScriptPoint(to), MOVE_FRAMES));
   engine::PointerScript swipe;
-  swipe.Press(from)
-      .MoveTo(from + glm::vec2(0.0f, TEAR_SWIPE_PIXELS), MOVE_FRAMES)
-      .Hold(2)
-      .Release();
+  swipe.Press(from).MoveTo(to, MOVE_FRAMES).Hold(2).Release();
   {
     engine::Routine step = Perform(std::move(swipe));
     co_await step;
@@ -381,8 +397,10 @@ engine::Routine AutoPlayer::TurnPage() {
     co_await step;
   }
   if (stuck_) co_return;
+  const glm::vec2 to = *from - glm::vec2(PAGE_SWIPE_PIXELS, 0.0f);
+  LogAsInputLine(fmt::format("drag {} {} {}", ScriptPoint(*from), ScriptPoint(to), MOVE_FRAMES));
   engine::PointerScript swipe;
-  swipe.Press(*from).MoveTo(*from - glm::vec2(PAGE_SWIPE_PIXELS, 0.0f), MOVE_FRAMES).Release();
+  swipe.Press(*from).MoveTo(to, MOVE_FRAMES).Release();
   {
     engine::Routine step = Perform(std::move(swipe));
     co_await step;

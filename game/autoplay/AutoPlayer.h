@@ -67,6 +67,10 @@ class AutoPlayer : public engine::Component {
   engine::Routine Perform(engine::PointerScript gesture);
   engine::Routine Tap(glm::vec2 screen);
   engine::Routine Look();  // a pause to see what the last move did
+  // Says at debug level how the gesture about to be performed reads as a
+  // line of an input script (--input), so a run can be replayed or varied
+  // without the autoplay.
+  void LogAsInputLine(const std::string& gesture) const;
   // Presses on a garment, waits for the hand to hold it, carries it to the
   // doll and lets go there.
   engine::Routine CarryToDoll(ItemWearable& item);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct CurveCase {
   std::vector<FloatKey> keys;
   float time;
   float expected;
+  friend void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CurveInterpolation : public ::testing::TestWithParam<CurveCase> {};
@@ -86,6 +88,7 @@ struct EventCase {
   double to;
   bool includeFrom;
   std::vector<std::string> expected;
+  friend void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EventsPassed : public ::testing::TestWithParam<EventCase> {};
@@ -182,6 +185,7 @@ struct JsonErrorCase {
   const char* name;
   const char* json;
   const char* expected;  // the whole message after the source name
+  friend void PrintTo(const JsonErrorCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ClipJsonErrors : public ::testing::TestWithParam<JsonErrorCase> {};

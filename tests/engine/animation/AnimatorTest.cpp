@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ class AnimatorTest : public ::testing::Test {
 struct PoseCase {
   int frames;
   glm::vec3 expected;
+  friend void PrintTo(const PoseCase& c, std::ostream* os) { *os << c.frames << " frames"; }
 };
 
 class AnimatorKeyTiming : public AnimatorTest, public ::testing::WithParamInterface<PoseCase> {};
@@ -156,6 +158,7 @@ TEST_F(AnimatorTest, BoolSwitchesBothWays) {
 struct ExitCase {
   float clipSeconds;
   int framesToExit;
+  friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.clipSeconds << " s clip"; }
 };
 
 class AnimatorExitTime : public AnimatorTest, public ::testing::WithParamInterface<ExitCase> {};
@@ -323,6 +326,9 @@ TEST_F(AnimatorTest, DisabledAnimatorMovesNothingAndResumesWhereItWas) {
 struct ModeCase {
   AnimatorUpdateMode mode;
   bool moves;
+  friend void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << (c.mode == AnimatorUpdateMode::Normal ? "Normal" : "UnscaledTime");
+  }
 };
 
 class AnimatorUpdateModes : public AnimatorTest, public ::testing::WithParamInterface<ModeCase> {};

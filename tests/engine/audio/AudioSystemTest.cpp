@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ struct LengthCase {
   int frames;
   int channels;
   int rate;
+  friend void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.frames << " frames, " << c.channels << " channels at " << c.rate << " Hz";
+  }
 };
 
 class GeneratedClipLength : public AudioTest, public ::testing::WithParamInterface<LengthCase> {};
@@ -74,6 +78,7 @@ TEST_F(AudioTest, RejectsSamplesThatDoNotMakeWholeFrames) {
 struct PlayCase {
   int samples;
   int framesStillPlaying;  // rt.Tick() count after which it still plays
+  friend void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.samples << " samples"; }
 };
 
 class PlaysForExactlyItsLength : public AudioTest,
@@ -229,6 +234,7 @@ struct FileCase {
   int rate;
   int channels;
   int64_t frames;
+  friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NullDeviceDecoding : public AudioTest, public ::testing::WithParamInterface<FileCase> {};

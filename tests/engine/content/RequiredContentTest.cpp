@@ -1,6 +1,7 @@
 // Loading the content a program cannot start without: each asset by what its
 // file says it is, every problem named by file and field.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct BrokenCase {
   const char* text;
   const char* path;  // required
   ContentError expected;
+  friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BrokenRequiredContentTest : public RequiredContentTest,

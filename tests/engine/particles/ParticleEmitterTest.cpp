@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct EmissionCase {
   bool looping;
   int frames;
   int expected;
+  friend void PrintTo(const EmissionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ParticleEmission : public ParticleTest, public ::testing::WithParamInterface<EmissionCase> {};
@@ -181,6 +183,9 @@ TEST_F(ParticleTest, StopWithClearRemovesParticlesAtOnce) {
 struct DoneCase {
   bool destroyWhenDone;
   bool objectRemains;
+  friend void PrintTo(const DoneCase& c, std::ostream* os) {
+    *os << (c.destroyWhenDone ? "DestroyWhenDone" : "KeepWhenDone");
+  }
 };
 
 class ParticleDestroyWhenDone : public ParticleTest,
@@ -250,6 +255,9 @@ TEST_F(ParticleTest, DragSlowsParticlesDown) {
 struct SpaceCase {
   SimulationSpace space;
   float expectedWorldX;  // after the emitter moved 5 to the right
+  friend void PrintTo(const SpaceCase& c, std::ostream* os) {
+    *os << (c.space == SimulationSpace::Local ? "Local" : "World");
+  }
 };
 
 class ParticleSpaces : public ParticleTest, public ::testing::WithParamInterface<SpaceCase> {};

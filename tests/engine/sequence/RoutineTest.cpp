@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,7 @@ struct StopCase {
   const char* name;
   std::function<void(Runtime&, Owner&, engine::RoutineHandle)> stop;
   int ticksAfterStop = 0;  // a destroyed owner still finishes its frame
+  friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutineStopTest : public RoutineTest, public ::testing::WithParamInterface<StopCase> {};

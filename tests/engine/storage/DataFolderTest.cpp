@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "TempFolder.h"
@@ -13,10 +16,62 @@ namespace {
 TEST(DataFolderTest, OverrideIsCreatedAndUsed) {
   TempFolder folder;
   const auto wanted = folder / "tools" / "data";
-  EXPECT_EQ(ResolveDataFolder(wanted), wanted);
+  const ResolvedDataFolder first = ResolveDataFolder(wanted);
+  EXPECT_EQ(first.folder, wanted);
+  EXPECT_TRUE(first.usable()) << first.problem;
   EXPECT_TRUE(std::filesystem::is_directory(wanted));
   // Asking again for an existing folder gives the same answer.
-  EXPECT_EQ(ResolveDataFolder(wanted), wanted);
+  const ResolvedDataFolder again = ResolveDataFolder(wanted);
+  EXPECT_EQ(again.folder, wanted);
+  EXPECT_TRUE(again.usable()) << again.problem;
+}
+
+struct UnusableFolderCase {
+  const char* name;
+  // Makes the unusable thing at `at` inside a fresh folder.
+  std::function<void(const std::filesystem::path& at)> make;
+  const char* problem;
+  friend void PrintTo(const UnusableFolderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnusableDataFolderTest : public testing::TestWithParam<UnusableFolderCase> {};
+
+TEST_P(UnusableDataFolderTest, IsNamedWithTheReason) {
+  TempFolder folder;
+  const std::filesystem::path at = folder / "data";
+  GetParam().make(at);
+  const ResolvedDataFolder resolved = ResolveDataFolder(at);
+  EXPECT_EQ(resolved.folder, at);
+  EXPECT_EQ(resolved.problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableDataFolderTest,
+    testing::Values(UnusableFolderCase{"AFile", [](const auto& at) { std::ofstream(at) << "x"; },
+                                       "it is not a folder"},
+                    UnusableFolderCase{"ALinkToNothing",
+                                       [](const auto& at) {
+                                         std::filesystem::create_symlink(at.parent_path() / "gone",
+                                                                         at);
+                                       },
+                                       "it is a link to nothing"},
+                    UnusableFolderCase{"ALinkToAFile",
+                                       [](const auto& at) {
+                                         std::ofstream(at.parent_path() / "file") << "x";
+                                         std::filesystem::create_symlink(at.parent_path() / "file",
+                                                                         at);
+                                       },
+                                       "it is not a folder"}),
+    [](const testing::TestParamInfo<UnusableFolderCase>& param) { return param.param.name; });
+
+TEST(DataFolderTest, AFolderWeMayNotWriteToIsRefused) {
+  if (RunningAsRoot()) GTEST_SKIP() << "root may write anywhere";
+  TempFolder folder;
+  const std::filesystem::path locked = folder / "locked";
+  std::filesystem::create_directories(locked);
+  ReadOnlyFolder readOnly(locked);
+  EXPECT_EQ(ResolveDataFolder(locked).problem, "it is not writable");
+  EXPECT_EQ(ResolveDataFolder(locked / "inside").problem.rfind("it cannot be created: ", 0), 0u);
 }
 
 #ifdef __linux__
@@ -45,7 +100,9 @@ TEST(DataFolderTest, WithoutOverrideUsesThePerUserFolder) {
   TempFolder folder;
   ScopedDataHome home(folder.path());
   const auto expected = folder / "PaperDollStudio" / "PaperDollDiary";
-  EXPECT_EQ(ResolveDataFolder(std::nullopt), expected);
+  const ResolvedDataFolder resolved = ResolveDataFolder(std::nullopt);
+  EXPECT_EQ(resolved.folder, expected);
+  EXPECT_TRUE(resolved.usable());
   EXPECT_TRUE(std::filesystem::is_directory(expected));
 }
 #endif

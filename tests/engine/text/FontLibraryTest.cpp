@@ -96,7 +96,8 @@ struct CoverageCase {
   friend void PrintTo(const CoverageCase& c, std::ostream* os) { *os << c.language; }
 };
 
-class FontCoverageTest : public ::testing::TestWithParam<std::tuple<const char*, CoverageCase>> {
+// The family as a string, so test listings print its name, not its address.
+class FontCoverageTest : public ::testing::TestWithParam<std::tuple<std::string, CoverageCase>> {
  protected:
   FontLibrary library_;
 };
@@ -117,7 +118,8 @@ TEST_P(FontCoverageTest, EveryCharacterOfTheSampleHasAGlyph) {
 INSTANTIATE_TEST_SUITE_P(
     GameLanguages, FontCoverageTest,
     ::testing::Combine(
-        ::testing::Values("Comfortaa", "Comfortaa Bold", "Noto Sans", "DejaVu Sans"),
+        ::testing::Values(std::string("Comfortaa"), std::string("Comfortaa Bold"),
+                          std::string("Noto Sans"), std::string("DejaVu Sans")),
         ::testing::Values(
             CoverageCase{"English", "Choose your doll! Dress-up 100% (ok?)"},
             CoverageCase{"Vietnamese", "Chọn búp bê của bạn. Đầm, giày và mũ xinh đẹp"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "engine/tween/Ease.h"
@@ -44,6 +45,9 @@ struct Midpoint {
   Ease ease;
   float t;
   float expected;
+  friend void PrintTo(const Midpoint& c, std::ostream* os) {
+    *os << engine::EaseName(c.ease) << " at " << c.t;
+  }
 };
 
 class TweenEaseMidpoints : public ::testing::TestWithParam<Midpoint> {};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "TweenFixture.h"
@@ -64,6 +65,7 @@ struct RotationCase {
   float toZ;
   float quarterZ;  // a quarter of the way, as an angle
   float endZ;      // the local Euler z at the end, exactly
+  friend void PrintTo(const RotationCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenRotations : public TweenFixture, public ::testing::WithParamInterface<RotationCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,7 @@ struct LoopCase {
   double seconds;  // played so far, in whole frames
   float expected;  // 0 -> 10 over 0.5 s per loop, Linear
   bool exact;      // the end of the last loop lands exactly
+  friend void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TweenLoops : public TweenFixture, public ::testing::WithParamInterface<LoopCase> {};

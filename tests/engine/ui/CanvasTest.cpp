@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalingTest,
                                            ScalingCase{{1080, 2400}, 1.0f, 1.25f, {864, 1920}},
                                            // Twice as wide, half as tall: the blend cancels out.
                                            ScalingCase{{2160, 960}, 0.5f, 1.0f, {2160, 960}}));
+
+}  // namespace
+}  // namespace engine::ui
+
+// Found by argument-dependent lookup, so screen sizes print as "540x960".
+namespace glm {
+inline void PrintTo(const ivec2& size, std::ostream* os) {
+  *os << size.x << "x" << size.y;
+}
+}  // namespace glm
+
+namespace engine::ui {
+namespace {
 
 class CanvasLayoutTest : public UiFixture, public ::testing::WithParamInterface<glm::ivec2> {};
 

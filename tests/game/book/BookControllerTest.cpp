@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ struct SwipeCase {
   std::string name;
   glm::vec2 offset;  // screen pixels
   std::array<int, 2> pages;
+  friend void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BookSwipeTest : public BookTest, public ::testing::WithParamInterface<SwipeCase> {};
@@ -134,6 +136,7 @@ struct WrapCase {
   int count;
   std::vector<bool> turns;  // true: forward
   std::array<int, 2> pages;
+  friend void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BookWrapTest : public BookTest, public ::testing::WithParamInterface<WrapCase> {};
@@ -376,6 +379,7 @@ struct QuickReleaseCase {
   glm::vec2 releaseOffset;  // screen pixels from the press, made near the garment's right edge
   bool keepsTheGarment;
   bool turns;
+  friend void PrintTo(const QuickReleaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BookQuickReleaseTest : public BookTest,

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -70,6 +71,7 @@ struct StepCase {
   // a word its message must hold.
   const char* problemAt;
   const char* mentions;
+  friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StoryStepRuleTest : public StoryTemplateTest,
@@ -119,6 +121,7 @@ struct FieldCase {
   const char* name;
   const char* fields;
   const char* problemAt;
+  friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StoryFieldTest : public StoryTemplateTest, public ::testing::WithParamInterface<FieldCase> {};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ struct ReleaseCase {
   std::string name;
   glm::vec3 offsetFromPage;
   enum Outcome { BackToPage, OntoDoll, StaysInHand } outcome;
+  friend void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandReleaseTest : public HandControllerTest,

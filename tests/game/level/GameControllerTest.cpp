@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 
 #include "engine/content/Resources.h"
 #include "engine/storage/KeyValueStore.h"
@@ -27,6 +28,7 @@ namespace {
 struct StoryIdCase {
   int level;
   int story;
+  friend void PrintTo(const StoryIdCase& c, std::ostream* os) { *os << "level " << c.level; }
 };
 
 class StoryIdTest : public ::testing::TestWithParam<StoryIdCase> {};

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -118,6 +119,7 @@ TEST_F(StoryLoaderTest, WithoutResourcesOfItsOwnItUsesTheRuntimes) {
 struct UnusableStoryCase {
   const char* name;
   const char* text;  // of Stories/Story5.json; null: no file
+  friend void PrintTo(const UnusableStoryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnusableStoryTest : public StoryLoaderTest,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/BoxCollider.h"
 #include "game/selection/DialogBubble.h"
 #include "tests/game/selection/SelectionScene.h"
@@ -34,6 +36,7 @@ TEST_F(LoneSheetTest, ASheetStartsAboveTheScreen) {
 struct DropCase {
   int index;
   double landsAfter;  // seconds
+  friend void PrintTo(const DropCase& c, std::ostream* os) { *os << "sheet " << c.index; }
 };
 
 class SheetDropTest : public LoneSheetTest, public ::testing::WithParamInterface<DropCase> {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <ostream>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/storage/KeyValueStore.h"
@@ -89,6 +90,7 @@ TEST_F(SelectModelTest, ReopeningTheScreenAndTappingAnotherSheetOverwritesTheCho
 struct TearCase {
   float pixelsUp;
   bool tears;
+  friend void PrintTo(const TearCase& c, std::ostream* os) { *os << c.pixelsUp << " pixels up"; }
 };
 
 class TearThresholdTest : public SelectModelTest, public ::testing::WithParamInterface<TearCase> {};
