@@ -6,6 +6,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterFontContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
+  RegisterAudioContentTypes(types);
 }
 
 }  // namespace game

@@ -16,5 +16,6 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types);
 void RegisterStoryContentTypes(engine::ComponentRegistry& types);
 void RegisterSceneContentTypes(engine::ComponentRegistry& types);
 void RegisterFontContentTypes(engine::ComponentRegistry& types);
+void RegisterAudioContentTypes(engine::ComponentRegistry& types);
 
 }  // namespace game
