@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/BookArt.h"
 #include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"
@@ -35,6 +36,10 @@ namespace {
 bool IsPopupShown() {
   const UIManager* ui = UIManager::Instance();
   return ui && ui->IsShowPopup();
+}
+
+void PlayCue(Configs::SOUND_INDEX sound) {
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound);
 }
 
 void MoveMainCamera(const glm::vec3& position) {
@@ -66,6 +71,7 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   level.tutorialHand = HandBuilder::BuildTutorialHand(world, handArt).tutorialHand;
   HandLinks handLinks = level.hand->Links();
   handLinks.isPopupShown = IsPopupShown;
+  handLinks.playSound = PlayCue;
   level.hand->SetLinks(std::move(handLinks));
 
   std::shared_ptr<WardrobeCatalog> catalog = WardrobeCatalog::Load(contentFolder);
@@ -75,6 +81,7 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   level.book = &BookBuilder::Build(world, bookArt, level.hand, level.tutorialHand);
   BookLinks bookLinks = level.book->Links();
   bookLinks.isPopupShown = IsPopupShown;
+  bookLinks.playSound = PlayCue;
   bookLinks.trackEvent = [](std::string_view name) { spdlog::info("Analytics event {}", name); };
   level.book->SetLinks(std::move(bookLinks));
 

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -244,6 +245,7 @@ void SelectModel::PlayAnimation() {
   HideTutorialHand();
   SetHintActive(textSwipe_.get(), false);
   StartCoroutine(StartDialog());
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::PAPER_TEAR);
   spdlog::info("Analytics event Paper_remove");
 }
 
