@@ -45,6 +45,7 @@ std::string UsageText() {
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
          "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
+         "  --record-audio FILE  on exit, save the run's mixed sound as a 16-bit 44.1 kHz WAV\n"
          "  --help             show this text\n";
 }
 
@@ -104,6 +105,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         break;
       }
       o.contentDir = std::filesystem::path(std::string(v));
+    } else if (arg == "--record-audio") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--record-audio needs a file";
+        break;
+      }
+      o.recordAudio = std::filesystem::path(std::string(v));
     } else if (arg == "--screenshot") {
       if (!value(v)) break;
       if (v.empty()) {

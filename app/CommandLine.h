@@ -28,6 +28,8 @@ struct LaunchOptions {
   bool validateContent = false;
   // Content from this folder instead of the build's cooked content.
   std::optional<std::filesystem::path> contentDir;
+  // The run's mixed sound, written here as a 16-bit 44.1 kHz stereo WAV at exit.
+  std::optional<std::filesystem::path> recordAudio;
 };
 
 struct ParseResult {

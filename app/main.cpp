@@ -11,8 +11,11 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "CommandLine.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/RequiredContent.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -141,6 +144,9 @@ int main(int argc, char** argv) {
       }
     }
     if (platform) {
+      // From the first frame: headless, the exact mix in game time.
+      std::optional<engine::AudioRecorder> recorder;
+      if (launch.recordAudio) recorder.emplace(runtime.audio().device());
       game::GameSetup setup(runtime);
       setup.Start();
       if (launch.autoplay) {
@@ -152,6 +158,10 @@ int main(int argc, char** argv) {
       engine::RunFrames(runtime, *platform, launch.frames, [] { return g_stopRequested != 0; });
       if (launch.screenshot && !platform->SaveScreenshot(*launch.screenshot)) {
         spdlog::error("Could not save the screenshot to {}", launch.screenshot->string());
+        exitCode = 1;
+      }
+      if (recorder && !recorder->Finish(*launch.recordAudio)) {
+        spdlog::error("Could not save the sound to {}", launch.recordAudio->string());
         exitCode = 1;
       }
     }
