@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Validator.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/TapSound.h"
 #include "game/content/GameContentTypes.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void RegisterAudioContentTypes(engine::ComponentRegistry& types) {
       .Field("listSound", &SFXManager::listSound, &SFXManager::setListSound)
       .Field("listStarSFX", &SFXManager::listStarSFX, &SFXManager::setListStarSFX);
   types.AddValidator<SFXManager>("SFXManager", CheckSoundManager);
+  types.RegisterComponent<TapSound>("TapSound");
 }
 
 }  // namespace game
