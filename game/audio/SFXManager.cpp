@@ -108,7 +108,10 @@ void SFXManager::StopDialog() {
 }
 
 bool SFXManager::IsDialogPlaying() const {
-  return Audio().voice().isPlaying();
+  // A line held by a pause has not been said yet: a bubble waiting for it
+  // keeps waiting instead of closing over the held voice.
+  const engine::AudioSource& voice = Audio().voice();
+  return voice.isPlaying() || voice.isPaused();
 }
 
 void SFXManager::PlayScriptedAudio(Clip clip) {

@@ -71,6 +71,7 @@ class SFXManager : public Singleton<SFXManager> {
   // --- Voice and props -------------------------------------------------------------
   void PlayDialog(Clip clip);
   void StopDialog();
+  // The line has not ended: it sounds, or a pause holds it.
   bool IsDialogPlaying() const;
   void PlayScriptedAudio(Clip clip);
   void StopScriptedAudio();

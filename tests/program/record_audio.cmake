@@ -9,6 +9,17 @@
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
+# The option is in the usage text and needs its file.
+execute_process(COMMAND ${PAPERDOLL} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT help MATCHES "--record-audio FILE")
+  message(FATAL_ERROR "--help should list --record-audio FILE:\n${help}")
+endif()
+execute_process(COMMAND ${PAPERDOLL} --headless --frames 1 --record-audio "" RESULT_VARIABLE rc
+                OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "--record-audio needs a file")
+  message(FATAL_ERROR "'--record-audio \"\"' must be refused (exit ${rc}):\n${err}")
+endif()
+
 function(record name)
   execute_process(
     COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 7200

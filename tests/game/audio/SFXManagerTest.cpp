@@ -248,7 +248,7 @@ TEST_F(SFXManagerTest, APauseHoldsVoiceAndPropsWhileEffectsAndMusicGoOn) {
   Frames(1);
   EXPECT_EQ(HeardInFrame(1), MusicLevel(0) + 2000 + 4000);
   EXPECT_EQ(HeardInFrame(2), MusicLevel(0) + CueLevel(0)) << "paused: music and the effect";
-  EXPECT_FALSE(sfx->IsDialogPlaying());
+  EXPECT_TRUE(sfx->IsDialogPlaying()) << "a held line has not ended";
   Frames(20);
   rt.time().timeScale = 1.0f;
   sfx->CheckPause();
