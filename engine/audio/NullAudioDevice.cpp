@@ -55,12 +55,12 @@ std::unique_ptr<AudioClipPayload> DecodeWav(const AudioFormat& target,
                                             std::span<const std::byte> bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return nullptr;
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &buffer, &length)) return nullptr;
   std::optional<std::vector<int16_t>> samples =
-      ConvertTo(target, buffer, length, spec.format, spec.channels, spec.freq);
+      ConvertTo(target, buffer, length, wavFormat.format, wavFormat.channels, wavFormat.freq);
   SDL_FreeWAV(buffer);
   if (!samples) return nullptr;
   return std::make_unique<PcmPayload>(std::move(*samples));
