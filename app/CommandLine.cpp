@@ -71,6 +71,7 @@ std::string UsageText() {
          "                     first frame is 1; # starts a comment\n"
          "  --shots-at F1,F2   save the screen after these frames, as DIR/frame-F.png ...\n"
          "  --shots-dir DIR    ... in this existing folder\n"
+         "  --record-audio FILE  on exit, save the run's mixed sound as a 16-bit 44.1 kHz WAV\n"
          "  --help             show this text\n";
 }
 
@@ -130,6 +131,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         break;
       }
       o.contentDir = std::filesystem::path(std::string(v));
+    } else if (arg == "--record-audio") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--record-audio needs a file";
+        break;
+      }
+      o.recordAudio = std::filesystem::path(std::string(v));
     } else if (arg == "--screenshot") {
       if (!value(v)) break;
       if (v.empty()) {

@@ -36,6 +36,8 @@ struct LaunchOptions {
   // come together. Ascending, without repeats.
   std::vector<int64_t> shotsAt;
   std::optional<std::filesystem::path> shotsDir;
+  // The run's mixed sound, written here as a 16-bit 44.1 kHz stereo WAV at exit.
+  std::optional<std::filesystem::path> recordAudio;
 };
 
 struct ParseResult {

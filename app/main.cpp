@@ -17,9 +17,12 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "CommandLine.h"
 #include "FramePlan.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/RequiredContent.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -165,6 +168,9 @@ int main(int argc, char** argv) {
       if (!platform) exitCode = 1;
     }
     if (platform) {
+      // From the first frame: headless, the exact mix in game time.
+      std::optional<engine::AudioRecorder> recorder;
+      if (launch.recordAudio) recorder.emplace(runtime.audio().device());
       game::GameSetup setup(runtime);
       setup.Start();
       if (launch.autoplay) {
@@ -179,6 +185,10 @@ int main(int argc, char** argv) {
       // Each failure is logged with its reason where it happened.
       if (script.failedShots() > 0) exitCode = 1;
       if (launch.screenshot && !platform->SaveScreenshot(*launch.screenshot)) exitCode = 1;
+      if (recorder && !recorder->Finish(*launch.recordAudio)) {
+        spdlog::error("Could not save the sound to {}", launch.recordAudio->string());
+        exitCode = 1;
+      }
     }
 
     if (launch.dumpPrefs)

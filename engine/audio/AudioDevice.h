@@ -25,6 +25,11 @@ namespace engine {
 // Seconds of real time; only differences matter.
 using AudioClock = std::function<double()>;
 
+// Receives a device's mixed output: interleaved 16-bit samples in the
+// device's format, in the order they are heard. A real device calls it on
+// its sound thread.
+using MixTap = std::function<void(std::span<const int16_t> samples)>;
+
 struct AudioFormat {
   int sampleRate = 44100;
   int channels = 2;
@@ -82,8 +87,18 @@ class AudioDevice {
   void SetAllPaused(bool paused);
   bool allPaused() const { return allPaused_; }
 
+  // --- Output -----------------------------------------------------------------
+  // Everything mixed from now on goes to `tap` as well (empty: to nobody).
+  virtual void SetMixTap(MixTap tap) { tap_ = std::move(tap); }
+  // Brings the output up to the clock; called once a frame. A device that
+  // mixes in hardware does that on its own.
+  virtual void Update() {}
+
  protected:
   AudioDevice(AudioFormat format, AudioClock clock, int channels);
+
+  double Now() const { return clock_(); }
+  const MixTap& tap() const { return tap_; }
 
   // The backend's side of the voice table. Channels are chosen here.
   virtual bool StartChannel(int channel, const AudioClip& clip, bool loop, float volume) = 0;
@@ -116,6 +131,7 @@ class AudioDevice {
 
   AudioFormat format_;
   AudioClock clock_;
+  MixTap tap_;
   std::vector<Voice> voices_;  // one per channel; empty clip: free
   uint64_t nextSerial_ = 1;
   bool allPaused_ = false;

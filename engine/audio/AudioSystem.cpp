@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlMixerDevice.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 
@@ -45,11 +45,10 @@ AudioClipResult AudioSystem::LoadClip(std::span<const std::byte> fileBytes, std:
 }
 
 AudioClipResult AudioSystem::LoadClipFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {nullptr, fmt::format("{}: cannot be opened", file.string())};
-  std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto bytes = std::as_bytes(std::span<const char>(raw));
-  return LoadClip(bytes, file.filename().string());
+  // One read of the whole file: music tracks are megabytes.
+  const std::optional<std::vector<std::byte>> bytes = ReadFileBytes(file);
+  if (!bytes) return {nullptr, fmt::format("{}: cannot be opened", file.string())};
+  return LoadClip(*bytes, file.filename().string());
 }
 
 AudioClipResult AudioSystem::CreateClip(std::span<const int16_t> samples, int channels,

@@ -57,6 +57,10 @@ class AudioSystem {
   void ResumeAll() { device_->SetAllPaused(false); }
   bool paused() const { return device_->allPaused(); }
 
+  // Once a frame, after the frame's changes: the null device mixes up to the
+  // clock (AudioDevice::Update).
+  void Update() { device_->Update(); }
+
  private:
   void RefreshVolumes();
 

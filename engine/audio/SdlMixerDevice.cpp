@@ -72,6 +72,7 @@ SdlMixerDevice::SdlMixerDevice(PassKey, AudioFormat format, AudioClock clock, in
     : AudioDevice(format, std::move(clock), kDefaultChannels), mixInitFlags_(mixInitFlags) {}
 
 SdlMixerDevice::~SdlMixerDevice() {
+  Mix_SetPostMix(nullptr, nullptr);
   StopAll();
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
@@ -122,6 +123,26 @@ AudioClipResult SdlMixerDevice::CreateClip(std::span<const int16_t> samples, int
       std::make_shared<AudioClip>(std::move(name), format().sampleRate, format().channels, frames,
                                   std::make_unique<MixChunkPayload>(chunk, std::move(buffer))),
       {}};
+}
+
+void SdlMixerDevice::SetMixTap(MixTap tap) {
+  // Mix_SetPostMix holds the sound thread while it swaps the hook, so the
+  // tap is never replaced halfway through a mix.
+  Mix_SetPostMix(nullptr, nullptr);
+  AudioDevice::SetMixTap(std::move(tap));
+  if (!this->tap()) return;
+  if (format().bytesPerSample != 2) {
+    spdlog::warn("audio: the device mixes {}-bit samples; its mix cannot be recorded",
+                 format().bytesPerSample * 8);
+    return;
+  }
+  Mix_SetPostMix(&SdlMixerDevice::PostMix, this);
+}
+
+void SdlMixerDevice::PostMix(void* device, Uint8* stream, int length) {
+  const auto* self = static_cast<const SdlMixerDevice*>(device);
+  const auto* samples = reinterpret_cast<const int16_t*>(stream);
+  self->tap()(std::span<const int16_t>(samples, static_cast<size_t>(length) / sizeof(int16_t)));
 }
 
 bool SdlMixerDevice::StartChannel(int channel, const AudioClip& clip, bool loop, float volume) {

@@ -3,6 +3,8 @@
 // decoded whole into the device format (Mix_LoadWAV_RW for files, SDL's
 // converter for generated samples), so every length is exact.
 
+#include <SDL_stdinc.h>
+
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
@@ -24,6 +26,10 @@ class SdlMixerDevice final : public AudioDevice {
   AudioClipResult CreateClip(std::span<const int16_t> samples, int channels, int sampleRate,
                              std::string name) override;
 
+  // The tap hears SDL_mixer's final mix (its post-mix hook), on the sound
+  // thread, 16-bit devices only.
+  void SetMixTap(MixTap tap) override;
+
  protected:
   bool StartChannel(int channel, const AudioClip& clip, bool loop, float volume) override;
   void StopChannel(int channel) override;
@@ -32,6 +38,8 @@ class SdlMixerDevice final : public AudioDevice {
   bool ChannelFinished(int channel) const override;
 
  private:
+  static void PostMix(void* device, Uint8* stream, int length);
+
   int mixInitFlags_;
 };
 

@@ -92,6 +92,7 @@ void Runtime::Tick(double realSeconds) {
   if (draw_) draw_();
   scheduler_->ResumeEndOfFramePhase();
   world_->ProcessDestroyQueue();
+  audio_->Update();
 }
 
 }  // namespace engine

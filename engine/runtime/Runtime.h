@@ -6,7 +6,8 @@
 // engine on a device; exactly one runtime is installed at a time (tests make
 // their own). The frame order of Tick() is:
 //   input -> scene loads -> Start/Update -> timed sequences -> tweens ->
-//   LateUpdate -> draw -> end-of-frame sequences -> deferred destroys
+//   LateUpdate -> draw -> end-of-frame sequences -> deferred destroys ->
+//   sound (the null device mixes up to the frame's time)
 
 #include <cstdint>
 #include <filesystem>

@@ -11,6 +11,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
   RegisterEmoteLinesType(types);
+  RegisterAudioContentTypes(types);
 }
 
 }  // namespace game

@@ -18,5 +18,6 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types);
 void RegisterFontContentTypes(engine::ComponentRegistry& types);
 void RegisterWardrobeContentTypes(engine::ComponentRegistry& types);
 void RegisterHandContentTypes(engine::ComponentRegistry& types);
+void RegisterAudioContentTypes(engine::ComponentRegistry& types);
 
 }  // namespace game

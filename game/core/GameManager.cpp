@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/audio/SFXManager.h"
 #include "game/core/Loading.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -202,18 +202,8 @@ void GameManager::EmitEvent(Configs::EVEN_TYPE eventType) {
 
 void GameManager::PauseGame(bool isPause) {
   engine::Runtime::Current().time().timeScale = isPause ? 0.0f : 1.0f;
-  FollowPauseWithSound(isPause);
-}
-
-void GameManager::FollowPauseWithSound(bool isPause) {
-  // The sound manager is not in the game yet; until it is, the whole mix
-  // holds and carries on with the game.
-  engine::AudioSystem& audio = engine::Runtime::Current().audio();
-  if (isPause) {
-    audio.PauseAll();
-  } else {
-    audio.ResumeAll();
-  }
+  // Voice lines and prop sounds hold with the game; effects and music go on.
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->CheckPause();
 }
 
 // --- Connection check ------------------------------------------------------------------

@@ -85,8 +85,8 @@ class GameManager : public Singleton<GameManager> {
   Action<>& OnShowSelectModel() { return onShowSelectModel_; }
 
   // --- Pause -----------------------------------------------------------------------
-  // Stops game time (0) or lets it run again (1); sound pauses and resumes
-  // with it.
+  // Stops game time (0) or lets it run again (1); the sound manager holds
+  // the voice and prop channels with it (SFXManager::CheckPause).
   void PauseGame(bool isPause);
 
   // --- Connection check --------------------------------------------------------------
@@ -165,8 +165,6 @@ class GameManager : public Singleton<GameManager> {
   void OnLoadingCovered();
   // The curtain is gone: the home screen or doll selection takes over.
   void OnLoadingClosed();
-  // Sound follows the pause of game time.
-  static void FollowPauseWithSound(bool isPause);
   Loading* FindLoading();
 
   engine::Routine LoadSceneRoutine(int buildIndex, std::function<void()> callback);

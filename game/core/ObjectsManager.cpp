@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRef.h"
+#include "game/audio/SFXManager.h"
 #include "game/core/PriceTag.h"
 
 namespace game {
@@ -117,8 +118,8 @@ void ObjectsManager::ShowScoreEffect(glm::vec3 startPos, glm::vec3 endPos,
 }
 
 void ObjectsManager::PlaySound(Configs::SOUND_INDEX sound) {
-  spdlog::debug("Effect sound cue {}", static_cast<int>(sound));
   onPlaySound_.Invoke(sound);
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound);
 }
 
 // --- Celebration -----------------------------------------------------------------

@@ -129,8 +129,7 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   const std::vector<std::shared_ptr<const CollectionDataSO>>& CollectionData() const {
     return collectionData_;
   }
-  // Sound cues of the effects. The sound manager plays them once it is in
-  // the game; until then they are only announced here.
+  // Sound cues of the effects, announced as the sound manager plays them.
   Action<Configs::SOUND_INDEX>& OnPlaySound() { return onPlaySound_; }
 
  protected:

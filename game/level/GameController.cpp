@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Interfaces.h"
@@ -116,6 +117,7 @@ void GameController::OnDestroyed() {
 }
 
 void GameController::Start() {
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->SetUpMusicBg(STORY_MUSIC);
   ResetDailyRewardCycle();
   if (UserData::CurrentLevel() == 1) {
     if (!currentStory_) LoadStory();

@@ -48,6 +48,8 @@ class GameController : public Singleton<GameController> {
   static constexpr glm::vec3 SHAKE_LEFT{0.0f, 0.0f, 1.0f};
   static constexpr glm::vec3 SHAKE_RIGHT{0.0f, 0.0f, -1.0f};
   static constexpr int MAX_LEVEL = 10;
+  // The sound manager's music track of the story scene.
+  static constexpr int STORY_MUSIC = 0;
   // The doll raised above the open book, and centred for her photo.
   static constexpr glm::vec3 DOLL_BOOK_LOCAL_POS{0.0f, 15.5f, 0.0f};
   static constexpr float DOLL_TO_BOOK_SECONDS = 0.5f;

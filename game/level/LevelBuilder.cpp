@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/BookArt.h"
 #include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"
@@ -64,6 +65,10 @@ void RequestPageTurnInterstitial() {
   }
 }
 
+void PlayCue(Configs::SOUND_INDEX sound) {
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound);
+}
+
 void MoveMainCamera(const glm::vec3& position) {
   if (CameraController* camera = CameraController::Instance()) {
     camera->MoveCamera(position, 0.0f, false, 0.0f, nullptr);
@@ -93,6 +98,7 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   level.tutorialHand = HandBuilder::BuildTutorialHand(world, handArt).tutorialHand;
   HandLinks handLinks = level.hand->Links();
   handLinks.isPopupShown = IsPopupShown;
+  handLinks.playSound = PlayCue;
   level.hand->SetLinks(std::move(handLinks));
 
   std::shared_ptr<WardrobeCatalog> catalog = WardrobeCatalog::Load(assets);
@@ -101,12 +107,14 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   // maker of the book's pages (the sets only point at it).
   auto wardrobeHost = std::make_shared<LevelWardrobeHost>();
   level.wardrobeHost = wardrobeHost.get();
+  wardrobeHost->SetSoundPlayer(PlayCue);
   if (catalog) catalog->SetHost(wardrobeHost.get());
 
   const BookArt bookArt = catalog ? BookArt::Load(catalog->sprites(), *assets) : BookArt{};
   level.book = &BookBuilder::Build(world, bookArt, level.hand, level.tutorialHand);
   BookLinks bookLinks = level.book->Links();
   bookLinks.isPopupShown = IsPopupShown;
+  bookLinks.playSound = PlayCue;
   bookLinks.trackEvent = SDKManager::AddTrackingEvent;
   bookLinks.enableSetting = EnableSetting;
   bookLinks.enableTextCoin = EnableTextCoin;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SFXManager.h"
 #include "game/audio/VoiceLines.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -93,8 +93,10 @@ engine::Routine DialogBubble::Typing() {
   }
   co_await engine::WaitForSeconds(READ_SECONDS);
   if (speaking_) {
-    const engine::AudioSource& voice = engine::Runtime::Current().audio().voice();
-    co_await engine::WaitWhile([&voice] { return voice.isPlaying(); });
+    co_await engine::WaitWhile([] {
+      const SFXManager* sfx = SFXManager::Instance();
+      return sfx && sfx->IsDialogPlaying();
+    });
   }
   CompleteEvent();
 }
@@ -102,15 +104,16 @@ engine::Routine DialogBubble::Typing() {
 void DialogBubble::Speak() {
   std::shared_ptr<const engine::AudioClip> clip =
       VoiceLines::Find(voiceClip_, UserData::LanguageId());
-  if (!clip) return;
-  engine::Runtime::Current().audio().voice().Play(std::move(clip));
+  SFXManager* sfx = SFXManager::Instance();
+  if (!clip || !sfx) return;
+  sfx->PlayDialog(std::move(clip));
   speaking_ = true;
 }
 
 void DialogBubble::StopSpeaking() {
   if (!speaking_) return;
   speaking_ = false;
-  engine::Runtime::Current().audio().voice().Stop();
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->StopDialog();
 }
 
 void DialogBubble::ShowTyped() {

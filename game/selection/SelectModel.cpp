@@ -12,6 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
@@ -264,6 +265,7 @@ void SelectModel::PlayAnimation() {
   HideTutorialHand();
   SetHintActive(textSwipe_.get(), false);
   StartCoroutine(StartDialog());
+  if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::PAPER_TEAR);
   SDKManager::AddTrackingEvent(SelectModel::PAPER_REMOVE_EVENT);
 }
 

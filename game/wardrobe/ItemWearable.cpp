@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/SFXManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/UserData.h"
@@ -177,7 +178,11 @@ void ItemWearable::TrackOnce(std::string_view key) const {
 }
 
 void ItemWearable::PlaySound(Configs::SOUND_INDEX sound) const {
-  if (WardrobeHost* host = Host()) host->PlaySound(sound);
+  if (WardrobeHost* host = Host()) {
+    host->PlaySound(sound);
+  } else if (SFXManager* sfx = SFXManager::Instance()) {
+    sfx->PlaySound(sound);
+  }
 }
 
 void ItemWearable::ShowEquipEffect() const {

@@ -2,7 +2,7 @@
 // What the garments of the fashion book ask of the game around them that has
 // no home of its own yet: analytics, the unlock popup of the interface and
 // sounds. The sets hand their host to their items; without one, each of
-// these does nothing.
+// these does nothing, except sounds: those the sound manager plays.
 //
 // The rest they reach directly: the advertisement network through the
 // service hub (or the mediation given to their set), the cheat switch and
@@ -31,7 +31,9 @@ class WardrobeHost {
   // cannot pay for; `onUnlocked` runs when the advertisement was watched.
   virtual void ShowUnlockView(std::shared_ptr<engine::Sprite> preview,
                               std::function<void()> onUnlocked) = 0;
-  virtual void PlaySound(Configs::SOUND_INDEX sound) = 0;
+  // The sound manager's cue (SFXManager::PlaySound) unless a host plays it
+  // elsewhere.
+  virtual void PlaySound(Configs::SOUND_INDEX sound);
 
  protected:
   WardrobeHost() = default;

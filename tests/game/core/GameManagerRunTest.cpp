@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Scheduler.h"
+#include "game/audio/SFXManager.h"
 #include "game/core/UserData.h"
 #include "tests/game/core/StartupFixture.h"
 
@@ -106,13 +107,49 @@ TEST_F(PlayTest, APausedGameDelaysTheSceneCallback) {
 
 // --- Pause ------------------------------------------------------------------------------
 
-TEST_F(PlayTest, PausingStopsGameTimeAndHoldsTheSound) {
+TEST_F(PlayTest, PausingStopsGameTimeAndHoldsOnlyTheVoiceAndPropSounds) {
+  game::SFXManager* sfx = game::SFXManager::Instance();
+  ASSERT_NE(sfx, nullptr) << "the sound manager is on the start-up scene's object";
+  sfx->SetUpMusicBg(0);
+  sfx->PlayDialog(sfx->listSound()[0]);
+  sfx->PlayScriptedAudio(sfx->listSound()[1]);
   manager().PauseGame(true);
   EXPECT_FLOAT_EQ(rt_.time().timeScale, 0.0f);
-  EXPECT_TRUE(rt_.audio().paused());
+  sfx->PlaySound(Configs::SOUND_INDEX::FLIP);
+  EXPECT_FALSE(rt_.audio().paused()) << "never the whole mix";
+  EXPECT_TRUE(rt_.audio().voice().isPaused());
+  EXPECT_TRUE(rt_.audio().props().isPaused());
+  EXPECT_TRUE(rt_.audio().music().isPlaying());
+  EXPECT_TRUE(rt_.audio().effects().isPlaying());
   manager().PauseGame(false);
   EXPECT_FLOAT_EQ(rt_.time().timeScale, 1.0f);
-  EXPECT_FALSE(rt_.audio().paused());
+  EXPECT_TRUE(rt_.audio().voice().isPlaying());
+  EXPECT_TRUE(rt_.audio().props().isPlaying());
+}
+
+TEST_F(PlayTest, TheSoundSwitchReachesTheSoundManagerThroughTheAudioEvent) {
+  game::SFXManager* sfx = game::SFXManager::Instance();
+  ASSERT_NE(sfx, nullptr);
+  UserData::SetIsSound(false);
+  EXPECT_FLOAT_EQ(sfx->volume(), 1.0f) << "only the event tells it";
+  manager().EmitEvent(Configs::EVEN_TYPE::AUDIO_CHANGED);
+  EXPECT_FLOAT_EQ(sfx->volume(), 0.0f);
+  EXPECT_FLOAT_EQ(rt_.audio().voice().volume(), 0.0f);
+  EXPECT_FLOAT_EQ(rt_.audio().props().volume(), 0.0f);
+  UserData::SetIsSound(true);
+  manager().EmitEvent(Configs::EVEN_TYPE::AUDIO_CHANGED);
+  EXPECT_FLOAT_EQ(rt_.audio().voice().volume(), 1.0f);
+}
+
+TEST_F(PlayTest, TheStartUpSceneGivesTheSoundManagerEveryClip) {
+  const game::SFXManager* sfx = game::SFXManager::Instance();
+  ASSERT_NE(sfx, nullptr);
+  ASSERT_EQ(sfx->listSound().size(), static_cast<size_t>(Configs::SOUND_INDEX_COUNT));
+  for (const auto& clip : sfx->listSound()) ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(sfx->listSound()[static_cast<int>(Configs::SOUND_INDEX::PAPER_TEAR)]->name(),
+            "22_paper_tear.wav");
+  EXPECT_EQ(sfx->listBg().size(), 3u);
+  EXPECT_FALSE(sfx->listStarSFX().empty());
 }
 
 // --- Global events' follow-ups ------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SFXManager.h"
 #include "game/level/ScriptedEvent.h"
 #include "game/selection/DialogBubble.h"
 #include "tests/engine/audio/SoundBytes.h"
@@ -96,6 +97,10 @@ class SpokenBubbleTest : public DialogBubbleTest {
     rt_.SetResources(std::make_unique<engine::Resources>(
         engine::ResourcesOptions{.contentRoot = content_.path(), .audio = &rt_.audio()}));
     bubble_->SetVoiceClip("select_free");
+  }
+  void SetUp() override {
+    DialogBubbleTest::SetUp();
+    rt_.world().CreateObject("Sound").AddComponent<SFXManager>();  // the voice goes through it
   }
   // Seconds from the trigger until the bubble has closed and put itself away.
   double SecondsUntilClosed() {
