@@ -2,10 +2,9 @@
 // the start-up scene): every link and host its pieces call is given a real
 // receiver, and the requests reach them.
 //
-// Not checked here: the sound links (the hand's, the book's and the garment
-// host's sound player), which the sound manager fills; the book's collection
-// pages, which come with the collection; and the doll's remote lips switch,
-// which reads its default until remote configuration is in the game.
+// Not checked here: the book's collection pages, which come with the
+// collection, and the doll's remote lips switch, which reads its default
+// until remote configuration is in the game.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/level/GameController.h"
+#include "game/level/LevelWardrobeHost.h"
 #include "game/level/StoryData.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
@@ -69,6 +69,7 @@ TEST_F(LevelWiringTest, EveryLinkOfTheFirstLevelHasAReceiver) {
   const HandLinks& handLinks = hand->Links();
   EXPECT_TRUE(handLinks.isPopupShown);
   EXPECT_TRUE(handLinks.currentModel);
+  EXPECT_TRUE(handLinks.playSound);
 
   const BookLinks& links = book_->Links();
   const std::pair<bool, const char*> bookLinks[] = {
@@ -79,6 +80,7 @@ TEST_F(LevelWiringTest, EveryLinkOfTheFirstLevelHasAReceiver) {
       {static_cast<bool>(links.isShowingAds), "isShowingAds"},
       {static_cast<bool>(links.requestInterstitial), "requestInterstitial"},
       {static_cast<bool>(links.trackEvent), "trackEvent"},
+      {static_cast<bool>(links.playSound), "playSound"},
       {static_cast<bool>(links.showEmoteBubble), "showEmoteBubble"},
   };
   for (const auto& [set, name] : bookLinks) EXPECT_TRUE(set) << "book link " << name;
@@ -92,7 +94,10 @@ TEST_F(LevelWiringTest, EveryLinkOfTheFirstLevelHasAReceiver) {
     SCOPED_TRACE(page.name);
     ItemSets* set = page.create(rt_.world(), nullptr);
     ASSERT_NE(set, nullptr);
-    EXPECT_NE(set->Host(), nullptr) << "the garments' host";
+    ASSERT_NE(set->Host(), nullptr) << "the garments' host";
+    const auto* host = dynamic_cast<const LevelWardrobeHost*>(set->Host());
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->HasSoundPlayer()) << "the garments' sounds";
   }
 
   // The doll handed over by the selection sends her photo back to the level.
