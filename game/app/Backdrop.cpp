@@ -23,6 +23,16 @@ BackdropLook Backdrop::Home() {
           palette::WithAlpha(palette::kBlush, 0.7f)};
 }
 
+engine::BandLook Backdrop::Bands(const BackdropLook& look,
+                                 std::shared_ptr<const engine::Texture> painted) {
+  engine::BandLook bands;
+  bands.color = glm::mix(look.top, look.bottom, 0.5f);
+  bands.picture = std::move(painted);
+  bands.shade = palette::WithAlpha(palette::kKraft, 0.3f);
+  bands.shadow = palette::WithAlpha(palette::kInk, 0.3f);
+  return bands;
+}
+
 BackdropLook Backdrop::Battle() {
   return {palette::Hex(0xF4EEFA), palette::Hex(0xE6DDF4),
           palette::WithAlpha(palette::kLavender, 0.5f), palette::WithAlpha(palette::kViolet, 0.4f)};

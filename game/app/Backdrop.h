@@ -2,10 +2,16 @@
 // The paper backdrop behind a scene: a soft wash of diary paper with faint
 // ruled lines, far behind everything the main camera shows, large enough to
 // fill the view of any phone. Scenes place it with a BackdropBuilder.
+//
+// The same paper fills the bands a desktop window or monitor leaves beside
+// the game's portrait picture, a shade darker, with the game's picture
+// casting a soft shadow onto it, like a page lying on the diary.
 
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/render/Image.h"
+#include "engine/render/ScreenBands.h"
 
 namespace game {
 
@@ -31,6 +37,10 @@ class Backdrop {
   static BackdropLook Battle();
 
   static engine::Image Paint(const BackdropLook& look);
+  // The bands beside the game's picture in `look`, showing `painted` (the
+  // backdrop painted in that look) or, without it, the paper's colour.
+  static engine::BandLook Bands(const BackdropLook& look,
+                                std::shared_ptr<const engine::Texture> painted = nullptr);
 };
 
 }  // namespace game
