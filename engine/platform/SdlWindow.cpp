@@ -46,12 +46,14 @@ void SdlWindow::FitToDisplay(glm::ivec2 largest) {
   const std::optional<ScreenRect> usable = UsableArea(window_);
   if (!usable) return;
   // Once shown, the window manager has framed the window and says how
-  // thick the frame is (none without a window manager).
-  WindowBorders borders = kAssumedBorders;
-  if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom,
-                               &borders.right) != 0) {
-    borders = kAssumedBorders;
-  }
+  // thick the frame is. No frame at all is only believed without a window
+  // manager: with one, it may not have said yet.
+  WindowBorders borders;
+  const bool told = SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom,
+                                             &borders.right) == 0;
+  const bool frameless =
+      borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0;
+  if (!told || (frameless && WindowManagerRuns(window_))) borders = kAssumedBorders;
   const WindowPlacement placement = PlaceWindow(largest, *usable, borders);
   if (placement.position != position())
     SDL_SetWindowPosition(window_, placement.position.x, placement.position.y);
@@ -86,7 +88,7 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     RestoreByHand();
     return;
   }
-  if (fullscreen && !DesktopCarriesOutFullscreen(window_)) {
+  if (fullscreen && !WindowManagerRuns(window_)) {
     CoverDisplayByHand();
     return;
   }

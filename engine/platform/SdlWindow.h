@@ -22,8 +22,8 @@ namespace engine {
 
 class SdlWindow {
  public:
-  // What a window frame is assumed to take before the window manager says:
-  // a title bar of common height.
+  // What a window frame is assumed to take while the window manager has not
+  // said: a title bar of common height.
   static constexpr WindowBorders kAssumedBorders{.top = 40};
 
   // Opens a window of `size` points, centred on the display, or with

@@ -33,7 +33,7 @@ bool X11WindowManagerRuns(Display* display) {
 
 }  // namespace
 
-bool DesktopCarriesOutFullscreen(SDL_Window* window) {
+bool WindowManagerRuns(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info)) return true;

@@ -1,14 +1,15 @@
 #pragma once
-// Whether something on the desktop will carry out a window's switch to
-// desktop fullscreen. On X11 that is the window manager; a bare X server (a
-// kiosk, a virtual display in a test) has none, and SDL's request to it is
-// never answered: SDL then believes the window covers the screen while it
-// keeps its old size. Other systems always have their compositor.
+// Whether a window manager looks after the window: frames it, and carries
+// out its switch to desktop fullscreen. On X11 a bare X server (a kiosk, a
+// virtual display in a test) has none: SDL's fullscreen request is never
+// answered, so SDL believes the window covers the screen while it keeps its
+// old size, and the window has no frame. Other systems always have their
+// compositor.
 
 #include <SDL2/SDL.h>
 
 namespace engine {
 
-bool DesktopCarriesOutFullscreen(SDL_Window* window);
+bool WindowManagerRuns(SDL_Window* window);
 
 }  // namespace engine
