@@ -18,3 +18,6 @@ endif()
 if(PDD_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
 endif()
+# The desktop window asks the X server whether a window manager runs (see
+# engine/platform/WindowManagerCheck.h); without Xlib it assumes one does.
+find_package(X11)

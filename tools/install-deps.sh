@@ -8,9 +8,11 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libasound2-dev # the sound library's messages go to our log instead of the terminal
+  libx11-dev # asks the X server whether a window manager will do fullscreen
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin xvfb xauth
+  xdotool # presses keys in a window on the virtual display when checking the window by hand
   fonts-dejavu-core fonts-noto-core fonts-comfortaa
   espeak-ng # speaks the voice lines at build time; the game builds and runs without it
 )

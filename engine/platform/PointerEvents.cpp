@@ -21,11 +21,9 @@ void PointerEvents::Release(glm::vec2 at) {
 }
 
 WindowRequest PointerEvents::Handle(const SDL_Event& event, const WindowGeometry& geometry) {
-  auto mouseAt = [&](int x, int y) {
-    return WindowPointToScreen(glm::vec2(x, y), geometry.windowSize, geometry.drawableSize);
-  };
+  auto mouseAt = [&](int x, int y) { return WindowPointToScreen(glm::vec2(x, y), geometry); };
   auto fingerAt = [&](const SDL_TouchFingerEvent& f) {
-    return FingerToScreen(glm::vec2(f.x, f.y), geometry.drawableSize);
+    return FingerToScreen(glm::vec2(f.x, f.y), geometry);
   };
   switch (event.type) {
     case SDL_QUIT:
@@ -55,12 +53,17 @@ WindowRequest PointerEvents::Handle(const SDL_Event& event, const WindowGeometry
           pressed()) {
         return WindowRequest::None;
       }
-      mouseDown_ = true;
-      Press(mouseAt(event.button.x, event.button.y));
+      if (const ScreenPoint at = mouseAt(event.button.x, event.button.y); at.inGame) {
+        mouseDown_ = true;
+        Press(at.position);
+      }
       return WindowRequest::None;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) return WindowRequest::None;
-      Move(mouseAt(event.motion.x, event.motion.y));
+      // A hovering mouse over a band is not over the game; a held one drags
+      // along the game's edge.
+      if (const ScreenPoint at = mouseAt(event.motion.x, event.motion.y); at.inGame || mouseDown_)
+        Move(at.position);
       return WindowRequest::None;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
@@ -68,21 +71,23 @@ WindowRequest PointerEvents::Handle(const SDL_Event& event, const WindowGeometry
         return WindowRequest::None;
       }
       mouseDown_ = false;
-      Release(mouseAt(event.button.x, event.button.y));
+      Release(mouseAt(event.button.x, event.button.y).position);
       return WindowRequest::None;
     case SDL_FINGERDOWN:
       if (pressed()) return WindowRequest::None;
-      finger_ = event.tfinger.fingerId;
-      Press(fingerAt(event.tfinger));
+      if (const ScreenPoint at = fingerAt(event.tfinger); at.inGame) {
+        finger_ = event.tfinger.fingerId;
+        Press(at.position);
+      }
       return WindowRequest::None;
     case SDL_FINGERMOTION:
       if (finger_ != event.tfinger.fingerId) return WindowRequest::None;
-      Move(fingerAt(event.tfinger));
+      Move(fingerAt(event.tfinger).position);
       return WindowRequest::None;
     case SDL_FINGERUP:
       if (finger_ != event.tfinger.fingerId) return WindowRequest::None;
       finger_.reset();
-      Release(fingerAt(event.tfinger));
+      Release(fingerAt(event.tfinger).position);
       return WindowRequest::None;
     default:
       return WindowRequest::None;

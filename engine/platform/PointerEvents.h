@@ -2,6 +2,11 @@
 // Turns SDL's mouse and touch events into the one primary pointer Input
 // knows, and reports the window events the backend acts on.
 //
+// Positions go through the game's screen area (PointerMapping): a press in a
+// band beside the game is not a press in the game and is dropped, and a drag
+// that wanders into a band stays at the game's edge, as a finger would at
+// the edge of a phone.
+//
 // SDL also sends mouse events made up from touches; those are ignored so a
 // tap is not seen twice. While the mouse button or a finger is down, other
 // fingers and the other device are ignored: the game is played with one
@@ -13,16 +18,13 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "engine/platform/PointerMapping.h"
+
 namespace engine {
 
 class Input;
 
 enum class WindowRequest { None, Quit, ToggleFullscreen, Resized };
-
-struct WindowGeometry {
-  glm::ivec2 windowSize{0};    // points
-  glm::ivec2 drawableSize{0};  // pixels
-};
 
 class PointerEvents {
  public:

@@ -41,13 +41,19 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
     headlessGuard = std::make_unique<DummyVideoDriver>();
     device = GraphicsDevice::CreateOffscreen(options.headlessSize);
   } else {
+    // A size the player asked for is kept; the usual size gives way to a
+    // small display.
+    const bool fitToDisplay = !options.windowSize;
     const glm::ivec2 size = options.windowSize.value_or(WindowSizeSetting(runtime.store()));
-    window = SdlWindow::Open(options.title, size);
+    window = SdlWindow::Open(options.title, size, fitToDisplay);
     if (!window) return nullptr;
     device = GraphicsDevice::CreateForWindow(window->get(), window);
+    if (device && fitToDisplay) window->FitToDisplay(size);
   }
   if (!device) return nullptr;
-  RenderSystem::Install(runtime, std::make_unique<RenderSystem>(std::move(device)));
+  RenderSystem& render =
+      RenderSystem::Install(runtime, std::make_unique<RenderSystem>(std::move(device)));
+  render.SetPictureShape(options.pictureShape);
   if (options.headless && !options.headlessDrawsEveryFrame) runtime.SetDrawHook(nullptr);
   std::unique_ptr<SdlPlatform> platform(
       new SdlPlatform(runtime, std::move(headlessGuard), std::move(window)));
@@ -58,16 +64,18 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
 WindowGeometry SdlPlatform::Geometry() const {
   WindowGeometry geometry;
   if (window_) geometry.windowSize = window_->size();
-  if (RenderSystem* render = runtime_.render())
+  if (RenderSystem* render = runtime_.render()) {
     geometry.drawableSize = render->device().outputSize();
+    geometry.screenArea = render->ScreenArea();
+  }
   return geometry;
 }
 
 void SdlPlatform::SyncScreenSize() {
-  const glm::ivec2 drawable = Geometry().drawableSize;
-  if (drawable.x <= 0 || drawable.y <= 0) return;
-  runtime_.screen().width = drawable.x;
-  runtime_.screen().height = drawable.y;
+  const glm::ivec2 screen = Geometry().screenArea.size;
+  if (screen.x <= 0 || screen.y <= 0) return;
+  runtime_.screen().width = screen.x;
+  runtime_.screen().height = screen.y;
 }
 
 void SdlPlatform::FeedKey(SDL_Keycode key) {
@@ -92,8 +100,7 @@ bool SdlPlatform::Handle(const SDL_Event& event, const WindowGeometry& geometry)
         spdlog::info("Fullscreen asked for, but a headless run has no window");
         break;
       }
-      SetFullscreen(!fullscreen());
-      spdlog::info("Fullscreen {}", fullscreen() ? "on" : "off");
+      ToggleFullscreen();
       break;
     case WindowRequest::Resized:
     case WindowRequest::None:
@@ -110,7 +117,8 @@ bool SdlPlatform::PumpEvents() {
   if (headless()) return keepRunning;  // no window, no events of its own
   SDL_Event event;
   while (SDL_PollEvent(&event)) keepRunning = Handle(event, geometry) && keepRunning;
-  // After resizes and fullscreen switches the drawable size is the truth.
+  // After resizes and fullscreen switches the drawable size is the truth,
+  // and the game's picture is fitted into it again.
   SyncScreenSize();
   return keepRunning;
 }
@@ -147,6 +155,17 @@ bool SdlPlatform::SaveScreenshot(const std::filesystem::path& file) {
 
 glm::ivec2 SdlPlatform::windowSize() const {
   return window_ ? window_->size() : glm::ivec2(0);
+}
+
+glm::ivec2 SdlPlatform::windowPosition() const {
+  return window_ ? window_->position() : glm::ivec2(0);
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  if (!window_) return;
+  SetFullscreen(!fullscreen());
+  spdlog::info("Fullscreen {}: the window is {}x{}", fullscreen() ? "on" : "off", window_->size().x,
+               window_->size().y);
 }
 
 bool SdlPlatform::fullscreen() const {

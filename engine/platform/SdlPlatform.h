@@ -3,15 +3,19 @@
 // picture), SDL events fed to Input, the renderer installed into the
 // runtime, and frame pacing.
 //
-// Windowed: a resizable window, 540x960 points unless the saved setting or
-// the options say otherwise; F11 toggles fullscreen; closing the window ends
-// the run. The screen size the runtime reports is the window's drawable size
-// in pixels. Frames are paced at the target rate with vsync off and measured,
-// at most 0.1 s each.
+// Windowed: a resizable window of the size the options ask for, else the
+// saved setting or 540x960 points made small enough for the display's usable
+// area (PlaceWindow); F11 toggles fullscreen both ways; closing the window
+// ends the run. Frames are paced at the target rate with vsync off and
+// measured, at most 0.1 s each.
 // Headless: no window, no display and no SDL video at all (see
 // DummyVideoDriver); the software renderer draws into an offscreen picture of
 // the headless size, there are no events, and every frame lasts exactly
 // 1/60 s.
+// Either way the game's picture keeps its shape (9:16) inside whatever the
+// output is, with bands beside it (RenderSystem, ScreenFit): the screen size
+// the runtime reports is that picture's size in pixels, and the pointer is
+// mapped into it.
 //
 // Make the runtime first and destroy this first; the renderer installed into
 // the runtime keeps the window open until the runtime is gone.
@@ -39,6 +43,8 @@ struct PlatformOptions {
   // Window size in points; empty uses the saved setting, else the default.
   std::optional<glm::ivec2> windowSize;
   glm::ivec2 headlessSize{1080, 1920};
+  // The shape the game's picture keeps in any window; (0, 0) fills it.
+  glm::ivec2 pictureShape{9, 16};
   // Headless runs draw the screen only when somebody looks at it (a
   // screenshot): the software renderer costs tens of milliseconds per phone
   // frame, and nobody sees the others. Cameras asked to render once into a
@@ -74,6 +80,7 @@ class SdlPlatform final : public Platform {
 
   // Windowed only; headless runs report (0, 0) and ignore the switch.
   glm::ivec2 windowSize() const;
+  glm::ivec2 windowPosition() const;
   bool fullscreen() const;
   void SetFullscreen(bool fullscreen);
 
@@ -81,6 +88,7 @@ class SdlPlatform final : public Platform {
   SdlPlatform(Runtime& runtime, std::unique_ptr<DummyVideoDriver> headlessGuard,
               std::shared_ptr<SdlWindow> window);
   WindowGeometry Geometry() const;
+  void ToggleFullscreen();
   void SyncScreenSize();
   // Acts on one event; false when it asks the run to end.
   bool Handle(const SDL_Event& event, const WindowGeometry& geometry);

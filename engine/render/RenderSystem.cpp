@@ -32,11 +32,17 @@ RenderSystem* RenderSystem::Current() {
   return runtime ? runtime->render() : nullptr;
 }
 
+ScreenRect RenderSystem::ScreenArea() const {
+  return FitPicture(device_->outputSize(), pictureShape_);
+}
+
 void RenderSystem::DrawFrame(const World& world, Screen& screen, bool present) {
   const glm::ivec2 output = device_->outputSize();
-  screen.width = output.x;
-  screen.height = output.y;
-  scene_.DrawFrame(world);
+  const ScreenRect area = FitPicture(output, pictureShape_);
+  screen.width = area.size.x;
+  screen.height = area.size.y;
+  scene_.DrawFrame(world, area);
+  bands_.Paint(*device_, output, area);
   if (present) device_->Present();
 }
 

@@ -5,14 +5,19 @@
 // The backend makes one and hands it to the runtime with Install; game code
 // reaches it as Runtime::Current().render() (or RenderSystem::Current()),
 // which is null in runs that draw nothing. The screen target is the device's
-// own output: the window, or the offscreen picture of a headless run.
+// own output: the window, or the offscreen picture of a headless run. With a
+// picture shape set, the game's screen is the largest area of that shape in
+// the output (ScreenFit) and the bands beside it are painted by bands();
+// without one, the screen is the whole output.
 
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/core/ScreenFit.h"
 #include "engine/render/BlurCache.h"
 #include "engine/render/Image.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/ScreenBands.h"
 
 namespace engine {
 
@@ -41,15 +46,24 @@ class RenderSystem {
 
   GraphicsDevice& device() { return *device_; }
   BlurCache& blurs() { return blurs_; }
+  ScreenBands& bands() { return bands_; }
 
-  // One frame: brings `screen` to the output size (the output decides it),
-  // draws every camera and the overlay, and shows the result unless asked
-  // not to.
+  // The shape (width to height) the game's picture keeps whatever the
+  // output's shape; (0, 0), the default, fills the output.
+  void SetPictureShape(glm::ivec2 shape) { pictureShape_ = shape; }
+  glm::ivec2 pictureShape() const { return pictureShape_; }
+  // Where the game's screen lies in the output now, in output pixels.
+  ScreenRect ScreenArea() const;
+
+  // One frame: brings `screen` to the size of the screen area (the output
+  // decides it), draws every camera and the overlay into that area, paints
+  // the bands around it and shows the result unless asked not to.
   void DrawFrame(const World& world, Screen& screen, bool present = true);
   // Draws `camera` into `target` now, even if the camera is disabled.
   void RenderCameraOnce(Camera& camera, RenderTexture& target);
-  // What the screen shows. Offscreen that is the last frame; on a window the
-  // picture is only defined before it is presented (see DrawFrame).
+  // What the whole output shows, bands included. Offscreen that is the last
+  // frame; on a window the picture is only defined before it is presented
+  // (see DrawFrame).
   Image ReadScreen();
 
   const FrameStats& lastFrame() const { return scene_.lastFrame(); }
@@ -58,6 +72,8 @@ class RenderSystem {
   std::unique_ptr<GraphicsDevice> device_;
   BlurCache blurs_;
   SceneRenderer scene_;
+  ScreenBands bands_;
+  glm::ivec2 pictureShape_{0};
 };
 
 }  // namespace engine

@@ -43,10 +43,17 @@ void Accumulate(DrawStats& into, const DrawStats& add) {
 
 }  // namespace
 
-void SceneRenderer::DrawFrame(const World& world) {
+void SceneRenderer::DrawFrame(const World& world, const ScreenRect& screenArea) {
   stats_ = {};
   queue_.Gather(world);
   device_.SetTarget(nullptr);
+  // Everything the game draws on the screen lands in its area: SDL keeps
+  // this viewport for the screen while render textures are drawn in
+  // between, and a clear still wipes the whole output (the bands are
+  // painted after the frame).
+  const SDL_Rect viewport{screenArea.origin.x, screenArea.origin.y, screenArea.size.x,
+                          screenArea.size.y};
+  SDL_RenderSetViewport(device_.renderer(), &viewport);
   Clear(device_.renderer(), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   for (Camera* camera : Camera::AllInDrawOrder(world)) {
     if (RenderTexture* texture = TargetOf(*camera)) {
@@ -56,11 +63,12 @@ void SceneRenderer::DrawFrame(const World& world) {
       DrawCamera(*camera, queue_, target, texture->size());
       texture->MarkDrawn();
     } else {
-      DrawCamera(*camera, queue_, nullptr, device_.outputSize());
+      DrawCamera(*camera, queue_, nullptr, screenArea.size);
     }
   }
-  DrawOverlay();
+  DrawOverlay(screenArea.size);
   device_.SetTarget(nullptr);
+  SDL_RenderSetViewport(device_.renderer(), nullptr);
   blurs_.EndFrame();
 }
 
@@ -98,12 +106,11 @@ void SceneRenderer::DrawCamera(Camera& camera, RenderQueue& queue, SDL_Texture* 
   Accumulate(stats_.geometry, context.stats());
 }
 
-void SceneRenderer::DrawOverlay() {
+void SceneRenderer::DrawOverlay(glm::ivec2 screenSize) {
   const std::vector<Renderable*>& drawables = queue_.ForOverlay();
   if (drawables.empty()) return;
   DeviceGeometrySink sink(device_, nullptr);
-  TargetDrawContext context(nullptr, ViewProjection::ForOverlay(device_.outputSize()), sink,
-                            blurs_);
+  TargetDrawContext context(nullptr, ViewProjection::ForOverlay(screenSize), sink, blurs_);
   for (Renderable* renderable : drawables) renderable->Draw(context);
   sink.Flush();
   stats_.renderablesDrawn += static_cast<int>(drawables.size());

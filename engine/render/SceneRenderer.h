@@ -2,11 +2,14 @@
 // Draws a frame: every enabled camera, lowest depth first, each into the
 // screen or into its CameraTarget texture and cleared by its clear flags,
 // then the screen-overlay renderables over everything, in screen pixels.
-// The screen is cleared to opaque black first, so a frame without cameras
-// shows black rather than the previous frame.
+// The screen is the game's area of the output (see ScreenFit); its pixels
+// start at the area's top-left. The output is cleared to opaque black
+// first, so a frame without cameras shows black rather than the previous
+// frame.
 
 #include <glm/glm.hpp>
 
+#include "engine/core/ScreenFit.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/TargetDrawContext.h"
 
@@ -31,7 +34,7 @@ class SceneRenderer {
  public:
   SceneRenderer(GraphicsDevice& device, BlurCache& blurs) : device_(device), blurs_(blurs) {}
 
-  void DrawFrame(const World& world);
+  void DrawFrame(const World& world, const ScreenRect& screenArea);
   // Draws `camera` into `target` now, enabled or not; uses its own queue so it
   // may be called from inside a frame.
   void DrawCameraInto(Camera& camera, RenderTexture& target);
@@ -40,7 +43,7 @@ class SceneRenderer {
 
  private:
   void DrawCamera(Camera& camera, RenderQueue& queue, SDL_Texture* target, glm::ivec2 size);
-  void DrawOverlay();
+  void DrawOverlay(glm::ivec2 screenSize);
 
   GraphicsDevice& device_;
   BlurCache& blurs_;

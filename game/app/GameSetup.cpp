@@ -5,8 +5,10 @@
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "game/app/BackdropBands.h"
 #include "game/core/Configs.h"
 
 namespace game {
@@ -26,6 +28,10 @@ bool InstantiateScene(engine::World& world, engine::Resources* resources, std::s
 }
 
 void GameSetup::Start() {
+  // Until a scene lays its own paper there (the loading screen has none),
+  // the bands beside the game's picture are the diary's paper colour.
+  if (engine::RenderSystem* render = runtime_.render())
+    render->bands().setLook(BackdropBands::PaperLook());
   auto& scenes = runtime_.scenes();
   engine::Runtime* runtime = &runtime_;
   const auto fromContent = [runtime](std::string_view path) {

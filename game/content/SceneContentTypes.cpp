@@ -5,6 +5,7 @@
 #include "engine/content/Prefab.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/app/BackdropBands.h"
 #include "game/app/LevelSetup.h"
 #include "game/app/MainCameraFit.h"
 #include "game/content/GameContentTypes.h"
@@ -76,6 +77,7 @@ void RegisterObjectsManager(engine::ComponentRegistry& types) {
 
 // The pieces of the main and battle scenes that are made by code.
 void RegisterSceneBuilders(engine::ComponentRegistry& types) {
+  types.RegisterComponent<BackdropBands>("BackdropBands");
   types.RegisterComponent<MainCameraFit>("MainCameraFit")
       .Field("fieldOfView", &MainCameraFit::fieldOfView)
       .Field("tallFieldOfView", &MainCameraFit::tallFieldOfView)

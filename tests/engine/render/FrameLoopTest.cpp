@@ -136,6 +136,60 @@ TEST(HeadlessPlatformTest, DrawsOffscreenAtFixedStepsAndSavesScreenshots) {
   EXPECT_TRUE(test::ColorNear(shot->Get(5, 5), test::kOpaqueBlack));
 }
 
+TEST(HeadlessPlatformTest, AnOutputOfAnotherShapeShowsTheFittedPictureBetweenBands) {
+  struct Case {
+    const char* name;
+    glm::ivec2 output;
+    ScreenRect game;
+  };
+  const Case cases[] = {
+      {"wide", {300, 192}, {{96, 0}, {108, 192}}},
+      {"tall", {108, 250}, {{0, 29}, {108, 192}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Runtime rt;
+    PlatformOptions options;
+    options.headless = true;
+    options.headlessSize = c.output;
+    std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(rt, options);
+    ASSERT_TRUE(platform);
+    EXPECT_EQ(rt.render()->ScreenArea(), c.game);
+    EXPECT_EQ(glm::ivec2(rt.screen().width, rt.screen().height), c.game.size);
+    BandLook bands;
+    bands.color = {0, 0, 1, 1};
+    rt.render()->bands().setLook(bands);
+
+    GameObject& cameraObject = rt.world().CreateObject("Camera");
+    cameraObject.transform().setPosition({0, 0, -65});
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    camera.setFieldOfView(50.0f);
+    camera.setClearColor({1, 1, 1, 1});
+    // A red square centred at world (5, 5): it must land where the camera
+    // says, counted from the game's corner, not the output's.
+    GameObject& red = rt.world().CreateObject("Red");
+    red.transform().setPosition({5, 5, 0});
+    red.AddComponent<SpriteRenderer>().setSprite(
+        Sprite::Create(test::SolidTexture(test::kRed), 20.0f));
+    EXPECT_EQ(RunFrames(rt, *platform, 1, {}), 0);
+
+    TempFolder folder;
+    ASSERT_TRUE(platform->SaveScreenshot(folder / "shot.png"));
+    const std::optional<Image> shot = Image::Load(folder / "shot.png");
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(glm::ivec2(shot->width, shot->height), c.output);
+    const glm::vec2 onScreen(camera.WorldToScreenPoint({5, 5, 0}));
+    const glm::ivec2 pixel(c.game.origin.x + static_cast<int>(onScreen.x),
+                           c.game.origin.y + c.game.size.y - 1 - static_cast<int>(onScreen.y));
+    EXPECT_TRUE(test::ColorNear(shot->Get(pixel.x, pixel.y), test::kRed));
+    const glm::ivec2 centre = c.game.origin + c.game.size / 2;
+    EXPECT_TRUE(test::ColorNear(shot->Get(centre.x, centre.y), test::kWhite));
+    // The bands, beyond the reach of the game's shadow.
+    EXPECT_TRUE(test::ColorNear(shot->Get(1, 1), test::kBlue));
+    EXPECT_TRUE(test::ColorNear(shot->Get(c.output.x - 2, c.output.y - 2), test::kBlue));
+  }
+}
+
 TEST(HeadlessPlatformTest, KeepsSdlVideoOnTheDummyDriverWhileItRuns) {
   const char* before = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const std::string previous = before ? before : "";

@@ -14,27 +14,61 @@
 namespace engine {
 namespace {
 
-struct MappingCase {
-  std::string name;
-  glm::vec2 point;
-  glm::ivec2 window;
-  glm::ivec2 drawable;
-  glm::vec2 screen;
-};
+// The geometry of a window of `window` points drawing `drawable` pixels, the
+// game's 9:16 picture fitted into it.
+WindowGeometry Fitted(glm::ivec2 window, glm::ivec2 drawable) {
+  return {window, drawable, FitPicture(drawable, {9, 16})};
+}
 
-TEST(PointerMappingTest, WindowPointsBecomePixelsFromTheBottomLeft) {
-  const std::vector<MappingCase> cases = {
-      {"top-left corner", {0, 0}, {540, 960}, {540, 960}, {0, 960}},
-      {"bottom-right corner", {540, 960}, {540, 960}, {540, 960}, {540, 0}},
-      {"middle", {270, 480}, {540, 960}, {540, 960}, {270, 480}},
-      {"high-density display", {100, 200}, {540, 960}, {1080, 1920}, {200, 1520}},
-      {"window stretched wide", {300, 100}, {600, 960}, {600, 960}, {300, 860}},
+TEST(PointerMappingTest, WindowPointsBecomePixelsOfTheGameFromItsBottomLeft) {
+  struct Case {
+    std::string name;
+    glm::vec2 point;
+    WindowGeometry geometry;
+    glm::vec2 screen;
+    bool inGame;
   };
-  for (const MappingCase& c : cases) {
-    EXPECT_EQ(WindowPointToScreen(c.point, c.window, c.drawable), c.screen) << c.name;
+  const std::vector<Case> cases = {
+      {"top-left corner", {0, 0}, Fitted({540, 960}, {540, 960}), {0, 960}, true},
+      {"last pixel", {539, 959}, Fitted({540, 960}, {540, 960}), {539, 1}, true},
+      {"middle", {270, 480}, Fitted({540, 960}, {540, 960}), {270, 480}, true},
+      {"high-density display", {100, 200}, Fitted({540, 960}, {1080, 1920}), {200, 1520}, true},
+      // 1000x900: a 507x900 picture from x = 246.
+      {"wide window, picture's left edge",
+       {246, 0},
+       Fitted({1000, 900}, {1000, 900}),
+       {0, 900},
+       true},
+      {"wide window, middle", {500, 450}, Fitted({1000, 900}, {1000, 900}), {254, 450}, true},
+      {"wide window, left band", {100, 450}, Fitted({1000, 900}, {1000, 900}), {0, 450}, false},
+      {"wide window, right band", {753, 300}, Fitted({1000, 900}, {1000, 900}), {507, 600}, false},
+      // 450x950: a 450x800 picture from y = 75.
+      {"tall window, picture's top", {225, 75}, Fitted({450, 950}, {450, 950}), {225, 800}, true},
+      {"tall window, top band", {225, 20}, Fitted({450, 950}, {450, 950}), {225, 800}, false},
+      {"tall window, bottom band", {10, 900}, Fitted({450, 950}, {450, 950}), {10, 0}, false},
+      // A 1366x768 monitor in fullscreen: 432x768 from x = 467.
+      {"fullscreen laptop", {683, 384}, Fitted({1366, 768}, {1366, 768}), {216, 384}, true},
+      {"no picture shape", {300, 100}, {{600, 960}, {600, 960}, {}}, {300, 860}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScreenPoint at = WindowPointToScreen(c.point, c.geometry);
+    EXPECT_EQ(at.position, c.screen);
+    EXPECT_EQ(at.inGame, c.inGame);
   }
-  EXPECT_EQ(FingerToScreen({0.25f, 0.25f}, {1080, 1920}), glm::vec2(270, 1440));
-  EXPECT_EQ(FingerToScreen({1, 1}, {1080, 1920}), glm::vec2(1080, 0));
+}
+
+TEST(PointerMappingTest, FingersLandInTheGameOrInABand) {
+  const WindowGeometry phone = Fitted({540, 960}, {1080, 1920});
+  EXPECT_EQ(FingerToScreen({0.25f, 0.25f}, phone).position, glm::vec2(270, 1440));
+  EXPECT_EQ(FingerToScreen({1, 1}, phone).position, glm::vec2(1080, 0));
+  const WindowGeometry wide = Fitted({1000, 900}, {1000, 900});
+  const ScreenPoint middle = FingerToScreen({0.5f, 0.5f}, wide);
+  EXPECT_TRUE(middle.inGame);
+  EXPECT_EQ(middle.position, glm::vec2(254, 450));
+  const ScreenPoint band = FingerToScreen({0.9f, 0.5f}, wide);
+  EXPECT_FALSE(band.inGame);
+  EXPECT_EQ(band.position, glm::vec2(507, 450));
 }
 
 class PointerEventsTest : public testing::Test {
@@ -84,7 +118,7 @@ class PointerEventsTest : public testing::Test {
   Input input_;
   PointerEvents pointer_{input_};
   // A half-size window on a double-density display: 2 pixels per point.
-  WindowGeometry geometry_{{540, 960}, {1080, 1920}};
+  WindowGeometry geometry_ = Fitted({540, 960}, {1080, 1920});
 };
 
 TEST_F(PointerEventsTest, MouseDragPressesMovesAndReleasesInScreenPixels) {
@@ -132,6 +166,37 @@ TEST_F(PointerEventsTest, SecondFingerAndOtherButtonsAreIgnored) {
   input_.BeginFrame();
   EXPECT_TRUE(input_.GetMouseButton()) << "the first finger is still down";
   EXPECT_EQ(input_.mousePosition(), glm::vec2(108, 1728));
+}
+
+TEST_F(PointerEventsTest, PressesInABandAreOutsideTheGame) {
+  // 1000x900: the game's 507x900 picture lies from x = 246 to 753.
+  geometry_ = Fitted({1000, 900}, {1000, 900});
+  Send(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 450));
+  Send(MouseMove(120, 450));
+  Send(MouseButton(SDL_MOUSEBUTTONUP, 120, 450));
+  Send(Finger(SDL_FINGERDOWN, 3, 0.95f, 0.5f));
+  Send(Finger(SDL_FINGERUP, 3, 0.95f, 0.5f));
+  for (int frame = 0; frame < 3; ++frame) {
+    input_.BeginFrame();
+    EXPECT_FALSE(input_.GetMouseButtonDown() || input_.GetMouseButton() ||
+                 input_.GetMouseButtonUp())
+        << "frame " << frame;
+  }
+  EXPECT_FALSE(pointer_.pressed());
+  EXPECT_EQ(input_.mousePosition(), glm::vec2(0)) << "hovering over a band moves nothing";
+
+  // A drag that starts in the game and leaves it stays at the game's edge.
+  Send(MouseButton(SDL_MOUSEBUTTONDOWN, 500, 450));
+  input_.BeginFrame();
+  EXPECT_TRUE(input_.GetMouseButtonDown());
+  EXPECT_EQ(input_.mousePosition(), glm::vec2(254, 450));
+  Send(MouseMove(900, 100));
+  input_.BeginFrame();
+  EXPECT_EQ(input_.mousePosition(), glm::vec2(507, 800));
+  Send(MouseButton(SDL_MOUSEBUTTONUP, 20, 890));
+  input_.BeginFrame();
+  EXPECT_TRUE(input_.GetMouseButtonUp());
+  EXPECT_EQ(input_.mousePosition(), glm::vec2(0, 10));
 }
 
 TEST_F(PointerEventsTest, LosingFocusEndsAPress) {

@@ -93,5 +93,92 @@ TEST(WindowSmokeTest, PhotoOnTheWindowRendererKeepsStraightAlpha) {
   EXPECT_TRUE(test::ColorNear(frame.Get(2, 2), test::kWhite));
 }
 
+// Presses a key the way the window system delivers it: into SDL's queue,
+// for the next PumpEvents.
+void PressKey(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+ScreenRect UsableBounds() {
+  SDL_Rect usable{};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  return {{usable.x, usable.y}, {usable.w, usable.h}};
+}
+
+TEST(WindowSmokeTest, TheUsualWindowFitsTheDisplaysUsableArea) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY to open a window on";
+  RuntimeOptions runtimeOptions;
+  runtimeOptions.headless = false;
+  Runtime rt(runtimeOptions);
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(rt, {});
+  ASSERT_TRUE(platform);
+  const ScreenRect usable = UsableBounds();
+  const glm::ivec2 size = platform->windowSize();
+  const glm::ivec2 at = platform->windowPosition();
+  SCOPED_TRACE(testing::Message() << "usable " << usable.size.x << "x" << usable.size.y
+                                  << ", window " << size.x << "x" << size.y << " at " << at.x << ","
+                                  << at.y);
+  EXPECT_LE(size.x, SdlPlatform::kDefaultWindowWidth);
+  EXPECT_LE(size.y, SdlPlatform::kDefaultWindowHeight);
+  EXPECT_EQ(size.x * 16, size.y * 9) << "portrait 9:16";
+  EXPECT_GE(at.x, usable.origin.x);
+  EXPECT_GE(at.y, usable.origin.y);
+  EXPECT_LE(at.x + size.x, usable.origin.x + usable.size.x);
+  EXPECT_LE(at.y + size.y, usable.origin.y + usable.size.y);
+  // The game's picture fills it: no band.
+  EXPECT_EQ(rt.render()->ScreenArea(), ScreenRect({0, 0}, rt.render()->device().outputSize()));
+}
+
+TEST(WindowSmokeTest, F11FillsTheScreenWithTheFittedPictureAndComesBack) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY to open a window on";
+  RuntimeOptions runtimeOptions;
+  runtimeOptions.headless = false;
+  Runtime rt(runtimeOptions);
+  PlatformOptions options;
+  options.windowSize = glm::ivec2(180, 320);
+  std::unique_ptr<SdlPlatform> platform = SdlPlatform::Create(rt, options);
+  ASSERT_TRUE(platform);
+  BandLook blue;
+  blue.color = {0, 0, 1, 1};
+  rt.render()->bands().setLook(blue);
+  GameObject& cameraObject = rt.world().CreateObject("Camera");
+  cameraObject.transform().setPosition({0, 0, -65});
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.setClearColor({1, 0, 0, 1});
+  const glm::ivec2 windowed = platform->windowSize();
+  const glm::ivec2 windowedAt = platform->windowPosition();
+  EXPECT_EQ(RunFrames(rt, *platform, 2, {}), 0);
+
+  SDL_Rect display{};
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+  PressKey(SDLK_F11);
+  EXPECT_EQ(RunFrames(rt, *platform, 2, {}), 0);
+  EXPECT_TRUE(platform->fullscreen());
+  EXPECT_EQ(platform->windowSize(), glm::ivec2(display.w, display.h));
+  const glm::ivec2 output = rt.render()->device().outputSize();
+  EXPECT_EQ(output, glm::ivec2(display.w, display.h)) << "the picture is drawn for the screen";
+  const ScreenRect area = FitPicture(output, {9, 16});
+  EXPECT_EQ(glm::ivec2(rt.screen().width, rt.screen().height), area.size);
+  rt.render()->DrawFrame(rt.world(), rt.screen(), /*present=*/false);
+  const Image full = rt.render()->ReadScreen();
+  ASSERT_EQ(glm::ivec2(full.width, full.height), output);
+  const glm::ivec2 middle = area.origin + area.size / 2;
+  EXPECT_TRUE(test::ColorNear(full.Get(middle.x, middle.y), test::kRed)) << "the game";
+  if (area.origin.x > 0) {
+    EXPECT_TRUE(test::ColorNear(full.Get(area.origin.x / 2, middle.y), test::kBlue)) << "a band";
+  }
+
+  PressKey(SDLK_F11);
+  EXPECT_EQ(RunFrames(rt, *platform, 2, {}), 0);
+  EXPECT_FALSE(platform->fullscreen());
+  EXPECT_EQ(platform->windowSize(), windowed);
+  EXPECT_EQ(platform->windowPosition(), windowedAt);
+  EXPECT_EQ(rt.render()->device().outputSize(), windowed);
+  EXPECT_EQ(glm::ivec2(rt.screen().width, rt.screen().height), windowed);
+}
+
 }  // namespace
 }  // namespace engine

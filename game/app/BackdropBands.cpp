@@ -1,0 +1,27 @@
+#include "game/app/BackdropBands.h"
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/Palette.h"
+
+namespace game {
+
+engine::BandLook BackdropBands::PaperLook(std::shared_ptr<const engine::Texture> picture) {
+  engine::BandLook bands;
+  bands.color = palette::kPaper;
+  bands.picture = std::move(picture);
+  bands.shade = palette::WithAlpha(palette::kKraft, 0.3f);
+  bands.shadow = palette::WithAlpha(palette::kInk, 0.3f);
+  return bands;
+}
+
+void BackdropBands::Awake() {
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (!render) return;
+  const engine::SpriteRenderer* renderer = GetComponent<engine::SpriteRenderer>();
+  const engine::Sprite* sprite = renderer ? renderer->sprite().get() : nullptr;
+  render->bands().setLook(PaperLook(sprite ? sprite->texture() : nullptr));
+}
+
+}  // namespace game
