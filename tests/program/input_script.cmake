@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(w ${WORK_DIR})
 
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 800 --data-dir ${w}/auto --verbose
+  COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 1100 --data-dir ${w}/auto --verbose
   OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the autoplay run exited with ${rc}:\n${err}")
@@ -37,10 +37,10 @@ file(WRITE ${w}/pick.txt
      "${tap}\n"
      "${drag}   # tears the sheet\n"
      "\n"
-     "760 shot ${w}/chosen.png\n"
-     "900 shot ${w}/torn.png\n")
+     "900 shot ${w}/chosen.png\n"
+     "1040 shot ${w}/torn.png\n")
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --seed 7 --frames 900 --data-dir ${w}/replay --input ${w}/pick.txt
+  COMMAND ${PAPERDOLL} --headless --seed 7 --frames 1040 --data-dir ${w}/replay --input ${w}/pick.txt
           --dump-prefs
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(NOT rc EQUAL 0)
