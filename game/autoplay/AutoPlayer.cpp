@@ -59,7 +59,7 @@ constexpr float BOOK_SCAN_TOP = -2.0f;
 // suspension, which breaks captured handles.
 
 bool Usable(const ItemWearable& item) {
-  return item.isActiveAndEnabled() && !item.IsLock() && !item.IsEquiped() && item.Collider();
+  return item.isActiveAndEnabled() && !item.IsLock() && !item.IsEquipped() && item.Collider();
 }
 
 // "X Y" of a screen point in input-script coordinates.
@@ -322,7 +322,7 @@ engine::Routine AutoPlayer::CarryToDoll(ItemWearable& item) {
   }
   {
     engine::Routine step = WaitFor("the doll to put the garment on",
-                                   [garment] { return garment && garment->IsEquiped(); });
+                                   [garment] { return garment && garment->IsEquipped(); });
     co_await step;
   }
   if (stuck_) co_return;
@@ -341,7 +341,7 @@ engine::Routine AutoPlayer::TakeOffAndPutBack() {
   BeginStep("taking a garment off the doll");
   engine::Handle<ItemWearable> garment;
   for (const engine::Handle<ItemWearable>& worn : worn_) {
-    if (worn && worn->IsEquiped()) garment = worn;
+    if (worn && worn->IsEquipped()) garment = worn;
   }
   if (!garment) {
     GiveUp("the doll wears nothing to take off");
@@ -358,7 +358,7 @@ engine::Routine AutoPlayer::TakeOffAndPutBack() {
   }
   {
     engine::Routine step =
-        WaitFor("the garment to come off", [garment] { return garment && !garment->IsEquiped(); });
+        WaitFor("the garment to come off", [garment] { return garment && !garment->IsEquipped(); });
     co_await step;
   }
   if (stuck_) co_return;
@@ -498,7 +498,7 @@ ItemWearable* AutoPlayer::ChooseGarment(int page) const {
   // that everything put on stays on.
   const auto clashes = [this](const ItemWearable& candidate) {
     for (const engine::Handle<ItemWearable>& worn : worn_) {
-      if (!worn || !worn->IsEquiped()) continue;
+      if (!worn || !worn->IsEquipped()) continue;
       if (worn->SlotID() == candidate.SlotID() || candidate.IsDress() || worn->IsDress()) {
         return true;
       }

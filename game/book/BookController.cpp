@@ -564,7 +564,7 @@ void BookController::OnClickItem(ItemWearable& item) {
   isDrag_ = false;
   HandController* hand = hand_.get();
   const bool handEmpty = hand == nullptr || hand->ItemHold() == nullptr;
-  if (item.IsEquiped()) {
+  if (item.IsEquipped()) {
     if (handEmpty && hand) {
       if (ModelController* model = hand->GetModel()) model->UnequipItem(item);
     }

@@ -50,7 +50,7 @@ std::vector<lesson::PageGarment> GarmentsShown(const BookController& book) {
     if (set == nullptr) continue;
     for (ItemWearable* item : set->GetAllItem()) {
       const engine::SpriteRenderer* renderer = item->Renderer();
-      if (renderer == nullptr || !item->isActiveAndEnabled() || item->IsEquiped()) continue;
+      if (renderer == nullptr || !item->isActiveAndEnabled() || item->IsEquipped()) continue;
       lesson::PageGarment garment;
       garment.box = renderer->bounds();
       garment.free = !item->IsLock() && item->Collider() && item->Collider()->enabled();
@@ -87,7 +87,7 @@ void BookController::TriggerTutorialStage(bool isClick) {
     case 2:
       if (holding) {
         const ModelController* model = hand->GetModel();
-        if (model && model->CheckInEquiqRangeByY(hand->TouchPos(), false)) {
+        if (model && model->CheckInEquipRangeByY(hand->TouchPos(), false)) {
           UserData::SetBookTutStage(3);
           StartTut3();
         }

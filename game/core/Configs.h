@@ -52,7 +52,7 @@ class Configs {
   // Kind of a doll-house furniture item or catalogue.
   enum class TYPE_ITEM_DOLL_HOUSE : int32_t {
     BATH_TUB = 0,
-    TOLLET = 1,
+    TOILET = 1,
     FACE_TUB = 2,
     MIRROR = 3,
     WALL = 4,
@@ -63,8 +63,8 @@ class Configs {
     TABLE = 9,
     SOFA = 10,
     LAMP = 11,
-    PICUTRE = 12,
-    HOURSE = 13,
+    PICTURE = 12,
+    HOUSE = 13,
     TOY = 14,
     TENT = 15,
     CARPET = 16,
@@ -141,7 +141,7 @@ class Configs {
     SCORE_MEDIUM = 15,
     SCORE_HIGH = 16,
     STORY_UNLOCKED = 17,
-    CONFETI = 18,
+    CONFETTI = 18,
     SCORE_PARTICLE = 19,
     LIPSTICK_OPEN = 20,
     LIPSTICK_CLOSE = 21,
@@ -158,7 +158,7 @@ class Configs {
   // Group of localized dialog texts; a dialog line is addressed by
   // (group, id).
   enum class LOCALIZE_TYPE : int32_t {
-    SELLECT = 0,  // doll-selection dialogs
+    SELECT = 0,  // doll-selection dialogs
     SCRIPTED_EVENT = 1,
     STORY = 2,
     EMOTE = 3,
@@ -167,7 +167,7 @@ class Configs {
   };
 
   // Kind of global event broadcast by the application manager.
-  enum class EVEN_TYPE : int32_t {
+  enum class EVENT_TYPE : int32_t {
     WIN = 0,
     RESET = 1,
     COIN_CHANGED = 2,
@@ -206,11 +206,11 @@ class Configs {
   static constexpr int TOTAL_REWARD = 7;  // days in the daily reward calendar
   // Seconds: default camera move and the pause between end-of-story steps.
   static constexpr float TRANSITION_TIME = 0.75f;
-  static constexpr float CAM_Z = -65.0f;               // main camera: story, book, battle
-  static constexpr float CAM_Z_DAILY = -65.0f;         // the diary's camera
-  static constexpr float MODEL_SCALE = 1.5f;           // a doll on stage
-  static constexpr float MODEL_SCALE_SELETED = 1.65f;  // a selected doll
-  // Added to MODEL_SCALE_SELETED while a doll stands on the tearing paper.
+  static constexpr float CAM_Z = -65.0f;                // main camera: story, book, battle
+  static constexpr float CAM_Z_DAILY = -65.0f;          // the diary's camera
+  static constexpr float MODEL_SCALE = 1.5f;            // a doll on stage
+  static constexpr float MODEL_SCALE_SELECTED = 1.65f;  // a selected doll
+  // Added to MODEL_SCALE_SELECTED while a doll stands on the tearing paper.
   static constexpr float MODEL_SCALE_BONUS = 0.02f;
 
   // The story (1..TOTAL_STORY) shown for a 1-based level: levels cycle

@@ -43,7 +43,7 @@ void GameManager::OnAwake() {
   runtime.time().targetFrameRate = 60;
   isDoneLoading_ = false;
   if (UserData::CurrentLevel() == 1) ResetTutorialsForFirstLevel();
-  LoadSpriteSistantDataPath();
+  LoadSpritePersistentDataPath();
   CheckNotiDollHouse();
   world().DontDestroyOnLoad(gameObject());
 }
@@ -174,23 +174,23 @@ void GameManager::CheckAOACondition() {
 
 // --- Global events -------------------------------------------------------------------
 
-void GameManager::EmitEvent(Configs::EVEN_TYPE eventType) {
+void GameManager::EmitEvent(Configs::EVENT_TYPE eventType) {
   switch (eventType) {
-    case Configs::EVEN_TYPE::WIN:
+    case Configs::EVENT_TYPE::WIN:
       onPlayerWin_.Invoke();
       return;
-    case Configs::EVEN_TYPE::RESET:
+    case Configs::EVENT_TYPE::RESET:
       // Nothing listens for a reset broadcast; the level controller resets
       // the cycle itself.
       return;
-    case Configs::EVEN_TYPE::COIN_CHANGED:
+    case Configs::EVENT_TYPE::COIN_CHANGED:
       onCoinChanged_.Invoke();
       if (UIManager* ui = UIManager::Instance()) ui->UpdateCoin();
       return;
-    case Configs::EVEN_TYPE::AUDIO_CHANGED:
+    case Configs::EVENT_TYPE::AUDIO_CHANGED:
       onAudioChange_.Invoke();
       return;
-    case Configs::EVEN_TYPE::REMOTE_FETCHED:
+    case Configs::EVENT_TYPE::REMOTE_FETCHED:
       onRemoteFetched_.Invoke();
       CheckAOACondition();
       return;
@@ -245,7 +245,7 @@ std::shared_ptr<engine::Sprite> GameManager::LoadSprite(const std::filesystem::p
   return WholeTextureSprite(engine::Texture::FromImage(std::move(*picture)));
 }
 
-void GameManager::LoadSpriteSistantDataPath(std::function<void()> callback) {
+void GameManager::LoadSpritePersistentDataPath(std::function<void()> callback) {
   const int copies = UserData::CaptureDoll();
   if (copies > 0) {
     // Every entry is the same latest photo: read it once and share the
@@ -295,7 +295,7 @@ void GameManager::ActiveNotiDollHouse(bool isActive) {
   if (engine::GameObject* badge = noti_.get()) badge->SetActive(isActive);
 }
 
-void GameManager::OnCLickSkipStory() {
+void GameManager::OnClickSkipStory() {
   UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
 }
 

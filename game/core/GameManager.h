@@ -72,7 +72,7 @@ class GameManager : public Singleton<GameManager> {
   // Broadcasts one global event to its subscribers, then its follow-up:
   // COIN_CHANGED refreshes the coin display, REMOTE_FETCHED may end the
   // loading screen. RESET has no effect.
-  void EmitEvent(Configs::EVEN_TYPE eventType);
+  void EmitEvent(Configs::EVENT_TYPE eventType);
 
   Action<>& OnPlayerWin() { return onPlayerWin_; }
   Action<>& OnReset() { return onReset_; }
@@ -103,7 +103,7 @@ class GameManager : public Singleton<GameManager> {
   std::shared_ptr<engine::Sprite> LoadSprite(const std::filesystem::path& path) const;
   // Adds the latest doll photo `CaptureDoll` times (the list the doll house
   // indexes), then calls `callback`.
-  void LoadSpriteSistantDataPath(std::function<void()> callback = {});
+  void LoadSpritePersistentDataPath(std::function<void()> callback = {});
   // A sprite over the whole photo, remembered for AddToListSprite.
   std::shared_ptr<engine::Sprite> ConvertTextureToSprite(std::shared_ptr<engine::Texture> texture);
   // Appends the remembered photo unless it is already on the list.
@@ -123,7 +123,7 @@ class GameManager : public Singleton<GameManager> {
   void CheckNotiDollHouse();
   void ActiveNotiDollHouse(bool isActive);
   // Skipping a story moves the player on by one level.
-  void OnCLickSkipStory();
+  void OnClickSkipStory();
   // Shows the medium-rectangle advertisement after three seconds.
   void CheckShowMrect();
   // The app-open advertisement service; null without a service hub.

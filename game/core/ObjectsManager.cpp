@@ -24,8 +24,8 @@ void ObjectsManager::SetTemplates(Templates templates) {
   take(templates_.priceTag, templates.priceTag);
   take(templates_.iconAds, templates.iconAds);
   take(templates_.sparkingTrail, templates.sparkingTrail);
-  take(templates_.dollSparkingBox, templates.dollSparkingBox);
-  take(templates_.dollSparkingBoxSmall, templates.dollSparkingBoxSmall);
+  take(templates_.dollSparklingBox, templates.dollSparklingBox);
+  take(templates_.dollSparklingBoxSmall, templates.dollSparklingBoxSmall);
   take(templates_.effDollHouse, templates.effDollHouse);
   take(templates_.dollEquip, templates.dollEquip);
   take(templates_.effHaha, templates.effHaha);
@@ -87,11 +87,11 @@ engine::GameObject* ObjectsManager::SpawnEffect(const Template& make, glm::vec3 
 }
 
 void ObjectsManager::ShowDollSparklingBox(glm::vec3 pos) {
-  SpawnEffect(templates_.dollSparkingBox, pos);
+  SpawnEffect(templates_.dollSparklingBox, pos);
 }
 
 void ObjectsManager::ShowDollSparklingBoxSmall(glm::vec3 pos) {
-  SpawnEffect(templates_.dollSparkingBoxSmall, pos);
+  SpawnEffect(templates_.dollSparklingBoxSmall, pos);
   PlaySound(Configs::SOUND_INDEX::SPARKLE);
 }
 

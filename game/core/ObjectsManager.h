@@ -50,8 +50,8 @@ class ObjectsManager : public Singleton<ObjectsManager> {
     Template priceTag;  // its root carries a PriceTag
     Template iconAds;
     Template sparkingTrail;
-    Template dollSparkingBox;
-    Template dollSparkingBoxSmall;
+    Template dollSparklingBox;
+    Template dollSparklingBoxSmall;
     Template effDollHouse;
     Template dollEquip;
     Template effHaha;

@@ -152,7 +152,7 @@ int UserData::Coin() {
 void UserData::SetCoin(int value) {
   WriteInt(Configs::COIN, value);
   if (GameManager* manager = GameManager::Instance()) {
-    manager->EmitEvent(Configs::EVEN_TYPE::COIN_CHANGED);
+    manager->EmitEvent(Configs::EVENT_TYPE::COIN_CHANGED);
   }
 }
 

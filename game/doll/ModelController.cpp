@@ -91,7 +91,7 @@ const SlotData& ModelController::Slot(SLOT_ID id) const {
 // --- Lifecycle ------------------------------------------------------------------------------
 
 void ModelController::Start() {
-  totalEquiped_ = 0;
+  totalEquipped_ = 0;
   const bool lipsScale = links_.lipsScale ? links_.lipsScale() : LIPS_SCALE_DEFAULT;
   if (engine::Transform* lips = Slot(SLOT_ID::LIPS).Slot(); lips && !lipsScale) {
     lips->setLocalScale(SMALL_LIPS_SCALE);
@@ -127,18 +127,18 @@ void ModelController::EquipItem(ItemWearable& item) {
   item.transform().setLocalScale(1.0f);
   // Tops are drawn with the arms inside them.
   if (item.SlotID() == SLOT_ID::UPPER) SetSlotObjectVisible(SLOT_ID::HAND, false);
-  item.SetupEquiped(slot);
+  item.SetupEquipped(slot);
 
   if (ItemWearable* previous = slot.Item()) {
     if (previous != &item) previous->DropItem();
-    --totalEquiped_;
+    --totalEquipped_;
   }
   slot.SetItem(&item);
   item.OnEquipItem();
   CheckConflict(slot);
 
   SetDefaultVisible(item.SlotID(), false);
-  ++totalEquiped_;
+  ++totalEquipped_;
   if (item.SlotID() == SLOT_ID::INSHIRT && item.IsDress()) SetDefaultVisible(SLOT_ID::LOWER, false);
 
   CheckProgression();
@@ -172,7 +172,7 @@ void ModelController::UnequipItem(ItemWearable& item) {
   item.DropItem();
   slot.SetItem(nullptr);
   SetDefaultVisible(item.SlotID(), true);
-  --totalEquiped_;
+  --totalEquipped_;
   CheckProgression();
 }
 
@@ -194,7 +194,7 @@ void ModelController::CheckConflict(const SlotData& slot) {
 }
 
 void ModelController::CheckProgression() {
-  if (IFashionBook* book = CurrentBook()) book->CheckEnableContinue(totalEquiped_);
+  if (IFashionBook* book = CurrentBook()) book->CheckEnableContinue(totalEquipped_);
 }
 
 ItemWearable* ModelController::EquipClone(ItemWearable& item, int id) {
@@ -216,7 +216,7 @@ ItemWearable* ModelController::EquipClone(ItemWearable& item, int id) {
     }
   }
   copy.transform().setLocalScale(1.0f);
-  copy.SetupEquiped(slot);
+  copy.SetupEquipped(slot);
   Utils::SetLayer(copy.transform(), Configs::LAYER_MODEL);
   if (ItemWearable* previous = slot.Item()) engine::Destroy(previous->gameObject());
   slot.SetItem(&copy);
@@ -268,7 +268,7 @@ bool ModelController::CheckInEquipRange(const glm::vec3& position, bool isInvers
   return distance <= EQUIP_RANGE;
 }
 
-bool ModelController::CheckInEquiqRangeByY(const glm::vec3& position, bool isInverse) const {
+bool ModelController::CheckInEquipRangeByY(const glm::vec3& position, bool isInverse) const {
   const float y0 = transform().position().y;
   if (isInverse) return position.y - y0 > MAKEUP_HEIGHT;
   return y0 - position.y <= EQUIP_RANGE;

@@ -85,8 +85,8 @@ class ModelController : public engine::Component {
   const std::shared_ptr<engine::RenderTexture>& TargetTexture() const { return target_; }
   int ModelIndex() const { return modelIndex_; }
   int BaseScore() const { return baseScore_; }
-  int TotalEquiped() const { return totalEquiped_; }
-  void SetTotalEquiped(int count) { totalEquiped_ = count; }
+  int TotalEquipped() const { return totalEquipped_; }
+  void SetTotalEquipped(int count) { totalEquipped_ = count; }
   // The default item of the eyelash slot.
   engine::SpriteRenderer* EyeLash() const;
   // The hand slot's object (the bare arms).
@@ -118,7 +118,7 @@ class ModelController : public engine::Component {
   glm::vec3 GetItemTargetPosition(const ItemWearable& item) const;
   // Drop-range tests against the doll's world position (see the .cpp).
   bool CheckInEquipRange(const glm::vec3& position, bool isInverse) const;
-  bool CheckInEquiqRangeByY(const glm::vec3& position, bool isInverse) const;
+  bool CheckInEquipRangeByY(const glm::vec3& position, bool isInverse) const;
 
   // --- Battle --------------------------------------------------------------------------------
   void ShowHand(bool isShow);
@@ -171,7 +171,7 @@ class ModelController : public engine::Component {
   DollLinks links_;
   engine::TweenRef shake_;
   int baseScore_ = 0;
-  int totalEquiped_ = 0;
+  int totalEquipped_ = 0;
 };
 
 }  // namespace game

@@ -136,7 +136,7 @@ void HandController::CheckDrop() {
     DropItem();
     return;
   }
-  if (ModelController* model = GetModel(); model && model->CheckInEquiqRangeByY(touchPos_, false)) {
+  if (ModelController* model = GetModel(); model && model->CheckInEquipRangeByY(touchPos_, false)) {
     EquipItem();
   }
   // Otherwise the garment stays in the hand; the next press drags it on.

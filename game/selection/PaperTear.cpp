@@ -94,7 +94,7 @@ void PaperTear::PlayAnimation() {
     doll.setPosition(FREED_DOLL_POS);
     // Upright and facing the camera, whatever turn the sheet had.
     doll.setLocalEulerAngles(glm::vec3(0.0f));
-    doll.setLocalScale(Configs::MODEL_SCALE_SELETED + Configs::MODEL_SCALE_BONUS);
+    doll.setLocalScale(Configs::MODEL_SCALE_SELECTED + Configs::MODEL_SCALE_BONUS);
   }
   if (engine::Animator* animator = animator_.get()) animator->Play(SWIPE_PAPER);
 }

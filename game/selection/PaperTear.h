@@ -76,7 +76,7 @@ class PaperTear : public engine::Component {
   // MODEL_SCALE.
   void OnSelected(bool isSelected, HandController* hand);
   // Frees the doll (no parent, last sibling, FREED_DOLL_POS, scale
-  // MODEL_SCALE_SELETED + MODEL_SCALE_BONUS) and plays the tear.
+  // MODEL_SCALE_SELECTED + MODEL_SCALE_BONUS) and plays the tear.
   void PlayAnimation();
   // Shows the untorn first frame of the tear.
   void ResetAnimation();

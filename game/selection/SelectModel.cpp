@@ -273,10 +273,10 @@ engine::Routine SelectModel::StartDialog() {
   co_await engine::WaitForSeconds(1.0);
   MoveCamera(CAM_DIALOG_POS);
   co_await engine::WaitForSeconds(1.0);
-  TriggetCurrentDialog();
+  TriggerCurrentDialog();
 }
 
-void SelectModel::TriggetCurrentDialog() {
+void SelectModel::TriggerCurrentDialog() {
   dialog_.TriggerCurrent();
 }
 

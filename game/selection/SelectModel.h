@@ -89,7 +89,7 @@ class SelectModel : public engine::Component {
   // --- Steps -----------------------------------------------------------------------
   void OnSelectDoll(PaperTear& paper);
   void PlayAnimation();
-  void TriggetCurrentDialog();
+  void TriggerCurrentDialog();
   void ShakeDoll();
   void ShowClickTutorial(const glm::vec3& position);
 

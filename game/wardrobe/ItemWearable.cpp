@@ -327,7 +327,7 @@ void ItemWearable::OnPickUpItem() {
   TrackOnce(Configs::KEY_FIRST_ITEM_TAKE);
 }
 
-void ItemWearable::SetupEquiped(SlotData& slotData) {
+void ItemWearable::SetupEquipped(SlotData& slotData) {
   if (engine::SpriteRenderer* renderer = Renderer()) {
     renderer->setSortingOrder(settings_.indexOffset + slotData.BaseIndex());
   }
@@ -346,11 +346,11 @@ void ItemWearable::SetupEquiped(SlotData& slotData) {
 
 void ItemWearable::OnEquipItem() {
   if (engine::BoxCollider* collider = Collider()) collider->setEnabled(true);
-  isEquiped_ = true;
+  isEquipped_ = true;
 }
 
 void ItemWearable::DropItem() {
-  isEquiped_ = false;
+  isEquipped_ = false;
   tween::Kill(gameObject());
 
   engine::SpriteRenderer* silhouette = silhouette_.get();

@@ -99,8 +99,8 @@ class ItemWearable : public engine::Component {
   // --- Properties ----------------------------------------------------------------
   bool IsLock() const { return isLock_; }
   void SetIsLock(bool isLock) { isLock_ = isLock; }
-  bool IsEquiped() const { return isEquiped_; }
-  void SetIsEquiped(bool isEquiped) { isEquiped_ = isEquiped; }
+  bool IsEquipped() const { return isEquipped_; }
+  void SetIsEquipped(bool isEquipped) { isEquipped_ = isEquipped; }
   bool IsClone() const { return isClone_; }
   void SetIsClone(bool isClone) { isClone_ = isClone; }
   Configs::SLOT_ID SlotID() const { return settings_.slotID; }
@@ -135,7 +135,7 @@ class ItemWearable : public engine::Component {
   // The hand has reached the item and made it its child.
   void OnPickUpItem();
   // Takes the worn look in `slotData`'s slot, of which the item is a child.
-  void SetupEquiped(SlotData& slotData);
+  void SetupEquipped(SlotData& slotData);
   void OnEquipItem();
   // Back to its place on the page.
   void DropItem();
@@ -209,7 +209,7 @@ class ItemWearable : public engine::Component {
   glm::vec3 scale_{1.0f};
   int pageOrder_ = 0;
   bool isLock_ = false;
-  bool isEquiped_ = false;
+  bool isEquipped_ = false;
   bool isClone_ = false;
   bool pagePrepared_ = false;
 };

@@ -360,7 +360,7 @@ TEST_F(BookTest, NextButtonFollowsTheDollsCount) {
   Frames(2);
   Release(ScreenOf(onDoll));
   Seconds(0.5f);
-  EXPECT_EQ(doll_->TotalEquiped(), 1);
+  EXPECT_EQ(doll_->TotalEquipped(), 1);
   EXPECT_TRUE(book_->IsNextShown());
   EXPECT_TRUE(book_->IsNextUsable());
 }
@@ -496,13 +496,13 @@ TEST_F(BookTest, TouchingAWornGarmentTakesItOff) {
   Open(2);
   ItemWearable& garment = GarmentOnPage(1);
   doll_->EquipItem(garment);
-  ASSERT_TRUE(garment.IsEquiped());
+  ASSERT_TRUE(garment.IsEquipped());
   Frames(1);
   Press(ScreenOf(garment.transform().position()));
   Frames(1);
   Release(ScreenOf(garment.transform().position()));
   Frames(1);
-  EXPECT_FALSE(garment.IsEquiped());
+  EXPECT_FALSE(garment.IsEquipped());
   EXPECT_EQ(hand_->ItemHold(), nullptr);
 }
 

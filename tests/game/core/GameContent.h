@@ -36,8 +36,8 @@ inline ObjectsManager::Templates ContentTemplates(engine::Resources& resources) 
   templates.priceTag = load("PriceTag");
   templates.iconAds = load("IconAds");
   templates.sparkingTrail = load("SparkingTrail");
-  templates.dollSparkingBox = load("DollSparklingBox");
-  templates.dollSparkingBoxSmall = load("DollSparklingBoxSmall");
+  templates.dollSparklingBox = load("DollSparklingBox");
+  templates.dollSparklingBoxSmall = load("DollSparklingBoxSmall");
   templates.effDollHouse = load("EffDollHouse");
   templates.dollEquip = load("DollEquip");
   templates.effHaha = load("EffHaha");

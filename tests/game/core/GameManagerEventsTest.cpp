@@ -14,7 +14,7 @@ namespace {
 
 using game::Configs;
 using game::GameManager;
-using EventType = Configs::EVEN_TYPE;
+using EventType = Configs::EVENT_TYPE;
 
 class GameManagerEventsTest : public ::testing::Test {
  protected:

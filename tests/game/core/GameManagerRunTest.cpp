@@ -132,12 +132,12 @@ TEST_F(PlayTest, TheSoundSwitchReachesTheSoundManagerThroughTheAudioEvent) {
   ASSERT_NE(sfx, nullptr);
   UserData::SetIsSound(false);
   EXPECT_FLOAT_EQ(sfx->volume(), 1.0f) << "only the event tells it";
-  manager().EmitEvent(Configs::EVEN_TYPE::AUDIO_CHANGED);
+  manager().EmitEvent(Configs::EVENT_TYPE::AUDIO_CHANGED);
   EXPECT_FLOAT_EQ(sfx->volume(), 0.0f);
   EXPECT_FLOAT_EQ(rt_.audio().voice().volume(), 0.0f);
   EXPECT_FLOAT_EQ(rt_.audio().props().volume(), 0.0f);
   UserData::SetIsSound(true);
-  manager().EmitEvent(Configs::EVEN_TYPE::AUDIO_CHANGED);
+  manager().EmitEvent(Configs::EVENT_TYPE::AUDIO_CHANGED);
   EXPECT_FLOAT_EQ(rt_.audio().voice().volume(), 1.0f);
 }
 
@@ -168,7 +168,7 @@ TEST_F(PlayTest, AResetBroadcastChangesNothing) {
   subs.push_back(manager().OnReset().Subscribe([&] { ++calls; }));
   subs.push_back(manager().OnPlayerWin().Subscribe([&] { ++calls; }));
   const bool wasLoading = manager().IsLoading();
-  manager().EmitEvent(Configs::EVEN_TYPE::RESET);
+  manager().EmitEvent(Configs::EVENT_TYPE::RESET);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(manager().IsLoading(), wasLoading);
   EXPECT_EQ(ui().shownCoin(), 0);
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, DollHouseBadgeTest,
 
 TEST_F(PlayTest, SkippingAStoryMovesOnOneLevel) {
   UserData::SetCurrentLevel(4);
-  manager().OnCLickSkipStory();
+  manager().OnClickSkipStory();
   EXPECT_EQ(UserData::CurrentLevel(), 5);
 }
 

@@ -108,7 +108,7 @@ TEST_P(RemoteFetchTest, RemoteConfigurationEndsLoadingOnlyWhenNoAppOpenAdMayShow
   log_.canShowAppOpen = GetParam().appOpenMayShow;
   BuildStartup();
   Frames(60);
-  manager().EmitEvent(Configs::EVEN_TYPE::REMOTE_FETCHED);
+  manager().EmitEvent(Configs::EVENT_TYPE::REMOTE_FETCHED);
   EXPECT_EQ(manager().IsLoading(), !GetParam().endsLoading);
   if (GetParam().endsLoading) {
     EXPECT_FLOAT_EQ(loading().progressBar()->fillAmount(), 1.0f) << "the bar is shown full";
@@ -129,12 +129,12 @@ TEST_F(StartupTest, OnlyTheFirstCloseCountsAndDollSelectionOpensOnce) {
   auto sub = manager().OnShowSelectModel().Subscribe([&] { ++selections; });
   Frames(60);
 
-  manager().EmitEvent(Configs::EVEN_TYPE::REMOTE_FETCHED);  // no app-open ad: closes
+  manager().EmitEvent(Configs::EVENT_TYPE::REMOTE_FETCHED);  // no app-open ad: closes
   ASSERT_FALSE(manager().IsLoading());
   Frames(10);
-  manager().DoneLoading();                                  // the bar, later
-  log_.appOpenFinished();                                   // the app-open ads, later still
-  manager().EmitEvent(Configs::EVEN_TYPE::REMOTE_FETCHED);  // and a second fetch
+  manager().DoneLoading();                                   // the bar, later
+  log_.appOpenFinished();                                    // the app-open ads, later still
+  manager().EmitEvent(Configs::EVENT_TYPE::REMOTE_FETCHED);  // and a second fetch
   Frames(60);
 
   EXPECT_EQ(selections, 1);

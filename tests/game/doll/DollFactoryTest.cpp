@@ -136,7 +136,7 @@ TEST_F(DollFactoryTest, EveryGarmentLandsWhereItWasDrawnOnEachDoll) {
         doll->UnequipItem(*item);
       }
     }
-    EXPECT_EQ(doll->TotalEquiped(), 0);
+    EXPECT_EQ(doll->TotalEquipped(), 0);
   }
 }
 

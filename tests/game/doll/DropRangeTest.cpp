@@ -40,7 +40,7 @@ TEST_F(DropRangeTest, ByYGarmentsWithinThirteenBelowAndMakeupMoreThanSeventeenAb
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(doll.CheckInEquiqRangeByY(c.release, c.isInverse), c.expected);
+    EXPECT_EQ(doll.CheckInEquipRangeByY(c.release, c.isInverse), c.expected);
   }
 }
 
@@ -61,9 +61,9 @@ TEST_F(DropRangeTest, AlongXWithinThirteenOnTheChosenSide) {
 
 TEST_F(DropRangeTest, TheRangeMovesWithTheDoll) {
   const glm::vec3 release{10, 7, 0};
-  ASSERT_TRUE(doll.CheckInEquiqRangeByY(release, false));
+  ASSERT_TRUE(doll.CheckInEquipRangeByY(release, false));
   doll.transform().setPosition({10, 30, 0});
-  EXPECT_FALSE(doll.CheckInEquiqRangeByY(release, false));
+  EXPECT_FALSE(doll.CheckInEquipRangeByY(release, false));
 }
 
 TEST_F(DropRangeTest, AGarmentGoesBackToItsPageOnlyWhenReleasedNearerThanFiveToItsPlace) {

@@ -25,12 +25,12 @@ class ModelControllerTest : public WardrobeFixture {
   }
 
   bool OnPage(const ItemWearable& item) const {
-    return item.transform().parent() == set.Content() && !item.IsEquiped() &&
+    return item.transform().parent() == set.Content() && !item.IsEquipped() &&
            item.gameObject().layer() == Configs::LAYER_2D && item.Collider()->enabled();
   }
 
   bool WornOn(const ItemWearable& item, SLOT_ID slot) const {
-    return doll.Slot(slot).Item() == &item && item.IsEquiped() &&
+    return doll.Slot(slot).Item() == &item && item.IsEquipped() &&
            item.transform().parent() == doll.Slot(slot).Slot() &&
            item.gameObject().layer() == Configs::LAYER_MODEL;
   }
@@ -52,13 +52,13 @@ TEST_F(ModelControllerTest, EquippingPutsTheItemOnItsSlotAndHidesTheDefault) {
   EXPECT_EQ(skirt.Renderer()->sortingOrder(), doll.Slot(SLOT_ID::LOWER).BaseIndex());
   EXPECT_FALSE(DefaultShown(doll, SLOT_ID::LOWER));
   EXPECT_TRUE(DefaultShown(doll, SLOT_ID::UPPER)) << "other slots keep their defaults";
-  EXPECT_EQ(doll.TotalEquiped(), 1);
+  EXPECT_EQ(doll.TotalEquipped(), 1);
   EXPECT_EQ(book.continueCounts, std::vector<int>{1});
   EXPECT_TRUE(book.clickItem) << "the book takes touches again once the item is on";
   ASSERT_NE(skirt.OutLine(), nullptr);
   EXPECT_TRUE(skirt.OutLine()->gameObject().activeSelf());
   EXPECT_TRUE(skirt.Silhouette()->gameObject().activeSelf()) << "its page place stays marked";
-  EXPECT_EQ(Spawned("DollSparkingBox"), 1);
+  EXPECT_EQ(Spawned("DollSparklingBox"), 1);
 }
 
 TEST_F(ModelControllerTest, ASecondItemInTheSlotSendsTheFirstBackToItsPage) {
@@ -77,7 +77,7 @@ TEST_F(ModelControllerTest, ASecondItemInTheSlotSendsTheFirstBackToItsPage) {
   EXPECT_EQ(first.transform().localScale(), first.Scale());
   EXPECT_FALSE(first.Silhouette()->gameObject().activeSelf());
   EXPECT_FALSE(first.OutLine()->gameObject().activeSelf());
-  EXPECT_EQ(doll.TotalEquiped(), 1);
+  EXPECT_EQ(doll.TotalEquipped(), 1);
   EXPECT_EQ(book.continueCounts.back(), 1);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ModelControllerTest, TopsHideTheBareArmsUntilTakenOff) {
   EXPECT_TRUE(DefaultShown(doll, SLOT_ID::UPPER));
   EXPECT_EQ(doll.Slot(SLOT_ID::UPPER).Item(), nullptr);
   EXPECT_TRUE(OnPage(top));
-  EXPECT_EQ(doll.TotalEquiped(), 0);
+  EXPECT_EQ(doll.TotalEquipped(), 0);
   EXPECT_EQ(book.continueCounts.back(), 0) << "the continue button goes again";
 }
 
@@ -107,7 +107,7 @@ TEST_F(ModelControllerTest, TakingOffWhatIsNotWornChangesNothing) {
   doll.UnequipItem(other);
 
   EXPECT_TRUE(WornOn(top, SLOT_ID::UPPER));
-  EXPECT_EQ(doll.TotalEquiped(), 1);
+  EXPECT_EQ(doll.TotalEquipped(), 1);
 }
 
 // Dresses, skirts and the LOWER underwear.
@@ -117,7 +117,7 @@ struct DressCase {
   std::vector<std::string> takeOff;  // then these, in order
   std::vector<std::string> worn;     // what is worn at the end
   bool lowerDefaultShown;
-  int totalEquiped;
+  int totalEquipped;
 };
 
 TEST_F(ModelControllerTest, DressesAndSkirtsReplaceEachOtherAndTheUnderwearFollows) {
@@ -160,14 +160,14 @@ TEST_F(ModelControllerTest, DressesAndSkirtsReplaceEachOtherAndTheUnderwearFollo
 
     for (const auto& [name, item] : items) {
       const bool shouldBeWorn = std::find(c.worn.begin(), c.worn.end(), name) != c.worn.end();
-      EXPECT_EQ(item->IsEquiped(), shouldBeWorn) << name;
+      EXPECT_EQ(item->IsEquipped(), shouldBeWorn) << name;
       EXPECT_EQ(model.Slot(item->SlotID()).Item() == item, shouldBeWorn) << name;
       if (!shouldBeWorn) {
         EXPECT_EQ(item->transform().parent(), page.Content()) << name;
       }
     }
     EXPECT_EQ(DefaultShown(model, SLOT_ID::LOWER), c.lowerDefaultShown);
-    EXPECT_EQ(model.TotalEquiped(), c.totalEquiped);
+    EXPECT_EQ(model.TotalEquipped(), c.totalEquipped);
     engine::Destroy(page.gameObject());
     engine::Destroy(model.gameObject());
     Frames(1);
@@ -186,12 +186,12 @@ TEST_F(ModelControllerTest, PropsSharingAHandTakeEachOtherOffInBothDirections) {
   EXPECT_TRUE(WornOn(mug, SLOT_ID::PROP_HAND));
   EXPECT_TRUE(OnPage(basket));
   EXPECT_TRUE(WornOn(bouquet, SLOT_ID::PROP_RIGHT));
-  EXPECT_EQ(doll.TotalEquiped(), 2);
+  EXPECT_EQ(doll.TotalEquipped(), 2);
 
   Wear(basket);
   EXPECT_TRUE(WornOn(basket, SLOT_ID::PROP_LEFT));
   EXPECT_TRUE(OnPage(mug));
-  EXPECT_EQ(doll.TotalEquiped(), 2);
+  EXPECT_EQ(doll.TotalEquipped(), 2);
 }
 
 TEST_F(ModelControllerTest, TheWornCountFollowsEveryChange) {
@@ -219,7 +219,7 @@ TEST_F(ModelControllerTest, TheWornCountFollowsEveryChange) {
     } else {
       doll.UnequipItem(*items[step.item]);
     }
-    EXPECT_EQ(doll.TotalEquiped(), step.total);
+    EXPECT_EQ(doll.TotalEquipped(), step.total);
     EXPECT_EQ(book.continueCounts.back(), step.total);
   }
 }
@@ -303,7 +303,7 @@ TEST_F(ModelControllerTest, CopiesForTheOpponentAreNotCountedAndGoWhenTheyConfli
   EXPECT_TRUE(topCopy->IsClone());
   EXPECT_EQ(topCopy->Preview(), set.GetShirts(top)[1]) << "the shirt drawn for doll 1";
   EXPECT_EQ(topCopy->gameObject().layer(), Configs::LAYER_MODEL);
-  EXPECT_EQ(doll.TotalEquiped(), 0);
+  EXPECT_EQ(doll.TotalEquipped(), 0);
   EXPECT_TRUE(OnPage(top)) << "the page item itself stays where it is";
   EXPECT_EQ(Spawned("DollEquip"), equipEffects) << "copies play no equip effect";
 
@@ -369,7 +369,7 @@ TEST_F(ModelControllerTest, MakeupLayersReplaceTheSlotsLayerWithOrWithoutAFade) 
   EXPECT_FALSE(first) << "gone once faded out";
   ASSERT_TRUE(second);
   EXPECT_FLOAT_EQ(second->Renderer()->color().w, 1.0f);
-  EXPECT_EQ(doll.TotalEquiped(), 0);
+  EXPECT_EQ(doll.TotalEquipped(), 0);
 }
 
 TEST_F(ModelControllerTest, ACommentFollowsAboutSevenItemsInTenWhenTheBookAllowsIt) {

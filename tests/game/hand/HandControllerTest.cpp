@@ -122,19 +122,19 @@ TEST_P(HandReleaseTest, GarmentGoesWhereTheReleaseSays) {
   switch (c.outcome) {
     case ReleaseCase::BackToPage:
       EXPECT_EQ(hand_->ItemHold(), nullptr);
-      EXPECT_FALSE(item_->IsEquiped());
+      EXPECT_FALSE(item_->IsEquipped());
       EXPECT_NE(item_->transform().parent(), &hand_->transform());
       EXPECT_NEAR(glm::distance(item_->transform().position(), kPagePlace), 0.0f, 1e-3f);
       break;
     case ReleaseCase::OntoDoll:
       EXPECT_EQ(hand_->ItemHold(), nullptr);
-      EXPECT_TRUE(item_->IsEquiped());
+      EXPECT_TRUE(item_->IsEquipped());
       EXPECT_TRUE(item_->transform().IsChildOf(doll_->transform()));
       break;
     case ReleaseCase::StaysInHand:
       EXPECT_EQ(hand_->ItemHold(), item_);
       EXPECT_EQ(item_->transform().parent(), &hand_->transform());
-      EXPECT_FALSE(item_->IsEquiped());
+      EXPECT_FALSE(item_->IsEquipped());
       break;
   }
 }

@@ -118,7 +118,7 @@ TEST_F(SelectModelTest, TearingFreesTheDollOntoTheStage) {
   EXPECT_EQ(doll->transform().parent(), nullptr);
   EXPECT_TRUE(
       glm::all(glm::epsilonEqual(doll->transform().position(), PaperTear::FREED_DOLL_POS, 1e-4f)));
-  const float freed = Configs::MODEL_SCALE_SELETED + Configs::MODEL_SCALE_BONUS;
+  const float freed = Configs::MODEL_SCALE_SELECTED + Configs::MODEL_SCALE_BONUS;
   EXPECT_NEAR(doll->transform().localScale().x, freed, 1e-6f);
   // The tear animation ends by hiding the sheet.
   TickSeconds(1.2);

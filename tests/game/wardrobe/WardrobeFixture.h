@@ -139,8 +139,8 @@ class WardrobeFixture : public ::testing::Test {
     };
     templates.iconAds = named("IconAds", true);
     templates.sparkingTrail = named("SparkingTrail", false);
-    templates.dollSparkingBox = named("DollSparkingBox", false);
-    templates.dollSparkingBoxSmall = named("DollSparkingBoxSmall", false);
+    templates.dollSparklingBox = named("DollSparklingBox", false);
+    templates.dollSparklingBoxSmall = named("DollSparklingBoxSmall", false);
     templates.effDollHouse = named("EffDollHouse", false);
     templates.dollEquip = named("DollEquip", false);
     templates.effHaha = named("EffHaha", false);

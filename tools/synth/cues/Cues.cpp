@@ -27,7 +27,7 @@ constexpr std::array<CueRecipe, 28> kCues = {{
     {15, "SCORE_MEDIUM", cues::ScoreMedium},
     {16, "SCORE_HIGH", cues::ScoreHigh},
     {17, "STORY_UNLOCKED", cues::StoryUnlocked},
-    {18, "CONFETI", cues::Confetti},  // the game spells it this way
+    {18, "CONFETTI", cues::Confetti},
     {19, "SCORE_PARTICLE", cues::ScoreParticle},
     {20, "LIPSTICK_OPEN", cues::LipstickOpen},
     {21, "LIPSTICK_CLOSE", cues::LipstickClose},

@@ -64,7 +64,7 @@ TEST(Catalog, NamesEveryCueFileByIndexAndLowercaseName) {
   for (size_t i = 0; i < effects.size(); ++i) EXPECT_EQ(effects[i].index, static_cast<int>(i));
   EXPECT_EQ(effects.front().file, "sfx/00_button.wav");
   EXPECT_EQ(effects[3].file, "sfx/03_item_pick_up.wav");
-  EXPECT_EQ(effects[18].file, "sfx/18_confeti.wav");
+  EXPECT_EQ(effects[18].file, "sfx/18_confetti.wav");
   EXPECT_EQ(effects.back().file, "sfx/27_reward_appear.wav");
 }
 
