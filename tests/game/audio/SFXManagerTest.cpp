@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -134,6 +135,8 @@ struct DelayCase {
   bool soundOnDuringDelay;
   bool playMusicDuringDelay;
   bool heard;
+
+  friend void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DelayedSound : public SFXManagerTest, public ::testing::WithParamInterface<DelayCase> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -66,6 +67,8 @@ struct BrokenCase {
   std::string listBg;
   std::string listStarSFX;
   std::string problem;  // the start of the error text
+
+  friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BrokenSoundTable : public SoundManagerContentTest,

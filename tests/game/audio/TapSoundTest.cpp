@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -23,6 +24,8 @@ struct TapCase {
   int heldFrames;  // frames between the press and the release
   bool interfaceEnabled;
   bool clicks;
+
+  friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TapSoundTest : public ::testing::TestWithParam<TapCase> {

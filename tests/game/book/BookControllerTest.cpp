@@ -169,6 +169,8 @@ struct LoadCase {
   int count;
   std::vector<bool> turns;                 // true: forward
   std::vector<std::array<int, 2>> landed;  // the pages after each turn; -1: no set
+
+  friend void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BookLoadTest : public BookTest, public ::testing::WithParamInterface<LoadCase> {
@@ -416,6 +418,8 @@ struct GarmentSwipeCase {
   float waitSeconds;  // before the finger moves: 0.5 lets the hand arrive
   glm::vec2 move;     // screen pixels
   bool turns;
+
+  friend void PrintTo(const GarmentSwipeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BookGarmentSwipeTest : public BookTest,

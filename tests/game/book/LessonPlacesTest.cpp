@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct HoldCase {
   std::string name;
   std::vector<PageGarment> garments;
   std::optional<glm::vec2> point;
+
+  friend void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HoldPointTest : public ::testing::TestWithParam<HoldCase> {};
@@ -62,6 +65,8 @@ struct SwipeCase {
   std::string name;
   std::vector<PageGarment> garments;
   float height;
+
+  friend void PrintTo(const SwipeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SwipeHeightTest : public ::testing::TestWithParam<SwipeCase> {};

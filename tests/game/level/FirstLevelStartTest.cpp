@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/level/GameController.h"
 #include "game/selection/SelectModel.h"
 #include "tests/game/level/MainSceneStartup.h"
@@ -16,6 +18,8 @@ struct StartOrder {
   const char* name;
   int splashFadeTenths;
   bool loadingClosesFirst;  // before the main scene exists
+
+  friend void PrintTo(const StartOrder& c, std::ostream* os) { *os << c.name; }
 };
 
 class FirstLevelStartTest : public MainSceneStartup,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct RunnerCase {
   std::vector<std::string> performed;  // in the order the targets were triggered
   int index;                           // the runner's step afterwards
   bool finished;
+
+  friend void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StepRunnerTest : public ::testing::TestWithParam<RunnerCase> {

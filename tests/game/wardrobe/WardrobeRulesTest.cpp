@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "engine/content/Resources.h"
@@ -59,6 +60,8 @@ struct BrokenCase {
   // word its message holds.
   const char* problemAt;
   const char* mentions;
+
+  friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BrokenWardrobeTest : public WardrobeContentTest,
