@@ -1,0 +1,11 @@
+#include "engine/content/ComponentRegistry.h"
+#include "game/content/SceneContentTypesParts.h"
+#include "game/ui/UIManager.h"
+
+namespace game::scene_types {
+
+void RegisterUIManager(engine::ComponentRegistry& types) {
+  types.RegisterComponent<UIManager>("UIManager");
+}
+
+}  // namespace game::scene_types
