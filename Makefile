@@ -11,7 +11,7 @@ ARGS ?=
 JOBS ?=
 BUILD = JOBS="$(JOBS)" RETRY="make $@" tools/build.sh $(PRESET)
 
-.PHONY: play test deps configure build sanitize-test benchmark clean format
+.PHONY: play test deps configure build lint sanitize-test benchmark clean format
 
 # The program and what it loads (cooked art, sounds, voice lines), not the
 # tests and benchmarks.
@@ -31,6 +31,11 @@ configure: deps
 
 build: configure
 	$(BUILD)
+
+# Fast checks that need no build: formatting and the direction of includes.
+lint: deps
+	tools/check-format.sh
+	tools/check-includes.sh
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test:
