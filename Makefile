@@ -4,7 +4,8 @@
 # CI builds treat warnings as errors.
 #
 # JOBS=N compiles (and tests) at most N at once, for machines with little
-# memory: make play JOBS=2. Without it the build tool picks one per core.
+# memory: make play JOBS=2. Without it the build tool runs a few more jobs
+# than the machine has cores.
 PRESET ?= $(if $(CI),ci,release)
 BUILD_DIR := build/$(PRESET)
 ARGS ?=
