@@ -1,18 +1,28 @@
 # Two commands set everything up on a fresh machine:
-#   make play   installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds and runs every test
+#   make play   installs what is missing, builds the game and starts it
+#   make test   installs what is missing, builds everything and runs every test
 # CI builds treat warnings as errors.
+#
+# JOBS=N compiles (and tests) at most N at once, for machines with little
+# memory: make play JOBS=2. Without it the build tool runs a few more jobs
+# than the machine has cores.
 PRESET ?= $(if $(CI),ci,release)
 BUILD_DIR := build/$(PRESET)
 ARGS ?=
+JOBS ?=
+BUILD = JOBS="$(JOBS)" RETRY="make $@" tools/build.sh $(PRESET)
 
-.PHONY: play test deps configure build sanitize-test benchmark clean format
+.PHONY: play test deps configure build lint sanitize-test benchmark clean format
 
-play: build
+# The program and what it loads (cooked art, sounds, voice lines), not the
+# tests and benchmarks.
+play: configure
+	$(BUILD) paperdoll
 	$(BUILD_DIR)/paperdoll $(ARGS)
 
-test: build
-	ctest --preset $(PRESET)
+test: configure
+	$(BUILD)
+	ctest --preset $(PRESET) $(if $(JOBS),-j $(JOBS))
 
 deps:
 	tools/install-deps.sh
@@ -21,7 +31,12 @@ configure: deps
 	@test -f $(BUILD_DIR)/build.ninja || cmake --preset $(PRESET)
 
 build: configure
-	cmake --build --preset $(PRESET)
+	$(BUILD)
+
+# Fast checks that need no build: formatting and the direction of includes.
+lint: deps
+	tools/check-format.sh
+	tools/check-includes.sh
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test:
@@ -29,7 +44,7 @@ sanitize-test:
 
 benchmark:
 	$(MAKE) build PRESET=release
-	for b in $(BUILD_DIR)/benchmarks/*_benchmark; do $$b; done
+	for b in build/release/benchmarks/*_benchmark; do $$b; done
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -15,7 +15,9 @@ engine::Routine WaitLong() {
   for (;;) co_await engine::WaitForSeconds(1e9);
 }
 
-engine::Routine WaitForFlag(const bool& flag) { co_await engine::WaitUntil([&] { return flag; }); }
+engine::Routine WaitForFlag(const bool& flag) {
+  co_await engine::WaitUntil([&] { return flag; });
+}
 
 engine::Routine EveryFrame() {
   for (;;) co_await engine::NextFrame();
@@ -68,7 +70,13 @@ void BM_FrameWithIdleComponentsOnly(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FrameWithRoutinesWaitingSeconds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWithRoutinesWaitingCondition)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameWithRoutinesResumedEveryFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithRoutinesWaitingCondition)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithRoutinesResumedEveryFrame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithIdleComponentsOnly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

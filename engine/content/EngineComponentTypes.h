@@ -31,6 +31,9 @@
 // Particle ranges (lifetime, startSpeed, startSize, startRotation,
 // angularVelocity) are a number or [min, max]; sizeOverLife is a list of
 // { time, value, inTangent, outTangent }, colorOverLife of { time, color }.
+//
+// Each table is declared in its own EngineComponentTypes<Type>.cpp
+// (EngineComponentTypesParts.h says why).
 
 namespace engine {
 

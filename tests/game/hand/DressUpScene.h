@@ -35,10 +35,11 @@
 
 namespace game::testing {
 
-// The repository's content folder (for the data the tests read).
+// The repository's content folder (for the data the tests read). The build
+// names the source folder: __FILE__ may be relative (a compiler cache
+// rewrites paths) or name the header through its include root's link.
 inline std::filesystem::path SourceContentFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() /
-         "content";
+  return std::filesystem::path(PDD_SOURCE_DIR) / "content";
 }
 
 class DressUpScene : public ::testing::Test {

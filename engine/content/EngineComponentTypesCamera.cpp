@@ -1,0 +1,26 @@
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EngineComponentTypesParts.h"
+#include "engine/render/Camera.h"
+
+namespace engine::engine_types {
+
+void RegisterCamera(ComponentRegistry& types) {
+  types.RegisterEnum<CameraClearFlags>("CameraClearFlags",
+                                       {{"SolidColor", CameraClearFlags::SolidColor},
+                                        {"DepthOnly", CameraClearFlags::DepthOnly},
+                                        {"Nothing", CameraClearFlags::Nothing}});
+
+  types.RegisterComponent<Camera>("Camera")
+      .Field("orthographic", &Camera::orthographic, &Camera::setOrthographic)
+      .Field("fieldOfView", &Camera::fieldOfView, &Camera::setFieldOfView)
+      .Field("orthographicSize", &Camera::orthographicSize, &Camera::setOrthographicSize)
+      .Field("nearClipPlane", &Camera::nearClipPlane, &Camera::setNearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane, &Camera::setFarClipPlane)
+      .Field("depth", &Camera::depth, &Camera::setDepth)
+      .Field("cullingMask", &Camera::cullingMask, &Camera::setCullingMask)
+      .Field("clearFlags", &Camera::clearFlags, &Camera::setClearFlags)
+      .Field("clearColor", &Camera::clearColor, &Camera::setClearColor, ColorCodec{})
+      .Field("isMain", &Camera::isMain, &Camera::setMain);
+}
+
+}  // namespace engine::engine_types

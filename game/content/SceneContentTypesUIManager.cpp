@@ -1,0 +1,12 @@
+#include "engine/content/ComponentRegistry.h"
+#include "game/content/SceneContentTypesParts.h"
+#include "game/ui/UIManager.h"
+
+namespace game::scene_types {
+
+void RegisterUIManager(engine::ComponentRegistry& types) {
+  types.RegisterComponent<UIManager>("UIManager")
+      .Field("curtain", &UIManager::curtainArt, &UIManager::SetCurtainArt);
+}
+
+}  // namespace game::scene_types
