@@ -73,9 +73,13 @@ BookArt BookArt::Load(SpriteLibrary& sprites, engine::AssetSource& source) {
 }
 
 std::vector<std::string> BookArt::ContentPaths() {
-  return {std::string(kFontPath),      std::string(kCaption),   std::string(kCaptionWide),
-          std::string(kPlaceGlow),     std::string(kDragArrow),
-          std::string(kSwipeChevrons), "art/" + std::string(kSpeechBubble)};
+  return {std::string(kFontPath),
+          std::string(kCaption),
+          std::string(kCaptionWide),
+          std::string(kPlaceGlow),
+          std::string(kDragArrow),
+          std::string(kSwipeChevrons),
+          "art/" + std::string(kSpeechBubble)};
 }
 
 }  // namespace game
