@@ -104,7 +104,7 @@ struct Scene {
   explicit Scene(bool withRenderer) {
     rt = std::make_unique<Runtime>();
     rt->screen() = Screen{kScreen.x, kScreen.y};
-    if (withRenderer) RenderSystem::Install(*rt, RenderSystem::CreateOffscreen(kScreen));
+    if (withRenderer) rt->InstallRenderSystem(RenderSystem::CreateOffscreen(kScreen));
     GameObject& cameraObject = rt->world().CreateObject("Camera");
     cameraObject.transform().setPosition({0, 0, -65});
     camera = &cameraObject.AddComponent<Camera>();

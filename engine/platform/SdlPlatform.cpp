@@ -52,7 +52,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
   }
   if (!device) return nullptr;
   RenderSystem& render =
-      RenderSystem::Install(runtime, std::make_unique<RenderSystem>(std::move(device)));
+      runtime.InstallRenderSystem(std::make_unique<RenderSystem>(std::move(device)));
   render.SetPictureShape(options.pictureShape);
   if (options.headless && !options.headlessDrawsEveryFrame) runtime.SetDrawHook(nullptr);
   std::unique_ptr<SdlPlatform> platform(

@@ -346,7 +346,7 @@ void ModelController::FramePhotoCamera() {
 }
 
 bool ModelController::RenderPhoto(engine::RenderTexture& target) {
-  engine::RenderSystem* render = engine::RenderSystem::Current();
+  engine::RenderSystem* render = world().render();
   engine::Camera* camera = cam_.get();
   if (render == nullptr || camera == nullptr) return false;
   FramePhotoCamera();

@@ -98,7 +98,7 @@ ModelController* SelectModel::SelectedModel() const {
 }
 
 void SelectModel::Awake() {
-  camera_ = engine::Camera::Main();
+  camera_ = engine::Camera::Main(world());
 }
 
 void SelectModel::Start() {

@@ -70,7 +70,7 @@ class RenderScene : public ::testing::Test {
     rt_.screen() = Screen{kScreen.x, kScreen.y};
     std::unique_ptr<RenderSystem> render = RenderSystem::CreateOffscreen(kScreen);
     ASSERT_TRUE(render) << "no offscreen renderer";
-    render_ = &RenderSystem::Install(rt_, std::move(render));
+    render_ = &rt_.InstallRenderSystem(std::move(render));
   }
 
   // The game's camera: 65 units back, 50 degrees, black background.

@@ -190,7 +190,7 @@ TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
     SCOPED_TRACE(id);
     const auto story = resources->Load<engine::Prefab>("Stories/Story" + std::to_string(id));
     ASSERT_TRUE(story.ok()) << story.ErrorText();
-    const StoryData* data = resources->Instantiate(*story).GetComponent<StoryData>();
+    const StoryData* data = resources->Instantiate(*story, rt.world()).GetComponent<StoryData>();
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::kCount));
     EXPECT_EQ(data->TextGoalData()[language::kEnglish], data->TextGoal());
