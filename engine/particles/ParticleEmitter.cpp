@@ -6,8 +6,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/particles/EmitterShapeSampler.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/platform/SdlVideo.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/FileTarget.h"

@@ -1,7 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Screen.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 namespace engine {
 

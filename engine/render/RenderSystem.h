@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "engine/core/ScreenFit.h"
-#include "engine/render/BlurCache.h"
-#include "engine/render/Image.h"
+#include "engine/gfx/BlurCache.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/ScreenBands.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/ScreenBands.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "game/app/BackdropBands.h"
 
+#include "engine/gfx/Sprite.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/core/Palette.h"

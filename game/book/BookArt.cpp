@@ -4,7 +4,7 @@
 
 #include "engine/content/AssetSource.h"
 #include "engine/content/FontAsset.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "game/core/Palette.h"
 #include "game/wardrobe/SpriteLibrary.h"
 
@@ -73,9 +73,13 @@ BookArt BookArt::Load(SpriteLibrary& sprites, engine::AssetSource& source) {
 }
 
 std::vector<std::string> BookArt::ContentPaths() {
-  return {std::string(kFontPath),      std::string(kCaption),   std::string(kCaptionWide),
-          std::string(kPlaceGlow),     std::string(kDragArrow),
-          std::string(kSwipeChevrons), "art/" + std::string(kSpeechBubble)};
+  return {std::string(kFontPath),
+          std::string(kCaption),
+          std::string(kCaptionWide),
+          std::string(kPlaceGlow),
+          std::string(kDragArrow),
+          std::string(kSwipeChevrons),
+          "art/" + std::string(kSpeechBubble)};
 }
 
 }  // namespace game

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -150,8 +150,7 @@ engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent
   textStyle.wrap = false;
   textStyle.richText = false;
   auto& words = label.AddComponent<WorldLabel>();
-  words.Setup(textStyle, {kPill.x - 40.0f, kPill.y - 24.0f},
-              kPaintedPixelsPerUnit);
+  words.Setup(textStyle, {kPill.x - 40.0f, kPill.y - 24.0f}, kPaintedPixelsPerUnit);
   words.SetText(std::string(text));
   caption.SetActive(false);
   return caption;

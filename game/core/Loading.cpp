@@ -1,6 +1,6 @@
 #include "game/core/Loading.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

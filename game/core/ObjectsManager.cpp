@@ -3,8 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Random.h"
+#include "engine/gfx/Material.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/storage/AtomicFile.h"

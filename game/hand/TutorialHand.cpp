@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Material.h"
+#include "engine/gfx/Material.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"

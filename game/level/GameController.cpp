@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine::test {

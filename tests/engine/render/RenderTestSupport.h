@@ -9,13 +9,13 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderTexture.h"
+#include "engine/gfx/RenderTexture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/storage/TempFolder.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/CanvasGroup.h"

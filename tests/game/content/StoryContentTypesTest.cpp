@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/content/Resources.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/Configs.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/UserData.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
