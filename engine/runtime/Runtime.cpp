@@ -7,9 +7,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Resources.h"
+#include "engine/core/DeviceServices.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DeviceServices.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
