@@ -21,15 +21,15 @@
 #include <random>
 #include <vector>
 
+#include "engine/gfx/GeometrySink.h"
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GeometrySink.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TargetDrawContext.h"
-#include "engine/render/Texture.h"
 #include "engine/render/ViewProjection.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
@@ -104,7 +104,7 @@ struct Scene {
   explicit Scene(bool withRenderer) {
     rt = std::make_unique<Runtime>();
     rt->screen() = Screen{kScreen.x, kScreen.y};
-    if (withRenderer) RenderSystem::Install(*rt, RenderSystem::CreateOffscreen(kScreen));
+    if (withRenderer) rt->InstallRenderSystem(RenderSystem::CreateOffscreen(kScreen));
     GameObject& cameraObject = rt->world().CreateObject("Camera");
     cameraObject.transform().setPosition({0, 0, -65});
     camera = &cameraObject.AddComponent<Camera>();

@@ -74,7 +74,7 @@ void BM_TweenManagerUpdate_Sequences(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
     engine::Transform& t = rt.world().CreateObject("dancer").transform();
-    tween::Sequence()
+    tween::Sequence(rt.tweens())
         .Append(tween::MoveY(t, 1.0f, 0.5f))
         .Join(tween::Scale(t, 1.2f, 0.5f))
         .AppendCallback([] {})

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -133,7 +134,7 @@ bool Animator::GetBool(std::string_view name) const {
 // --- Stepping -------------------------------------------------------------------
 
 void Animator::LateUpdate() {
-  const Time& time = Runtime::Current().time();
+  const Time& time = world().time();
   Advance(updateMode_ == AnimatorUpdateMode::UnscaledTime ? time.unscaledDeltaTime
                                                           : time.deltaTime);
 }

@@ -2,7 +2,7 @@
 // The game's sound: one device (SDL_mixer, or the null device when headless
 // or when no sound device opens), the clips it decodes, and the game's
 // channels: effects (overlapping one-shots), music (loops), voice lines and
-// prop sounds. Owned by the runtime: Runtime::Current().audio().
+// prop sounds. Owned by the runtime; objects reach it as world().audio().
 
 #include <cstddef>
 #include <deque>

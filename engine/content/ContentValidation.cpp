@@ -15,7 +15,6 @@
 #include "engine/content/ResourcePath.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/content/Resources.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -156,16 +155,11 @@ int PrintValidation(const ValidationSummary& summary, std::ostream& out) {
 }
 
 int ValidateContentCommand(const fs::path& contentRoot, std::ostream& out) {
-  // Sounds are decoded by a runtime's audio; a command-line check may have none yet.
-  std::optional<Runtime> runtime;
-  if (!Runtime::TryCurrent()) runtime.emplace();
   return PrintValidation(ValidateAll(contentRoot), out);
 }
 
 int ValidateContentCommand(const Resources& resources, std::ostream& out,
                            std::span<const std::string> namedByCode) {
-  std::optional<Runtime> runtime;
-  if (!Runtime::TryCurrent()) runtime.emplace();
   return PrintValidation(resources.ValidateAll(namedByCode), out);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineComponentTypesParts.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/CameraTarget.h"
-#include "engine/render/RenderTexture.h"
 
 namespace engine::engine_types {
 

@@ -1,6 +1,6 @@
 #include "engine/content/EngineComponentTypesParts.h"
 #include "engine/content/EngineComponentTypesSharedFields.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 
 namespace engine::engine_types {

@@ -1,7 +1,7 @@
 #include "engine/content/EngineComponentTypesParts.h"
 #include "engine/content/EngineComponentTypesSharedFields.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine::engine_types {

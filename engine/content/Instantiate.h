@@ -1,8 +1,9 @@
 #pragma once
 // Making objects from content.
 //
-// Instantiate(prefab, parent) builds a new tree from a template under
-// `parent` (a root of the active scene when null), with the template's local
+// Instantiate(prefab, world, parent) builds a new tree from a template in
+// `world` under `parent` (a root of its active scene when null), with the
+// template's local
 // poses. Instantiate(types, original, parent) copies a live tree the same
 // way, through the field tables of its components: every registered field is
 // copied, and references to objects and components inside the copied tree
@@ -20,8 +21,6 @@
 namespace engine {
 
 GameObject& Instantiate(const Prefab& prefab, World& world, Transform* parent = nullptr);
-// Into the parent's world, or the current runtime's when there is no parent.
-GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
 
 // `source` hands animators their sprite resolver and shares controllers; may
 // be null.

@@ -2,7 +2,6 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Instantiate.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -67,11 +66,6 @@ GameObject& Instantiate(const Prefab& prefab, World& world, Transform* parent) {
   GameObject& root = *Build(prefab, world, parent).objects.front();
   root.SetActive(prefab.root().active);  // wakes the tree, parents first
   return root;
-}
-
-GameObject& Instantiate(const Prefab& prefab, Transform* parent) {
-  World& world = parent ? parent->gameObject().world() : Runtime::Current().world();
-  return Instantiate(prefab, world, parent);
 }
 
 }  // namespace engine

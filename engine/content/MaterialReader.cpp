@@ -5,8 +5,8 @@
 #include "engine/content/AssetCodecs.h"
 #include "engine/content/EngineAssetReaders.h"
 #include "engine/content/ValueCodecs.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/content/EngineAssetReaders.h"
 #include "engine/content/ValueCodecs.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/gfx/RenderTexture.h"
 
 namespace engine {
 

@@ -18,11 +18,10 @@
 #include "engine/content/PrefabReader.h"
 #include "engine/content/ResourcePath.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/sequence/Scheduler.h"
 
@@ -227,6 +226,9 @@ World& ResourceStore::ScratchWorld() {
     scratchTime_ = std::make_unique<Time>();
     scratchScheduler_ = std::make_unique<Scheduler>(*scratchTime_);
     scratchWorld_ = std::make_unique<World>(*scratchScheduler_);
+    WorldServices services;
+    services.time = scratchTime_.get();
+    scratchWorld_->SetServices(std::move(services));
   }
   return *scratchWorld_;
 }
@@ -348,7 +350,8 @@ LoadResult<AudioClip> ResourceStore::LoadAudioClip(std::string_view path) {
   }
   AudioSystem* audio = options_.audio;
   if (!audio) {
-    if (Runtime* runtime = Runtime::TryCurrent()) audio = &runtime->audio();
+    if (!ownAudio_) ownAudio_ = AudioSystem::Create(true, [] { return 0.0; });
+    audio = ownAudio_.get();
   }
   if (!audio) return Fail<AudioClip>({file, "", "no sound system to decode it"});
   AudioClipResult clip = audio->LoadClipFile(options_.contentRoot / file);

@@ -32,7 +32,8 @@ struct ResourcesOptions {
   // The folder resource paths start from; empty: "content" beside the
   // executable (the build's cooked content).
   std::filesystem::path contentRoot;
-  // Decodes sounds; null: the current runtime's, if one is installed.
+  // Decodes sounds; null: a silent sound system of the store's own (a store
+  // handed to a runtime is given the runtime's).
   AudioSystem* audio = nullptr;
 };
 
@@ -48,6 +49,8 @@ class ResourceStore final : public AssetSource, public std::enable_shared_from_t
   static std::filesystem::path DefaultContentRoot();
 
   const ResourcesOptions& options() const { return options_; }
+  // The sound system that decodes sounds loaded from now on.
+  void SetAudio(AudioSystem& audio) { options_.audio = &audio; }
   const std::filesystem::path& contentRoot() const { return options_.contentRoot; }
   ComponentRegistry& mutableTypes() { return *types_; }
   const std::shared_ptr<ComponentRegistry>& sharedTypes() const { return types_; }
@@ -101,6 +104,8 @@ class ResourceStore final : public AssetSource, public std::enable_shared_from_t
   ResourcesOptions options_;
   std::shared_ptr<ComponentRegistry> types_;
   std::set<std::string, std::less<>> loading_;
+  // Decodes sounds when the store was given no sound system; made on first use.
+  std::unique_ptr<AudioSystem> ownAudio_;
 
   Cache<Sprite> sprites_;
   Cache<const SpriteSidecar> sidecars_;

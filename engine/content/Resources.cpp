@@ -18,8 +18,8 @@ Resources::Resources(ResourcesOptions options)
 
 Resources::~Resources() = default;
 
-GameObject& Resources::Instantiate(const Prefab& prefab, Transform* parent) {
-  return engine::Instantiate(prefab, parent);
+GameObject& Resources::Instantiate(const Prefab& prefab, World& world, Transform* parent) {
+  return engine::Instantiate(prefab, world, parent);
 }
 
 GameObject& Resources::Instantiate(const GameObject& original, Transform* parent) {

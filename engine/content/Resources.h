@@ -7,7 +7,7 @@
 //   engine::Resources resources;                          // content/ beside the program
 //   auto story = resources.Load<Prefab>("Stories/Story1");
 //   if (!story) { spdlog::error("{}", story.ErrorText()); return; }
-//   GameObject& stage = resources.Instantiate(*story, &holder.transform());
+//   GameObject& stage = resources.Instantiate(*story, world, &holder.transform());
 //   auto theme = resources.Load<ThemeDataSO>("ThemeData/3");
 //   auto items = resources.LoadAll<ItemDollHouseSO>("ItemDollHouseData/Bed");
 //
@@ -78,10 +78,15 @@ class Resources {
     return store_->LoadSpriteSidecar(path);
   }
 
+  // Sounds are decoded by `audio` unless the options named a sound system.
+  void SetDefaultAudio(AudioSystem& audio) {
+    if (!store_->options().audio) store_->SetAudio(audio);
+  }
+
   // --- Making objects -------------------------------------------------------------
-  // A new tree from a template, under `parent` (a root of the active scene
-  // when null). See Instantiate.h for when its components wake.
-  GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  // A new tree from a template in `world`, under `parent` (a root of its
+  // active scene when null). See Instantiate.h for when its components wake.
+  GameObject& Instantiate(const Prefab& prefab, World& world, Transform* parent = nullptr);
   // A copy of a live tree through the registered field tables.
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
 

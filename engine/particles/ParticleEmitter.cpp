@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/particles/EmitterShapeSampler.h"
-#include "engine/render/Sprite.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -28,7 +28,7 @@ void ParticleEmitter::Start() {
 }
 
 void ParticleEmitter::LateUpdate() {
-  const Time& time = Runtime::Current().time();
+  const Time& time = world().time();
   Simulate(settings_.unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }
 
@@ -155,7 +155,7 @@ void ParticleEmitter::EmitScheduled(double from, double to, std::vector<Birth>& 
 
 void ParticleEmitter::Spawn(float age, const glm::vec3& emitterWorldPosition) {
   if (static_cast<int>(particles_.size()) >= settings_.maxParticles) return;
-  Random& random = Runtime::Current().random();
+  Random& random = world().random();
 
   // Always the same picks in the same order, so a seed replays the effect.
   Particle p;

@@ -9,7 +9,8 @@
 // happen at their exact times: a particle born part-way through a frame has
 // already lived the rest of it, and in world space it is born where the
 // emitter was at that moment, so trails stay smooth at any frame rate.
-// Every random pick comes from Runtime::Current().random(), so a seed
+// Every random pick comes from the random source of the emitter's world, so a seed
+//
 // replays an effect exactly.
 
 #include <span>

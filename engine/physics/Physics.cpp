@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace engine::physics {
@@ -49,23 +48,11 @@ std::optional<RaycastHit> Nearest(std::vector<RaycastHit> hits) {
   return std::move(hits.front());
 }
 
-const World& CurrentWorld() {
-  return Runtime::Current().world();
-}
-
 }  // namespace
-
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, int layerMask) {
-  return Raycast(CurrentWorld(), ray, maxDistance, layerMask);
-}
 
 std::optional<RaycastHit> Raycast(const World& world, const Ray& ray, float maxDistance,
                                   int layerMask) {
   return Nearest(CastAll(world, ray, 0.0f, maxDistance, layerMask));
-}
-
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-  return RaycastAll(CurrentWorld(), ray, maxDistance, layerMask);
 }
 
 std::vector<RaycastHit> RaycastAll(const World& world, const Ray& ray, float maxDistance,
@@ -73,19 +60,9 @@ std::vector<RaycastHit> RaycastAll(const World& world, const Ray& ray, float max
   return CastAll(world, ray, 0.0f, maxDistance, layerMask);
 }
 
-std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance,
-                                     int layerMask) {
-  return SphereCast(CurrentWorld(), ray, radius, maxDistance, layerMask);
-}
-
 std::optional<RaycastHit> SphereCast(const World& world, const Ray& ray, float radius,
                                      float maxDistance, int layerMask) {
   return Nearest(CastAll(world, ray, radius, maxDistance, layerMask));
-}
-
-std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance,
-                                      int layerMask) {
-  return SphereCastAll(CurrentWorld(), ray, radius, maxDistance, layerMask);
 }
 
 std::vector<RaycastHit> SphereCastAll(const World& world, const Ray& ray, float radius,

@@ -6,8 +6,7 @@
 // `layerMask` (bit 1 << layer). Each collider is hit at most once, where the
 // ray (or sphere) first touches it; one that the ray starts inside (or the
 // sphere starts touching) is hit at distance 0. The sphere cast is exact, not
-// an approximation: see OrientedBox. Without a World, the current runtime's
-// world is used.
+// an approximation: see OrientedBox.
 
 #include <limits>
 #include <optional>
@@ -26,24 +25,16 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 inline constexpr int kAllLayers = ~0;
 
 // --- Rays --------------------------------------------------------------------
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
-                                  int layerMask = kAllLayers);
 std::optional<RaycastHit> Raycast(const World& world, const Ray& ray, float maxDistance = kInfinity,
                                   int layerMask = kAllLayers);
 // Nearest first.
-std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                   int layerMask = kAllLayers);
 std::vector<RaycastHit> RaycastAll(const World& world, const Ray& ray,
                                    float maxDistance = kInfinity, int layerMask = kAllLayers);
 
 // --- Spheres swept along a ray -------------------------------------------------
-std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = kInfinity,
-                                     int layerMask = kAllLayers);
 std::optional<RaycastHit> SphereCast(const World& world, const Ray& ray, float radius,
                                      float maxDistance = kInfinity, int layerMask = kAllLayers);
 // Nearest first.
-std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = kInfinity,
-                                      int layerMask = kAllLayers);
 std::vector<RaycastHit> SphereCastAll(const World& world, const Ray& ray, float radius,
                                       float maxDistance = kInfinity, int layerMask = kAllLayers);
 

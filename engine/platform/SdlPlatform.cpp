@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/platform/SdlVideo.h"
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/FileTarget.h"
@@ -52,7 +52,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
   }
   if (!device) return nullptr;
   RenderSystem& render =
-      RenderSystem::Install(runtime, std::make_unique<RenderSystem>(std::move(device)));
+      runtime.InstallRenderSystem(std::make_unique<RenderSystem>(std::move(device)));
   render.SetPictureShape(options.pictureShape);
   if (options.headless && !options.headlessDrawsEveryFrame) runtime.SetDrawHook(nullptr);
   std::unique_ptr<SdlPlatform> platform(

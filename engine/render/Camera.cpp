@@ -6,7 +6,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Screen.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -31,10 +30,6 @@ bool Camera::SeesLayer(int layer) const {
   return (static_cast<uint32_t>(cullingMask_) >> layer) & 1u;
 }
 
-Camera* Camera::Main() {
-  return Main(Runtime::Current().world());
-}
-
 Camera* Camera::Main(const World& world) {
   Camera* best = nullptr;
   for (Camera* camera : AllInDrawOrder(world)) {
@@ -54,9 +49,10 @@ std::vector<Camera*> Camera::AllInDrawOrder(const World& world) {
 
 glm::ivec2 Camera::pixelSize() const {
   if (targetSize_) return *targetSize_;
-  // Without a runtime (a camera used on its own) the phone default applies.
-  Runtime* runtime = Runtime::TryCurrent();
-  const Screen screen = runtime ? runtime->screen() : Screen{};
+  // In a world without a screen (a camera used on its own) the phone default
+  // applies.
+  const Screen* shown = world().services().screen;
+  const Screen screen = shown ? *shown : Screen{};
   return {screen.width, screen.height};
 }
 

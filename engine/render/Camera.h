@@ -58,8 +58,7 @@ class Camera : public Component {
   bool isMain() const { return isMain_; }
   void setMain(bool isMain) { isMain_ = isMain; }
   // The enabled main camera with the lowest depth, else the enabled camera
-  // with the lowest depth; null when there is none.
-  static Camera* Main();
+  // with the lowest depth in `world`; null when there is none.
   static Camera* Main(const World& world);
   // Every enabled camera, lowest depth first (ties keep creation order).
   static std::vector<Camera*> AllInDrawOrder(const World& world);

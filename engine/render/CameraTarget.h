@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "engine/render/RenderTexture.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -1,8 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/Screen.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 namespace engine {
 
@@ -15,21 +14,6 @@ std::unique_ptr<RenderSystem> RenderSystem::CreateOffscreen(glm::ivec2 size) {
   std::unique_ptr<GraphicsDevice> device = GraphicsDevice::CreateOffscreen(size);
   if (!device) return nullptr;
   return std::make_unique<RenderSystem>(std::move(device));
-}
-
-RenderSystem& RenderSystem::Install(Runtime& runtime, std::unique_ptr<RenderSystem> system) {
-  RenderSystem& installed = *system;
-  runtime.SetRenderSystem(std::move(system));
-  runtime.SetDrawHook([&runtime] {
-    if (RenderSystem* render = runtime.render())
-      render->DrawFrame(runtime.world(), runtime.screen());
-  });
-  return installed;
-}
-
-RenderSystem* RenderSystem::Current() {
-  Runtime* runtime = Runtime::TryCurrent();
-  return runtime ? runtime->render() : nullptr;
 }
 
 ScreenRect RenderSystem::ScreenArea() const {

@@ -2,8 +2,8 @@
 // The drawing half of a run: owns the graphics device, the scene renderer and
 // the cache of blurred textures, and draws a frame when the runtime asks.
 //
-// The backend makes one and hands it to the runtime with Install; game code
-// reaches it as Runtime::Current().render() (or RenderSystem::Current()),
+// The backend makes one and hands it to the runtime, which draws its world
+// with it every frame; the world's objects reach it as world().render(),
 // which is null in runs that draw nothing. The screen target is the device's
 // own output: the window, or the offscreen picture of a headless run. With a
 // picture shape set, the game's screen is the largest area of that shape in
@@ -14,17 +14,16 @@
 #include <memory>
 
 #include "engine/core/ScreenFit.h"
-#include "engine/render/BlurCache.h"
-#include "engine/render/Image.h"
+#include "engine/gfx/BlurCache.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/ScreenBands.h"
 #include "engine/render/SceneRenderer.h"
-#include "engine/render/ScreenBands.h"
 
 namespace engine {
 
 class Camera;
 class GraphicsDevice;
 class RenderTexture;
-class Runtime;
 struct Screen;
 class World;
 
@@ -38,11 +37,6 @@ class RenderSystem {
   // A render system drawing offscreen with the software renderer (headless
   // runs, tests). Null if SDL cannot make one.
   static std::unique_ptr<RenderSystem> CreateOffscreen(glm::ivec2 size);
-  // Gives `system` to `runtime` and draws each frame from the runtime's draw
-  // hook. Returns the installed system.
-  static RenderSystem& Install(Runtime& runtime, std::unique_ptr<RenderSystem> system);
-  // The installed runtime's render system, or null.
-  static RenderSystem* Current();
 
   GraphicsDevice& device() { return *device_; }
   BlurCache& blurs() { return blurs_; }

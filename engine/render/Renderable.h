@@ -4,7 +4,7 @@
 // in its culling mask, sorted by sorting layer, then order in layer, then
 // distance from the camera (far first).
 
-#include "engine/render/DrawContext.h"
+#include "engine/gfx/DrawContext.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/BlurCache.h"
+#include "engine/gfx/BlurCache.h"
+#include "engine/gfx/DeviceGeometrySink.h"
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraTarget.h"
-#include "engine/render/DeviceGeometrySink.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderable.h"
 #include "engine/scene/World.h"
 

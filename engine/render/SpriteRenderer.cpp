@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {

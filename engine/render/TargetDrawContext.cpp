@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/GeometrySink.h"
-#include "engine/render/MaterialEffects.h"
+#include "engine/gfx/GeometrySink.h"
+#include "engine/gfx/MaterialEffects.h"
 
 namespace engine {
 namespace {

@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/DrawContext.h"
+#include "engine/gfx/DrawContext.h"
 #include "engine/render/ViewProjection.h"
 
 namespace engine {

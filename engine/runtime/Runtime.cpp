@@ -7,9 +7,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/Resources.h"
+#include "engine/core/DeviceServices.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DeviceServices.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -41,11 +41,13 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   tweens_ = std::make_unique<TweenManager>();
   world_ = std::make_unique<World>(*scheduler_);
   scenes_ = std::make_unique<SceneManager>(*world_);
+  PublishServices();
 }
 
 Runtime::~Runtime() {
   // Objects first: their destroy callbacks may still use everything else.
   scenes_.reset();
+  PublishServices();
   world_.reset();
   resources_.reset();
   render_.reset();
@@ -62,14 +64,44 @@ Runtime::~Runtime() {
 
 void Runtime::SetDevice(std::unique_ptr<DeviceServices> device) {
   if (device) device_ = std::move(device);
+  PublishServices();
 }
 
 void Runtime::SetRenderSystem(std::unique_ptr<RenderSystem> render) {
   render_ = std::move(render);
+  PublishServices();
+}
+
+RenderSystem& Runtime::InstallRenderSystem(std::unique_ptr<RenderSystem> render) {
+  RenderSystem& installed = *render;
+  SetRenderSystem(std::move(render));
+  SetDrawHook([this] {
+    if (render_) render_->DrawFrame(*world_, screen_);
+  });
+  return installed;
 }
 
 void Runtime::SetResources(std::unique_ptr<Resources> resources) {
   resources_ = std::move(resources);
+  if (resources_) resources_->SetDefaultAudio(*audio_);
+  PublishServices();
+}
+
+void Runtime::PublishServices() {
+  world_->SetServices(WorldServices{
+      .time = &time_,
+      .screen = &screen_,
+      .tweens = tweens_.get(),
+      .input = input_.get(),
+      .random = random_.get(),
+      .store = store_.get(),
+      .device = device_.get(),
+      .audio = audio_.get(),
+      .render = render_.get(),
+      .resources = resources_.get(),
+      .scenes = scenes_.get(),
+      .dataFolder = options_.dataFolder,
+  });
 }
 
 Runtime& Runtime::Current() {

@@ -2,9 +2,10 @@
 // One running instance of the engine: clock, objects and scenes, timed
 // sequences, tweens, input, the random source and the player's store.
 //
-// Game code reaches it through Runtime::Current(), the way it would reach the
-// engine on a device; exactly one runtime is installed at a time (tests make
-// their own). The frame order of Tick() is:
+// It assembles the parts and ticks them; the objects of its world reach the
+// parts through World::services(), which the runtime keeps up to date. The
+// game's code reaches it through Runtime::Current(); exactly one runtime is
+// installed at a time (tests make their own). The frame order of Tick() is:
 //   input -> scene loads -> Start/Update -> timed sequences -> tweens ->
 //   LateUpdate -> draw -> end-of-frame sequences -> deferred destroys ->
 //   sound (the null device mixes up to the frame's time)
@@ -93,6 +94,9 @@ class Runtime {
   // end-of-frame sequences.
   void SetDrawHook(std::function<void()> draw) { draw_ = std::move(draw); }
 
+  // Hands the renderer over and draws the world with it every frame.
+  RenderSystem& InstallRenderSystem(std::unique_ptr<RenderSystem> render);
+
  private:
   RuntimeOptions options_;
   uint64_t seed_ = 0;
@@ -110,6 +114,9 @@ class Runtime {
   std::unique_ptr<World> world_;
   std::unique_ptr<SceneManager> scenes_;
   std::function<void()> draw_;
+
+  // Tells the world which parts it has now.
+  void PublishServices();
   Runtime* previous_ = nullptr;
 };
 

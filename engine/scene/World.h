@@ -2,6 +2,7 @@
 // Owns every scene object of a run and drives their lifecycle. Objects belong
 // to a scene; the persistent scene holds objects that survive scene loads.
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WorldServices.h"
 
 namespace engine {
 
@@ -30,6 +32,25 @@ class World {
   World& operator=(const World&) = delete;
 
   Scheduler& scheduler() const { return scheduler_; }
+
+  // --- The engine's parts, as set by the world's maker ----------------------
+  const WorldServices& services() const { return services_; }
+  void SetServices(WorldServices services) { services_ = std::move(services); }
+  // The parts every run has; asking a world that was not given them is a
+  // set-up mistake.
+  Time& time() const { return Required(services_.time); }
+  Screen& screen() const { return Required(services_.screen); }
+  TweenManager& tweens() const { return Required(services_.tweens); }
+  Input& input() const { return Required(services_.input); }
+  Random& random() const { return Required(services_.random); }
+  KeyValueStore& store() const { return Required(services_.store); }
+  DeviceServices& device() const { return Required(services_.device); }
+  AudioSystem& audio() const { return Required(services_.audio); }
+  SceneManager& sceneManager() const { return Required(services_.scenes); }
+  // The parts a run may lack: null when it draws nothing or has no content.
+  RenderSystem* render() const { return services_.render; }
+  Resources* resources() const { return services_.resources; }
+  const std::filesystem::path& dataFolder() const { return services_.dataFolder; }
 
   // --- Objects -------------------------------------------------------------
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -80,8 +101,14 @@ class World {
   void CollectGarbage();
   template <class Visit>
   void ForEachRunningComponent(size_t objectCount, Visit visit);
+  template <class Part>
+  static Part& Required(Part* part) {
+    assert(part && "this world was not given that part of the engine");
+    return *part;
+  }
 
   Scheduler& scheduler_;
+  WorldServices services_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Handle<GameObject>> pendingObjects_;

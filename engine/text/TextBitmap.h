@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Image.h"
+#include "engine/gfx/Image.h"
 
 namespace engine {
 

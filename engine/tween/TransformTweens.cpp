@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tween/ShakePath.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
@@ -135,14 +135,15 @@ class ShakeRotationTweener final : public TransformTweener {
   std::vector<glm::vec3> path_;
 };
 
-TweenRef Launch(std::shared_ptr<Tween> tween) {
-  return tween::detail::Launch(std::move(tween));
+// Into the tween manager of the transform's world.
+TweenRef Launch(Transform& t, std::shared_ptr<Tween> tween) {
+  return tween::ManagerOf(t.gameObject()).Add(std::move(tween));
 }
 
 TweenRef Position(Transform& t, bool local, const glm::vec3& end, float duration) {
   using Channel = TransformTweener::Channel;
-  return Launch(std::make_shared<TransformTweener>(
-      t, local ? Channel::LocalPosition : Channel::Position, end, duration));
+  return Launch(t, std::make_shared<TransformTweener>(
+                       t, local ? Channel::LocalPosition : Channel::Position, end, duration));
 }
 
 // One axis of the world position, read and written alone.
@@ -225,26 +226,28 @@ TweenRef ScaleY(Transform& t, float y, float duration) {
 }
 
 TweenRef Rotate(Transform& t, const glm::vec3& degrees, float duration, RotateMode mode) {
-  return Launch(std::make_shared<RotationTweener>(t, false, degrees, duration, mode));
+  return Launch(t, std::make_shared<RotationTweener>(t, false, degrees, duration, mode));
 }
 TweenRef LocalRotate(Transform& t, const glm::vec3& degrees, float duration, RotateMode mode) {
-  return Launch(std::make_shared<RotationTweener>(t, true, degrees, duration, mode));
+  return Launch(t, std::make_shared<RotationTweener>(t, true, degrees, duration, mode));
 }
 
 TweenRef Jump(Transform& t, const glm::vec3& position, float jumpHeight, int numJumps,
               float duration) {
-  return Launch(std::make_shared<JumpTweener>(t, false, position, jumpHeight, numJumps, duration));
+  return Launch(t,
+                std::make_shared<JumpTweener>(t, false, position, jumpHeight, numJumps, duration));
 }
 TweenRef LocalJump(Transform& t, const glm::vec3& localPosition, float jumpHeight, int numJumps,
                    float duration) {
   return Launch(
-      std::make_shared<JumpTweener>(t, true, localPosition, jumpHeight, numJumps, duration));
+      t, std::make_shared<JumpTweener>(t, true, localPosition, jumpHeight, numJumps, duration));
 }
 
 TweenRef ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int vibrato,
                        float randomness, bool fadeOut) {
   const ShakeSettings settings{std::max(duration, 0.0f), strength, vibrato, randomness, fadeOut};
-  return Launch(std::make_shared<ShakeRotationTweener>(t, settings, Runtime::Current().random()));
+  return Launch(
+      t, std::make_shared<ShakeRotationTweener>(t, settings, t.gameObject().world().random()));
 }
 TweenRef ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,
                        bool fadeOut) {

@@ -5,9 +5,10 @@
 //   tween::Rotate(t, {0, 0, -720}, 1.0f, RotateMode::FastBeyond360);
 //   tween::Jump(t, shelf, 1.5f, 2, 0.8f);
 //
-// The target of each is the transform's GameObject, so tween::Kill(object)
-// stops them and they die with the object. Per-axis shortcuts (MoveX, ScaleY,
-// ...) write only their axis, so several can run on one transform at once.
+// The target of each is the transform's GameObject, and each goes to the
+// tween manager of that object's world; tween::Kill(object) stops them and
+// they die with the object. Per-axis shortcuts (MoveX, ScaleY, ...) write
+// only their axis, so several can run on one transform at once.
 // Positions and rotations without "Local" are in world space.
 
 #include <glm/glm.hpp>
@@ -64,9 +65,9 @@ TweenRef LocalJump(Transform& t, const glm::vec3& localPosition, float jumpHeigh
 // ends exactly there. `strength` is the largest swing in degrees (per axis,
 // or the same on all three; 2D objects usually want {0, 0, s}), `vibrato`
 // swings per second, `randomness` (0 to 180 degrees) how much each swing
-// strays from heading straight back. The swings are drawn from
-// Runtime::Current().random() when the shake is created, so a seed replays
-// them. Eased Linear unless another ease is set.
+// strays from heading straight back. The swings are drawn from the random
+// source of the transform's world when the shake is created, so a seed
+// replays them. Eased Linear unless another ease is set.
 TweenRef ShakeRotation(Transform& t, float duration, const glm::vec3& strength, int vibrato = 10,
                        float randomness = 90.0f, bool fadeOut = true);
 TweenRef ShakeRotation(Transform& t, float duration, float strength = 90.0f, int vibrato = 10,

@@ -1,52 +1,26 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine::tween {
-namespace {
-TweenManager& Manager() {
-  return Runtime::Current().tweens();
-}
-}  // namespace
 
-TweenRef detail::Launch(std::shared_ptr<Tween> tween) {
-  return Manager().Add(std::move(tween));
+TweenManager& ManagerOf(const GameObject& object) {
+  return object.world().tweens();
 }
 
-SequenceRef Sequence() {
-  return Manager().Add(std::make_shared<::engine::Sequence>());
+TweenManager& ManagerOf(const Component& component) {
+  return component.world().tweens();
 }
 
-SequenceRef Sequence(const Tracked& target) {
+SequenceRef Sequence(TweenManager& manager) {
+  return manager.Add(std::make_shared<::engine::Sequence>());
+}
+
+SequenceRef Sequence(TweenManager& manager, const Tracked& target) {
   auto sequence = std::make_shared<::engine::Sequence>();
   sequence->SetTarget(target);
-  return Manager().Add(std::move(sequence));
-}
-
-int Kill(const Tracked& target, bool complete) {
-  return Manager().Kill(target, complete);
-}
-
-int Complete(const Tracked& target) {
-  return Manager().Complete(target);
-}
-
-int Pause(const Tracked& target) {
-  return Manager().Pause(target);
-}
-
-int Play(const Tracked& target) {
-  return Manager().Play(target);
-}
-
-bool IsTweening(const Tracked& target) {
-  return Manager().IsTweening(target);
-}
-
-int KillAll(bool complete) {
-  return Manager().KillAll(complete);
+  return manager.Add(std::move(sequence));
 }
 
 }  // namespace engine::tween

@@ -31,7 +31,8 @@
 // Write only the parts of the value the tween animates (here the alpha), so
 // that tweens of other parts (the colour) can run at the same time.
 //
-// All of these use the tween manager of Runtime::Current().
+// A tween whose target is a scene object or a component goes to the tween
+// manager of the target's world; the others name their manager.
 
 #include <algorithm>
 #include <concepts>
@@ -40,51 +41,86 @@
 #include <utility>
 
 #include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenRef.h"
 #include "engine/tween/Tweener.h"
 
 namespace engine::tween {
 
-namespace detail {
-// Hands a new tween to the current runtime's manager.
-TweenRef Launch(std::shared_ptr<Tween> tween);
+// What lives in a world, and so can name the manager of its tweens.
+template <class T>
+concept InWorld = std::derived_from<T, Component> || std::same_as<T, GameObject>;
 
+// The tween manager of the target's world.
+TweenManager& ManagerOf(const GameObject& object);
+TweenManager& ManagerOf(const Component& component);
+
+namespace detail {
 template <class Getter>
 using ValueOf = std::remove_cvref_t<std::invoke_result_t<Getter&>>;
 }  // namespace detail
 
 // Tweens the value behind getter/setter to `endValue` over `duration`
-// seconds. The value type is what the getter returns.
+// seconds, in `manager`. The value type is what the getter returns.
 template <class Getter, class Setter, class T = detail::ValueOf<Getter>>
 requires TweenValue<T> && std::invocable<Setter&, const T&> TweenRef
-To(const Tracked& target, Getter getter, Setter setter, const std::type_identity_t<T>& endValue,
-   float duration) {
+To(TweenManager& manager, const Tracked& target, Getter getter, Setter setter,
+   const std::type_identity_t<T>& endValue, float duration) {
   auto tween = std::make_shared<AccessorTweener<T, Getter, Setter>>(
       std::move(getter), std::move(setter), endValue, std::max(duration, 0.0f));
   tween->SetTarget(target);
-  return detail::Launch(std::move(tween));
+  return manager.Add(std::move(tween));
+}
+
+// The same in the manager of the target's world.
+template <InWorld Target, class Getter, class Setter, class T = detail::ValueOf<Getter>>
+requires TweenValue<T> && std::invocable<Setter&, const T&> TweenRef
+To(const Target& target, Getter getter, Setter setter, const std::type_identity_t<T>& endValue,
+   float duration) {
+  return To(ManagerOf(target), target, std::move(getter), std::move(setter), endValue, duration);
 }
 
 // The same without a target, for values that outlive every tween of them
 // (only the handle can stop it).
 template <class Getter, class Setter, class T = detail::ValueOf<Getter>>
 requires TweenValue<T> && std::invocable<Setter&, const T&> TweenRef
-To(Getter getter, Setter setter, const std::type_identity_t<T>& endValue, float duration) {
-  return detail::Launch(std::make_shared<AccessorTweener<T, Getter, Setter>>(
+To(TweenManager& manager, Getter getter, Setter setter, const std::type_identity_t<T>& endValue,
+   float duration) {
+  return manager.Add(std::make_shared<AccessorTweener<T, Getter, Setter>>(
       std::move(getter), std::move(setter), endValue, std::max(duration, 0.0f)));
 }
 
 // An empty sequence to fill with Append, Join, Insert... (see Sequence.h).
-SequenceRef Sequence();
+SequenceRef Sequence(TweenManager& manager);
 // A sequence that Kill(target) matches and that dies with `target`.
-SequenceRef Sequence(const Tracked& target);
+SequenceRef Sequence(TweenManager& manager, const Tracked& target);
+template <InWorld Target>
+SequenceRef Sequence(const Target& target) {
+  return Sequence(ManagerOf(target), target);
+}
 
 // The tweens and sequences whose target is `target`; each returns how many.
-int Kill(const Tracked& target, bool complete = false);
-int Complete(const Tracked& target);
-int Pause(const Tracked& target);
-int Play(const Tracked& target);
-bool IsTweening(const Tracked& target);
-int KillAll(bool complete = false);
+template <InWorld Target>
+int Kill(const Target& target, bool complete = false) {
+  return ManagerOf(target).Kill(target, complete);
+}
+template <InWorld Target>
+int Complete(const Target& target) {
+  return ManagerOf(target).Complete(target);
+}
+template <InWorld Target>
+int Pause(const Target& target) {
+  return ManagerOf(target).Pause(target);
+}
+template <InWorld Target>
+int Play(const Target& target) {
+  return ManagerOf(target).Play(target);
+}
+template <InWorld Target>
+bool IsTweening(const Target& target) {
+  return ManagerOf(target).IsTweening(target);
+}
 
 }  // namespace engine::tween

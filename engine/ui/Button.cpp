@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -50,8 +51,8 @@ void Button::OnPointerClick(const PointerEvent& event) {
 
 void Button::Update() {
   ApplyTint();
-  Runtime* runtime = Runtime::TryCurrent();
-  ApplyScale(runtime ? runtime->time().unscaledDeltaTime : 0.0f);
+  const Time* time = world().services().time;
+  ApplyScale(time ? time->unscaledDeltaTime : 0.0f);
 }
 
 void Button::OnDisable() {

@@ -5,8 +5,8 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/Ray.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -78,8 +78,8 @@ glm::ivec2 Canvas::ScreenPixels() const {
   if (!IsOverlay()) {
     if (Camera* camera = EventCamera()) return camera->pixelSize();
   }
-  Runtime* runtime = Runtime::TryCurrent();
-  const Screen screen = runtime ? runtime->screen() : Screen{};
+  const Screen* shown = world().services().screen;
+  const Screen screen = shown ? *shown : Screen{};
   return {screen.width, screen.height};
 }
 

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "engine/render/DrawContext.h"
+#include "engine/gfx/DrawContext.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {

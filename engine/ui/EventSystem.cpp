@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/input/Input.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
 namespace engine::ui {
@@ -61,8 +60,7 @@ void EventSystem::InstallHitTest() {
 }
 
 void EventSystem::OnEnable() {
-  Runtime* runtime = Runtime::TryCurrent();
-  input_ = runtime ? &runtime->input() : nullptr;
+  input_ = world().services().input;
   InstallHitTest();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SmoothDamp.h"
@@ -162,8 +163,8 @@ void ScrollRect::OnDisable() {
 void ScrollRect::LateUpdate() {
   RectTransform* moved = content();
   if (!moved) return;
-  Runtime* runtime = Runtime::TryCurrent();
-  const float seconds = runtime ? runtime->time().unscaledDeltaTime : 0.0f;
+  const Time* time = world().services().time;
+  const float seconds = time ? time->unscaledDeltaTime : 0.0f;
   if (seconds <= 0.0f) return;
 
   const glm::vec2 offset = CalculateOffset(glm::vec2(0.0f));

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Texture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/ui/Canvas.h"

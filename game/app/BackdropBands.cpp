@@ -1,8 +1,9 @@
 #include "game/app/BackdropBands.h"
 
+#include "engine/gfx/Sprite.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "game/core/Palette.h"
 
 namespace game {
@@ -17,7 +18,7 @@ engine::BandLook BackdropBands::PaperLook(std::shared_ptr<const engine::Texture>
 }
 
 void BackdropBands::Awake() {
-  engine::RenderSystem* render = engine::RenderSystem::Current();
+  engine::RenderSystem* render = world().render();
   if (!render) return;
   const engine::SpriteRenderer* renderer = GetComponent<engine::SpriteRenderer>();
   const engine::Sprite* sprite = renderer ? renderer->sprite().get() : nullptr;

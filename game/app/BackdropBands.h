@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "engine/render/ScreenBands.h"
+#include "engine/gfx/ScreenBands.h"
 #include "engine/scene/Component.h"
 
 namespace engine {

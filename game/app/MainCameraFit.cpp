@@ -2,9 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ void MainCameraFit::Awake() {
     spdlog::error("MainCameraFit on \"{}\" has no camera to fit", gameObject().name());
     return;
   }
-  camera->setFieldOfView(FieldOfViewFor(engine::Runtime::Current().screen().aspect()));
+  camera->setFieldOfView(FieldOfViewFor(world().screen().aspect()));
 }
 
 }  // namespace game

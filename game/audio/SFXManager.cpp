@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 
@@ -44,7 +45,7 @@ void SFXManager::PlaySound(Configs::SOUND_INDEX soundIndex, float volume) {
   Clip clip;
   if (soundIndex == Configs::SOUND_INDEX::STAR) {
     const int count = static_cast<int>(listStarSFX_.size());
-    if (count > 0) clip = At(listStarSFX_, engine::Runtime::Current().random().Range(0, count));
+    if (count > 0) clip = At(listStarSFX_, world().random().Range(0, count));
   } else {
     clip = ClipFor(soundIndex);
   }
@@ -53,7 +54,7 @@ void SFXManager::PlaySound(Configs::SOUND_INDEX soundIndex, float volume) {
     return;
   }
   spdlog::debug("Sound cue {} ({}) at {:.3f} s", static_cast<int>(soundIndex), clip->name(),
-                engine::Runtime::Current().time().unscaledTime);
+                world().time().unscaledTime);
   Audio().effects().PlayOneShot(std::move(clip), volume);
 }
 
@@ -133,7 +134,7 @@ void SFXManager::CheckAudio() {
 }
 
 void SFXManager::CheckPause() {
-  const bool paused = engine::Runtime::Current().time().timeScale != 1.0f;
+  const bool paused = world().time().timeScale != 1.0f;
   for (engine::AudioSource* channel : {&Audio().voice(), &Audio().props()}) {
     if (paused) {
       channel->Pause();

@@ -77,12 +77,12 @@ void AutoPlayer::Start() {
 void AutoPlayer::Update() {
   // Fed now, applied by the input at the start of the next frame, like a
   // finger touching the glass between two frames.
-  script_.Step(engine::Runtime::Current().input());
+  script_.Step(world().input());
 }
 
 void AutoPlayer::BeginStep(std::string step) {
   step_ = std::move(step);
-  spdlog::info("Autoplay: {} (frame {})", step_, engine::Runtime::Current().time().frameCount);
+  spdlog::info("Autoplay: {} (frame {})", step_, world().time().frameCount);
 }
 
 void AutoPlayer::GiveUp(const std::string& why) {
@@ -91,10 +91,10 @@ void AutoPlayer::GiveUp(const std::string& why) {
 }
 
 engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition) {
-  const double deadline = engine::Runtime::Current().time().time + STEP_TIMEOUT_SECONDS;
+  const double deadline = world().time().time + STEP_TIMEOUT_SECONDS;
   lastWaitMet_ = false;
   while (!condition()) {
-    if (engine::Runtime::Current().time().time > deadline) {
+    if (world().time().time > deadline) {
       GiveUp("gave up waiting for " + what);
       co_return;
     }
@@ -117,7 +117,7 @@ engine::Routine AutoPlayer::Look() {
 void AutoPlayer::LogAsInputLine(const std::string& gesture) const {
   // A gesture queued now (in the timed-sequence phase of this frame) is fed
   // by the next frame's Update and taken in by Input on the frame after that.
-  const int64_t seenOn = engine::Runtime::Current().time().frameCount + 2;
+  const int64_t seenOn = world().time().frameCount + 2;
   spdlog::debug("Autoplay: as an input line: {} {}", seenOn, gesture);
 }
 
@@ -176,7 +176,7 @@ engine::Routine AutoPlayer::PickDoll() {
     engine::Routine step = WaitFor("a sheet drifting in the middle of the screen", [&] {
       selection = world().FindObjectOfType<SelectModel>();
       if (!selection || !selection->IsCheckSelect()) return false;
-      const float width = static_cast<float>(engine::Runtime::Current().screen().width);
+      const float width = static_cast<float>(world().screen().width);
       float best = std::numeric_limits<float>::max();
       target = nullptr;
       for (const engine::Handle<PaperTear>& sheet : selection->Sheets()) {
@@ -464,7 +464,7 @@ std::optional<glm::vec2> AutoPlayer::ScreenPointOf(const glm::vec3& world) const
   const engine::Camera* camera = MainCamera();
   if (!camera) return std::nullopt;
   const glm::vec3 p = camera->WorldToScreenPoint(world);
-  const engine::Screen& screen = engine::Runtime::Current().screen();
+  const engine::Screen& screen = Component::world().screen();
   if (p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x >= static_cast<float>(screen.width) ||
       p.y >= static_cast<float>(screen.height)) {
     return std::nullopt;

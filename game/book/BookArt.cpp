@@ -4,7 +4,7 @@
 
 #include "engine/content/AssetSource.h"
 #include "engine/content/FontAsset.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "game/core/Palette.h"
 #include "game/wardrobe/SpriteLibrary.h"
 

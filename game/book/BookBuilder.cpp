@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"

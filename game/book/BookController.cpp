@@ -6,11 +6,11 @@
 
 // ItemWearable.h and ModelController.h read these types in their inline
 // accessors without including them.
+#include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "game/book/EmoteBubble.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

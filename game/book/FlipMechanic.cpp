@@ -1,7 +1,7 @@
 #include "game/book/FlipMechanic.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Material.h"
+#include "engine/gfx/Material.h"
 #include "engine/scene/GameObject.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"

@@ -1,8 +1,8 @@
 #include "game/book/WorldLabel.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextRasterizer.h"

@@ -6,7 +6,7 @@
 
 #include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/content/GameContentTypes.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/render/Image.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -1,7 +1,7 @@
 #include "game/core/Loading.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
@@ -135,7 +135,7 @@ void Loading::CloseLoad() {
 
 void Loading::Update() {
   if (engine::GameObject* globe = world_.get()) {
-    const float dt = engine::Runtime::Current().time().deltaTime;
+    const float dt = world().time().deltaTime;
     globe->transform().Rotate({0.0f, 0.0f, -currentSpeed_ * dt});
   }
 }

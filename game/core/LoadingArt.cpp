@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/content/AssetSource.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Random.h"
+#include "engine/gfx/Material.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRef.h"
@@ -170,7 +169,7 @@ void ObjectsManager::SetHandMaterials(std::shared_ptr<engine::Material> hand,
 void ObjectsManager::RandomizeHandTexture() {
   if (listTextureHand_.empty()) return;
   const int count = static_cast<int>(listTextureHand_.size());
-  const int pick = engine::Runtime::Current().random().Range(0, count);
+  const int pick = world().random().Range(0, count);
   const std::shared_ptr<engine::Texture>& skin = listTextureHand_[static_cast<size_t>(pick)];
   // Both hands always wear the same skin.
   if (handMaterial_) handMaterial_->SetTexture(engine::Material::kMainTex, skin);

@@ -7,10 +7,10 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/core/DeviceServices.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DeviceServices.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Configs.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/doll/ModelController.h"

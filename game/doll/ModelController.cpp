@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/storage/AtomicFile.h"
@@ -346,7 +346,7 @@ void ModelController::FramePhotoCamera() {
 }
 
 bool ModelController::RenderPhoto(engine::RenderTexture& target) {
-  engine::RenderSystem* render = engine::RenderSystem::Current();
+  engine::RenderSystem* render = world().render();
   engine::Camera* camera = cam_.get();
   if (render == nullptr || camera == nullptr) return false;
   FramePhotoCamera();

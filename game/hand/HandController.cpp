@@ -9,7 +9,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
@@ -71,7 +70,7 @@ void HandController::OnDestroy() {
 
 void HandController::Update() {
   if (!interactable_) return;
-  const engine::Input& input = engine::Runtime::Current().input();
+  const engine::Input& input = world().input();
   if (input.GetMouseButtonDown(0) && !IsPopupShown() && !Utils::IsOverUI()) isHold_ = true;
   if (input.GetMouseButtonUp(0)) CheckDrop();
   if (isHold_ && itemHold_) GetTouchPos();
@@ -195,7 +194,7 @@ ModelController* HandController::GetModel() const {
 bool HandController::CastTouchRay() {
   engine::Camera* camera = camera_.get();
   if (camera == nullptr) return false;
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   const auto hit = engine::physics::Raycast(world(), camera->ScreenPointToRay(pointer),
                                             TOUCH_RAY_LENGTH, touchLayerMask_);
   if (!hit) return false;

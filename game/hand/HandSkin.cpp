@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/content/AssetSource.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Texture.h"
 #include "game/hand/HandSkinSet.h"
 
 namespace game {

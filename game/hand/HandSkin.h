@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Image.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
 
 namespace engine {
 class AssetSource;

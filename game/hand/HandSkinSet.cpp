@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 
 namespace game {
 

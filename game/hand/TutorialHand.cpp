@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/render/Material.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/Material.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
@@ -45,7 +46,7 @@ engine::Routine TutorialHand::FadeInRoutine(std::function<void()> callback) {
   float elapsed = 0.0f;
   for (;;) {
     co_await engine::NextFrame();
-    elapsed += engine::Runtime::Current().time().deltaTime;
+    elapsed += world().time().deltaTime;
     const float opacity = std::min(elapsed / FADE_IN_SECONDS, 1.0f);
     SetOpacity(opacity);
     if (opacity >= 1.0f) break;
@@ -58,7 +59,7 @@ engine::Routine TutorialHand::FadeOutRoutine(float delay, std::function<void()> 
   float elapsed = 0.0f;
   for (;;) {
     co_await engine::NextFrame();
-    elapsed += engine::Runtime::Current().time().deltaTime;
+    elapsed += world().time().deltaTime;
     const float progress = std::min(elapsed / FADE_OUT_SECONDS, 1.0f);
     SetOpacity(1.0f - progress);
     if (progress >= 1.0f) break;

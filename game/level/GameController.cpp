@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Time.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Texture.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -105,7 +105,7 @@ void GameController::SetStoryModel(ModelController* model) {
 // --- Lifecycle -------------------------------------------------------------------
 
 void GameController::OnAwake() {
-  engine::Runtime::Current().time().targetFrameRate = engine::Time::kTargetFrameRate;
+  world().time().targetFrameRate = engine::Time::kTargetFrameRate;
   if (GameManager* manager = GameManager::Instance()) {
     showSelectModel_ =
         manager->OnShowSelectModel().Subscribe([this] { OpenFirstLevelSelection(); });

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -121,11 +120,11 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   bookLinks.isShowingAds = IsShowingAds;
   bookLinks.requestInterstitial = RequestPageTurnInterstitial;
   level.book->SetLinks(std::move(bookLinks));
-  level.book->SetEmotes(LoadBookEmotes(engine::Runtime::Current().resources()));
+  level.book->SetEmotes(LoadBookEmotes(world.resources()));
 
   SelectionScreenSetup selection;
   selection.sprites = catalog ? &catalog->sprites() : nullptr;
-  selection.font = LanguageFont(engine::Runtime::Current().resources(), UserData::LanguageId());
+  selection.font = LanguageFont(world.resources(), UserData::LanguageId());
   selection.hand = level.hand;
   selection.tutHand = level.tutorialHand;
   if (catalog) {

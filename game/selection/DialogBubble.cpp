@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -65,7 +65,7 @@ void DialogBubble::OnDisable() {
 
 void DialogBubble::Update() {
   if (!isEnable_) return;
-  const engine::Input& input = engine::Runtime::Current().input();
+  const engine::Input& input = world().input();
   // The tap may land anywhere on the screen, but not on a button or a popup.
   const UIManager* ui = UIManager::Instance();
   if (ui && ui->IsShowPopup()) return;

@@ -1,11 +1,12 @@
 #include "game/selection/PaperTear.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Configs.h"
@@ -55,7 +56,7 @@ void PaperTear::Start() {
 void PaperTear::Update() {
   if (!IsMove) return;
   engine::Transform& t = transform();
-  const float dt = engine::Runtime::Current().time().deltaTime;
+  const float dt = world().time().deltaTime;
   t.Translate(t.right() * (MOVE_SPEED * dt));
   if (t.position().x < WRAP_X) {
     t.setPosition(WRAP_TO);

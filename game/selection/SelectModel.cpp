@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -73,7 +73,7 @@ void SelectModel::SetHints(engine::GameObject* swipeIcon, engine::GameObject* te
   textTap_ = textTap;
   textSwipe_ = textSwipe;
   // The hint texts sit a quarter of the screen below its middle.
-  const float y = -0.25f * static_cast<float>(engine::Runtime::Current().screen().height);
+  const float y = -0.25f * static_cast<float>(world().screen().height);
   for (engine::GameObject* text : {textTap, textSwipe}) {
     if (!text) continue;
     // An interface text is placed by its rect, which would put a moved
@@ -98,7 +98,7 @@ ModelController* SelectModel::SelectedModel() const {
 }
 
 void SelectModel::Awake() {
-  camera_ = engine::Camera::Main();
+  camera_ = engine::Camera::Main(world());
 }
 
 void SelectModel::Start() {
@@ -159,7 +159,7 @@ void SelectModel::Update() {
 }
 
 void SelectModel::CheckSelect() {
-  const engine::Input& input = engine::Runtime::Current().input();
+  const engine::Input& input = world().input();
   if (!input.GetMouseButtonUp() || Utils::IsOverUI()) return;
   if (const UIManager* ui = UIManager::Instance(); ui && ui->IsShowPopup()) return;
   engine::Camera* camera = PickCamera();
@@ -173,7 +173,7 @@ void SelectModel::CheckSelect() {
 }
 
 void SelectModel::CheckDrag() {
-  const engine::Input& input = engine::Runtime::Current().input();
+  const engine::Input& input = world().input();
   if (input.GetMouseButtonDown()) {
     lastTouch_ = input.mousePosition();
     hasTouch_ = true;

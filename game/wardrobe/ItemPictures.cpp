@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "game/wardrobe/ItemShapes.h"
 
 namespace game {

@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/core/UserData.h"
 #include "game/services/ServiceHub.h"
 #include "game/wardrobe/ItemWearable.h"
@@ -111,7 +112,7 @@ engine::Routine ItemSets::RenderPicture(glm::ivec2 size) {
   // Items created this frame have not had their first frame yet; the page
   // must show them as they will be (badges, silhouettes).
   for (ItemWearable* item : GetAllItem()) item->PreparePage();
-  engine::RenderSystem* render = engine::RenderSystem::Current();
+  engine::RenderSystem* render = world().render();
   if (render && camera_) {
     // The picture shows the page at its own density, whatever its height,
     // and whatever the page is scaled by where it lies (the book shrinks its

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/gfx/Image.h"
 #include "game/wardrobe/ItemShapeStyle.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"

@@ -4,7 +4,7 @@
 
 #include "engine/content/AssetSource.h"
 #include "engine/content/SpriteSidecar.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/text/RichText.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/content/AssetSource.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/wardrobe/ItemPictures.h"

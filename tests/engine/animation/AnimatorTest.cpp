@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Image.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,10 +4,10 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine::test {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/content/Resources.h"
+#include "engine/gfx/Image.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "tests/engine/storage/TempFolder.h"

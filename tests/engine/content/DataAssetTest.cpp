@@ -2,7 +2,7 @@
 // (so they compare by identity), and whole folders of them in name order.
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "tests/engine/audio/SoundBytes.h"
 #include "tests/engine/content/ContentFixture.h"
 

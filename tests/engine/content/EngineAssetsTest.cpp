@@ -4,10 +4,10 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/render/CameraTarget.h"
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -65,7 +65,7 @@ TEST_F(EngineAssetsTest, ClipsAndControllersLoadFromTheirFiles) {
 TEST_F(EngineAssetsTest, AnAnimatorFromATemplateShowsSpritesByPath) {
   auto prefab = MustLoad("Items/Star");
   ASSERT_TRUE(prefab);
-  GameObject& item = resources.Instantiate(*prefab);
+  GameObject& item = resources.Instantiate(*prefab, rt.world());
   auto* animator = item.GetComponent<Animator>();
   ASSERT_NE(animator, nullptr);
   EXPECT_FLOAT_EQ(animator->speed(), 2.0f);
@@ -123,8 +123,8 @@ TEST_F(EngineAssetsTest, MaterialsAndRenderTexturesAreSharedAssets) {
       { "type": "CameraTarget", "texture": "Photo/Target" } ] })");
   auto prefab = MustLoad("Items/Photo");
   ASSERT_TRUE(prefab);
-  GameObject& a = resources.Instantiate(*prefab);
-  GameObject& b = resources.Instantiate(*prefab);
+  GameObject& a = resources.Instantiate(*prefab, rt.world());
+  GameObject& b = resources.Instantiate(*prefab, rt.world());
   const auto& material = a.GetComponent<SpriteRenderer>()->material();
   ASSERT_TRUE(material);
   EXPECT_EQ(material->effect(), MaterialEffect::Split);
@@ -169,7 +169,7 @@ TEST_F(EngineAssetsTest, InterfaceTemplatesBuildWorkingViews) {
               "verticalAlignment": "Bottom", "color": "#00FF00FF" } ] } ] } ] })");
   auto popup = MustLoad("Views/Popup");
   ASSERT_TRUE(popup);
-  GameObject& view = resources.Instantiate(*popup);
+  GameObject& view = resources.Instantiate(*popup, rt.world());
   auto* canvas = view.GetComponent<ui::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->renderMode(), ui::CanvasRenderMode::ScreenCamera);

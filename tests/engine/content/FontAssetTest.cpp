@@ -118,7 +118,7 @@ TEST_F(FontAssetTest, LabelsAndCanvasesOfATemplateGetTheFontsTheyName) {
   auto bubble = MustLoad("Views/Bubble");
   ASSERT_TRUE(bubble);
 
-  GameObject& view = resources.Instantiate(*bubble);
+  GameObject& view = resources.Instantiate(*bubble, rt.world());
   const auto label = [](GameObject& root, const char* path) {
     return root.transform().Find(path)->gameObject().GetComponent<ui::Text>();
   };

@@ -4,11 +4,11 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "tests/engine/content/ContentFixture.h"
 
 namespace engine::test {
@@ -45,7 +45,7 @@ class PrefabLoadingTest : public ContentTest {
 TEST_F(PrefabLoadingTest, BuildsTheTreeWithPosesLayersAndActiveFlags) {
   auto prefab = MustLoad("Stages/Stage");
   ASSERT_TRUE(prefab);
-  GameObject& stage = resources.Instantiate(*prefab);
+  GameObject& stage = resources.Instantiate(*prefab, rt.world());
 
   EXPECT_EQ(stage.name(), "Stage");
   EXPECT_EQ(stage.layer(), 8);
@@ -70,7 +70,7 @@ TEST_F(PrefabLoadingTest, BuildsTheTreeWithPosesLayersAndActiveFlags) {
 TEST_F(PrefabLoadingTest, SetsComponentFieldsOfEveryKind) {
   auto prefab = MustLoad("Stages/Stage");
   ASSERT_TRUE(prefab);
-  GameObject& stage = resources.Instantiate(*prefab);
+  GameObject& stage = resources.Instantiate(*prefab, rt.world());
 
   auto* box = stage.GetComponent<BoxCollider>();
   ASSERT_NE(box, nullptr);
@@ -99,7 +99,7 @@ TEST_F(PrefabLoadingTest, SetsComponentFieldsOfEveryKind) {
 TEST_F(PrefabLoadingTest, SpritesAreTheCookedPicturesWithTheirSidecarSettings) {
   auto prefab = MustLoad("Stages/Stage");
   ASSERT_TRUE(prefab);
-  GameObject& stage = resources.Instantiate(*prefab);
+  GameObject& stage = resources.Instantiate(*prefab, rt.world());
   const auto& sprite =
       stage.transform().Find("Doll")->gameObject().GetComponent<SpriteRenderer>()->sprite();
   ASSERT_TRUE(sprite);
@@ -167,8 +167,8 @@ TEST_F(PrefabLoadingTest, EachFileIsReadOnceAndEveryInstanceIsANewTree) {
   Write("Stages/Stage.json", R"({ "name": "Changed" })");
   EXPECT_EQ(MustLoad("Stages/Stage")->name(), "Stage");
 
-  GameObject& a = resources.Instantiate(*first);
-  GameObject& b = resources.Instantiate(*first);
+  GameObject& a = resources.Instantiate(*first, rt.world());
+  GameObject& b = resources.Instantiate(*first, rt.world());
   EXPECT_NE(&a, &b);
   a.transform().setLocalPosition({9, 9, 9});
   a.GetComponent<BoxCollider>()->setSize({5, 5, 5});
@@ -186,7 +186,7 @@ TEST_F(PrefabLoadingTest, InstancesGoUnderTheirParentWithTheTemplatesLocalPose) 
   ASSERT_TRUE(prefab);
   GameObject& holder = rt.world().CreateObject("Holder");
   holder.transform().setPosition({10, 0, 0});
-  GameObject& stage = resources.Instantiate(*prefab, &holder.transform());
+  GameObject& stage = resources.Instantiate(*prefab, rt.world(), &holder.transform());
   EXPECT_EQ(stage.transform().parent(), &holder.transform());
   EXPECT_TRUE(Near(stage.transform().localPosition(), {1, 2, 3}));
   EXPECT_TRUE(Near(stage.transform().position(), {11, 2, 3}));
@@ -197,7 +197,7 @@ TEST_F(PrefabLoadingTest, TheRootIsNamedAfterItsFileUnlessItSaysOtherwise) {
   auto prefab = MustLoad("Views/SettingView");
   ASSERT_TRUE(prefab);
   EXPECT_EQ(prefab->name(), "SettingView");
-  GameObject& view = resources.Instantiate(*prefab);
+  GameObject& view = resources.Instantiate(*prefab, rt.world());
   EXPECT_EQ(view.transform().GetChild(0)->gameObject().name(), "GameObject");
 }
 

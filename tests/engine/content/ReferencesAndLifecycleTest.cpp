@@ -39,7 +39,7 @@ class ReferencesTest : public ContentTest {
   KitParts Make() {
     auto prefab = MustLoad("Kits/Kit");
     EXPECT_TRUE(prefab);
-    GameObject& root = resources.Instantiate(*prefab);
+    GameObject& root = resources.Instantiate(*prefab, rt.world());
     Transform* brush = root.transform().Find("Tools/Brush");
     EXPECT_NE(brush, nullptr);
     return {&root, root.GetComponent<Probe>(), brush ? &brush->gameObject() : nullptr};
@@ -97,7 +97,7 @@ TEST_F(ReferencesTest, AnInactiveTemplateWakesWhenActivated) {
                       "components": [ { "type": "Probe", "label": "off" } ] } ] })");
   auto prefab = MustLoad("Kits/Sleeping");
   ASSERT_TRUE(prefab);
-  GameObject& root = resources.Instantiate(*prefab);
+  GameObject& root = resources.Instantiate(*prefab, rt.world());
   auto* probe = root.GetComponent<Probe>();
   auto* off = root.transform().GetChild(0)->gameObject().GetComponent<Probe>();
   ASSERT_NE(probe, nullptr);
@@ -117,7 +117,7 @@ TEST_F(ReferencesTest, ADisabledComponentWakesButIsNotEnabled) {
         R"({ "components": [ { "type": "Probe", "label": "x", "enabled": false } ] })");
   auto prefab = MustLoad("Kits/Disabled");
   ASSERT_TRUE(prefab);
-  auto* probe = resources.Instantiate(*prefab).GetComponent<Probe>();
+  auto* probe = resources.Instantiate(*prefab, rt.world()).GetComponent<Probe>();
   ASSERT_NE(probe, nullptr);
   EXPECT_TRUE(probe->awoken);
   EXPECT_FALSE(probe->enabled());

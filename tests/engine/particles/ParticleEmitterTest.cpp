@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/render/Image.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 

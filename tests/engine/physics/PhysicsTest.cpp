@@ -247,12 +247,12 @@ TEST_F(RaycastFilterTest, HitForgetsAColliderDestroyedLater) {
   EXPECT_EQ(hit->transform(), nullptr);
 }
 
-TEST_F(RaycastFilterTest, UsesTheRuntimeWorldByDefault) {
-  EXPECT_EQ(NameOf(physics::Raycast(kRay)), "near");
-  EXPECT_EQ(NamesOf(physics::RaycastAll(kRay, 15.0f, ~(1 << 3))),
+TEST_F(RaycastFilterTest, EveryQueryKeepsItsDistanceMaskAndRadius) {
+  EXPECT_EQ(NameOf(physics::Raycast(world(), kRay)), "near");
+  EXPECT_EQ(NamesOf(physics::RaycastAll(world(), kRay, 15.0f, ~(1 << 3))),
             (std::vector<std::string>{"mid"}));
-  EXPECT_EQ(NameOf(physics::SphereCast(kRay, 0.5f, physics::kInfinity, 1 << 31)), "far");
-  EXPECT_EQ(physics::SphereCastAll(kRay, 0.5f).size(), 3u);
+  EXPECT_EQ(NameOf(physics::SphereCast(world(), kRay, 0.5f, physics::kInfinity, 1 << 31)), "far");
+  EXPECT_EQ(physics::SphereCastAll(world(), kRay, 0.5f).size(), 3u);
 }
 
 // --- Several hits -----------------------------------------------------------------

@@ -3,10 +3,10 @@
 #include <map>
 #include <memory>
 
+#include "engine/gfx/Image.h"
 #include "engine/input/Input.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/SdlPlatform.h"
-#include "engine/render/Image.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/engine/storage/TempFolder.h"
 

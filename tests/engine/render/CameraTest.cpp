@@ -216,20 +216,20 @@ class MainCameraTest : public CameraTest {
 };
 
 TEST_F(MainCameraTest, NoCameraMeansNoMain) {
-  EXPECT_EQ(Camera::Main(), nullptr);
+  EXPECT_EQ(Camera::Main(rt_.world()), nullptr);
 }
 
 TEST_F(MainCameraTest, PrefersEnabledMainCamerasByDepth) {
   Add("ui", -5, false);
   Add("mainBack", 3, true);
   Camera& mainFront = Add("mainFront", 1, true);
-  EXPECT_EQ(NameOf(Camera::Main()), "mainFront");
+  EXPECT_EQ(NameOf(Camera::Main(rt_.world())), "mainFront");
 
   mainFront.setEnabled(false);
-  EXPECT_EQ(NameOf(Camera::Main()), "mainBack");
-  Camera::Main()->gameObject().SetActive(false);
+  EXPECT_EQ(NameOf(Camera::Main(rt_.world())), "mainBack");
+  Camera::Main(rt_.world())->gameObject().SetActive(false);
   // No main camera left: any enabled one, the lowest depth first.
-  EXPECT_EQ(NameOf(Camera::Main()), "ui");
+  EXPECT_EQ(NameOf(Camera::Main(rt_.world())), "ui");
 }
 
 TEST_F(MainCameraTest, DrawOrderIsByDepthAndSkipsDisabled) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Image.h"
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/Image.h"
 #include "tests/engine/storage/TempFolder.h"
 
 namespace engine {

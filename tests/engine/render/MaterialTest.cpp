@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Blur.h"
-#include "engine/render/BlurCache.h"
-#include "engine/render/Material.h"
+#include "engine/gfx/Blur.h"
+#include "engine/gfx/BlurCache.h"
+#include "engine/gfx/Material.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine::test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Material.h"
+#include "engine/gfx/Material.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine::test {

@@ -9,13 +9,13 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 
@@ -70,7 +70,7 @@ class RenderScene : public ::testing::Test {
     rt_.screen() = Screen{kScreen.x, kScreen.y};
     std::unique_ptr<RenderSystem> render = RenderSystem::CreateOffscreen(kScreen);
     ASSERT_TRUE(render) << "no offscreen renderer";
-    render_ = &RenderSystem::Install(rt_, std::move(render));
+    render_ = &rt_.InstallRenderSystem(std::move(render));
   }
 
   // The game's camera: 65 units back, 50 degrees, black background.

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/CameraTarget.h"
-#include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine::test {

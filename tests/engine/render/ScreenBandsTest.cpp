@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/ScreenBands.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/ScreenBands.h"
+#include "engine/gfx/Texture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderTexture.h"
+#include "engine/gfx/RenderTexture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -38,7 +38,7 @@ TEST(TextureTest, LoadsImageFiles) {
 Rgba8 DrawInFreshRun(const std::shared_ptr<Texture>& texture) {
   Runtime rt;
   rt.screen() = Screen{27, 48};
-  RenderSystem& render = RenderSystem::Install(rt, RenderSystem::CreateOffscreen({27, 48}));
+  RenderSystem& render = rt.InstallRenderSystem(RenderSystem::CreateOffscreen({27, 48}));
   GameObject& cameraObject = rt.world().CreateObject("Camera");
   cameraObject.transform().setPosition({0, 0, -10});
   cameraObject.AddComponent<Camera>();
@@ -65,7 +65,7 @@ TEST(TextureTest, RenderTextureOutlivesItsDevice) {
   std::shared_ptr<RenderTexture> picture;
   {
     Runtime rt;
-    RenderSystem& render = RenderSystem::Install(rt, RenderSystem::CreateOffscreen({16, 16}));
+    RenderSystem& render = rt.InstallRenderSystem(RenderSystem::CreateOffscreen({16, 16}));
     GameObject& cameraObject = rt.world().CreateObject("Camera");
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.setClearColor({1, 0, 0, 1});

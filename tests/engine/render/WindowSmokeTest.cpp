@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/SdlPlatform.h"
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/RenderTexture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {

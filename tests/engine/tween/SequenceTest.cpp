@@ -41,7 +41,7 @@ class TweenSequence : public TweenFixture {
 };
 
 TEST_F(TweenSequence, AppendedTweensPlayInTurnEachFromWhereThePreviousEnded) {
-  tween::Sequence()
+  tween::Sequence(rt.tweens())
       .Append(tween::Move(t, {2, 0, 0}, 0.5f).SetEase(Ease::Linear))
       .Append(tween::Move(t, {2, 4, 0}, 0.5f).SetEase(Ease::Linear));
   Seconds(0.25);
@@ -55,7 +55,7 @@ TEST_F(TweenSequence, AppendedTweensPlayInTurnEachFromWhereThePreviousEnded) {
 }
 
 TEST_F(TweenSequence, JoinInsertPrependAndIntervalsPlaceTweensInTime) {
-  SequenceRef s = tween::Sequence();
+  SequenceRef s = tween::Sequence(rt.tweens());
   s.Append(Stamped(MoveX(1, 0.5f), "a"))
       .Join(Stamped(tween::ScaleY(t, 2.0f, 0.25f), "joined"))
       .AppendInterval(0.25f)
@@ -73,7 +73,7 @@ TEST_F(TweenSequence, JoinInsertPrependAndIntervalsPlaceTweensInTime) {
 }
 
 TEST_F(TweenSequence, CallbacksFireOnceEachInTimeOrder) {
-  tween::Sequence()
+  tween::Sequence(rt.tweens())
       .Append(MoveX(1, 0.5f))
       .AppendCallback([this] { log.push_back("end of move " + X()); })
       .InsertCallback(0.25f, [this] { log.push_back("quarter " + X()); })
@@ -87,7 +87,7 @@ TEST_F(TweenSequence, CallbacksFireOnceEachInTimeOrder) {
 }
 
 TEST_F(TweenSequence, OneHugeStepFiresEveryPassInOrderWithTheStateOfItsTime) {
-  tween::Sequence()
+  tween::Sequence(rt.tweens())
       .Append(MoveX(1, 0.5f))
       .AppendCallback([this] { log.push_back("half " + X()); })
       .Append(MoveX(3, 0.5f))
@@ -105,7 +105,7 @@ TEST_F(TweenSequence, OneHugeStepFiresEveryPassInOrderWithTheStateOfItsTime) {
 }
 
 TEST_F(TweenSequence, YoyoLoopsPlayTheTimelineBackAndCallbacksFireEachPass) {
-  tween::Sequence()
+  tween::Sequence(rt.tweens())
       .Append(MoveX(10, 1.0f))
       .InsertCallback(0.5f, [this] { log.push_back("middle"); })
       .InsertCallback(1.0f, [this] { log.push_back("turn"); })
@@ -121,7 +121,7 @@ TEST_F(TweenSequence, YoyoLoopsPlayTheTimelineBackAndCallbacksFireEachPass) {
 }
 
 TEST_F(TweenSequence, EaseShapesTheWholeTimeline) {
-  tween::Sequence().Append(MoveX(1, 0.5f)).Append(MoveX(2, 0.5f)).SetEase(Ease::InQuad);
+  tween::Sequence(rt.tweens()).Append(MoveX(1, 0.5f)).Append(MoveX(2, 0.5f)).SetEase(Ease::InQuad);
   Seconds(0.5);
   EXPECT_NEAR(t.position().x, 0.5f, 1e-3f);  // timeline at 0.25 s of 1 s
   Seconds(0.5);
@@ -129,7 +129,8 @@ TEST_F(TweenSequence, EaseShapesTheWholeTimeline) {
 }
 
 TEST_F(TweenSequence, DelayAndUnscaledUpdate) {
-  SequenceRef s = tween::Sequence().Append(MoveX(1, 0.5f)).SetDelay(0.5f).SetUpdate(true);
+  SequenceRef s =
+      tween::Sequence(rt.tweens()).Append(MoveX(1, 0.5f)).SetDelay(0.5f).SetUpdate(true);
   rt.time().timeScale = 0.0f;
   Frames(29);  // still waiting
   EXPECT_EQ(t.position().x, 0.0f);
@@ -140,7 +141,7 @@ TEST_F(TweenSequence, DelayAndUnscaledUpdate) {
 
 TEST_F(TweenSequence, OwnsItsChildrenAndTakesThemAlongWhenKilled) {
   TweenRef child = MoveX(1, 1.0f).OnKill(Note("child killed"));
-  SequenceRef s = tween::Sequence().Append(child).OnKill(Note("sequence killed"));
+  SequenceRef s = tween::Sequence(rt.tweens()).Append(child).OnKill(Note("sequence killed"));
   Frames(1);
   EXPECT_EQ(rt.tweens().activeCount(), 1);  // the sequence only
   child.Pause();                            // the sequence is in charge
@@ -156,7 +157,7 @@ TEST_F(TweenSequence, OwnsItsChildrenAndTakesThemAlongWhenKilled) {
 
 TEST_F(TweenSequence, AKilledChildStopsButTheSequenceGoesOn) {
   TweenRef scale = tween::ScaleX(t, 3.0f, 1.0f).OnUpdate(Note("scale"));
-  tween::Sequence().Append(MoveX(1, 1.0f)).Join(scale).OnComplete(Note("complete"));
+  tween::Sequence(rt.tweens()).Append(MoveX(1, 1.0f)).Join(scale).OnComplete(Note("complete"));
   Seconds(0.5);
   scale.Kill();
   log.clear();
@@ -168,7 +169,7 @@ TEST_F(TweenSequence, AKilledChildStopsButTheSequenceGoesOn) {
 }
 
 TEST_F(TweenSequence, KillingTheSequenceFromItsOwnCallbackStopsEverythingAfter) {
-  SequenceRef s = tween::Sequence();
+  SequenceRef s = tween::Sequence(rt.tweens());
   s.Append(MoveX(1, 0.5f))
       .InsertCallback(0.25f,
                       [this, s] {
@@ -197,10 +198,10 @@ TEST_F(TweenSequence, TweensOfADestroyedTargetGoSilently) {
 }
 
 TEST_F(TweenSequence, NestedSequencesPlayInsideTheirParent) {
-  SequenceRef inner = tween::Sequence().Append(MoveX(2, 0.5f)).AppendCallback([this] {
+  SequenceRef inner = tween::Sequence(rt.tweens()).Append(MoveX(2, 0.5f)).AppendCallback([this] {
     log.push_back("inner " + X());
   });
-  tween::Sequence()
+  tween::Sequence(rt.tweens())
       .Append(tween::MoveY(t, 1.0f, 0.5f).SetEase(Ease::Linear))
       .Append(inner)
       .SetLoops(2)
@@ -217,7 +218,7 @@ TEST_F(TweenSequence, NestedSequencesPlayInsideTheirParent) {
 }
 
 TEST_F(TweenSequence, CompleteRunsTheRemainingCallbacksInOrder) {
-  SequenceRef s = tween::Sequence()
+  SequenceRef s = tween::Sequence(rt.tweens())
                       .Append(MoveX(1, 1.0f))
                       .InsertCallback(0.1f, Note("early"))
                       .InsertCallback(0.5f, Note("middle"))
@@ -230,7 +231,7 @@ TEST_F(TweenSequence, CompleteRunsTheRemainingCallbacksInOrder) {
 }
 
 TEST_F(TweenSequence, RestartReplaysFromTheStart) {
-  SequenceRef s = tween::Sequence()
+  SequenceRef s = tween::Sequence(rt.tweens())
                       .Append(MoveX(1, 0.5f))
                       .InsertCallback(0.0f, Note("start"))
                       .SetAutoKill(false);
@@ -244,7 +245,10 @@ TEST_F(TweenSequence, RestartReplaysFromTheStart) {
 }
 
 TEST_F(TweenSequence, OnlyCallbacksFireOnTheFirstUpdate) {
-  tween::Sequence().AppendCallback(Note("a")).AppendCallback(Note("b")).OnComplete(Note("done"));
+  tween::Sequence(rt.tweens())
+      .AppendCallback(Note("a"))
+      .AppendCallback(Note("b"))
+      .OnComplete(Note("done"));
   EXPECT_TRUE(log.empty());
   Frames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "done"}));
@@ -252,16 +256,16 @@ TEST_F(TweenSequence, OnlyCallbacksFireOnTheFirstUpdate) {
 
 TEST_F(TweenSequence, RefusesContentOnceStartedAndTweensThatCannotJoin) {
   TweenRef running = MoveX(5, 1.0f);
-  SequenceRef s = tween::Sequence().Append(MoveX(1, 0.5f));
+  SequenceRef s = tween::Sequence(rt.tweens()).Append(MoveX(1, 0.5f));
   TweenRef owned = tween::ScaleX(t, 2.0f, 0.5f);
-  tween::Sequence().Append(owned);
+  tween::Sequence(rt.tweens()).Append(owned);
   Frames(1);
-  SequenceRef late = tween::Sequence();
+  SequenceRef late = tween::Sequence(rt.tweens());
   late.Append(running).Append(owned);  // started, and already in a sequence
   EXPECT_FLOAT_EQ(late.Duration(), 0.0f);
   s.Append(MoveX(2, 0.5f));  // s has started
   EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
-  SequenceRef fresh = tween::Sequence().AppendInterval(0.25f);
+  SequenceRef fresh = tween::Sequence(rt.tweens()).AppendInterval(0.25f);
   fresh.Append(fresh);  // never itself
   EXPECT_FLOAT_EQ(fresh.Duration(), 0.25f);
 }

@@ -25,7 +25,7 @@ using TweenTest = TweenFixture;
 // A float the test owns, tweened through To with `owner` as target.
 struct Dial {
   float value = 0.0f;
-  TweenRef To(const engine::Tracked& owner, float end, float duration) {
+  TweenRef To(const engine::GameObject& owner, float end, float duration) {
     return tween::To(
         owner, [this] { return value; }, [this](float v) { value = v; }, end, duration);
   }
@@ -231,8 +231,9 @@ TEST_F(TweenTest, ValueTypesVec2AndColour) {
   glm::vec4 colour(1, 1, 1, 1);
   tween::To(
       object, [&] { return size; }, [&](const glm::vec2& v) { size = v; }, {3.0f, 5.0f}, 0.5f);
-  tween::To([&] { return colour; }, [&](const glm::vec4& c) { colour = c; }, glm::vec4(1, 0, 0, 0),
-            0.5f);
+  tween::To(
+      rt.tweens(), [&] { return colour; }, [&](const glm::vec4& c) { colour = c; },
+      glm::vec4(1, 0, 0, 0), 0.5f);
   Seconds(0.5);
   EXPECT_EQ(size, glm::vec2(3, 5));
   EXPECT_EQ(colour, glm::vec4(1, 0, 0, 0));

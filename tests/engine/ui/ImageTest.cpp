@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/ui/UiFixture.h"
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/DrawContext.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawContext.h"
 
 namespace engine::ui::testing {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/Texture.h"
+#include "engine/gfx/Texture.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"

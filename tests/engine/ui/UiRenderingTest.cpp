@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/gfx/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,7 +36,7 @@ class UiRenderingTest : public UiFixture {
     SetScreen(kScreen.x, kScreen.y);
     auto render = RenderSystem::CreateOffscreen(kScreen);
     ASSERT_TRUE(render) << "no offscreen renderer";
-    render_ = &RenderSystem::Install(rt_, std::move(render));
+    render_ = &rt_.InstallRenderSystem(std::move(render));
     canvas_ = &MakeCanvas();
   }
 

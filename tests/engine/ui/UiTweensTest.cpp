@@ -112,7 +112,7 @@ TEST_F(UiTweensTest, TweensAreKilledByTheirComponentAndDieWithIt) {
   EXPECT_TRUE(tween::IsTweening(rect_));
   rt_.world().Destroy(image_.gameObject());
   Frames(3);  // must not touch the destroyed element
-  EXPECT_EQ(tween::KillAll(), 0);
+  EXPECT_EQ(rt_.tweens().KillAll(), 0);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/render/Material.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

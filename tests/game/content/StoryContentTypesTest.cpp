@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/content/Resources.h"
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/Configs.h"
@@ -190,7 +190,7 @@ TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
     SCOPED_TRACE(id);
     const auto story = resources->Load<engine::Prefab>("Stories/Story" + std::to_string(id));
     ASSERT_TRUE(story.ok()) << story.ErrorText();
-    const StoryData* data = resources->Instantiate(*story).GetComponent<StoryData>();
+    const StoryData* data = resources->Instantiate(*story, rt.world()).GetComponent<StoryData>();
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::kCount));
     EXPECT_EQ(data->TextGoalData()[language::kEnglish], data->TextGoal());

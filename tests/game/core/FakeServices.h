@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 #include "services/ads/AdMediation.h"
 #include "services/ads/AppOpenAds.h"
 #include "services/consent/ConsentService.h"

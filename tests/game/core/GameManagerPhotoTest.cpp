@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "engine/render/Image.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "game/core/GameManager.h"

@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "engine/content/Resources.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"

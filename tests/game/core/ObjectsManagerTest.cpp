@@ -6,11 +6,11 @@
 #include <map>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Texture.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/render/Image.h"
-#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/sequence/Scheduler.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/gfx/Image.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

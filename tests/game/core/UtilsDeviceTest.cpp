@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DeviceServices.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
-#include "engine/platform/DeviceServices.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "game/core/UserData.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "game/doll/DollFactory.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"

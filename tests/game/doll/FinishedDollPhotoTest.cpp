@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
@@ -42,7 +42,7 @@ class FinishedDollPhotoTest : protected PhotoFolder, public WardrobeFixture {
     ASSERT_TRUE(catalog);
     auto render = engine::RenderSystem::CreateOffscreen({108, 192});
     ASSERT_TRUE(render) << "no offscreen renderer";
-    engine::RenderSystem::Install(rt, std::move(render));
+    rt.InstallRenderSystem(std::move(render));
     doll = BuildDoll(rt.world(), catalog->sprites(), 0);
     ASSERT_NE(doll, nullptr);
     // On stage as in a story: moved and enlarged.

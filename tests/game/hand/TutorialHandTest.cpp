@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Material.h"
+#include "engine/gfx/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/UserData.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
@@ -22,7 +22,7 @@ class ItemPageTest : public WardrobeFixture {
   void InstallRenderer() {
     auto render = engine::RenderSystem::CreateOffscreen({54, 96});
     ASSERT_TRUE(render) << "no offscreen renderer";
-    engine::RenderSystem::Install(rt, std::move(render));
+    rt.InstallRenderSystem(std::move(render));
   }
 
   // The page picture's pixel over the page point `local` (page units from

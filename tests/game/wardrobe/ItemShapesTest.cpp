@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "game/wardrobe/ItemPictures.h"
 #include "game/wardrobe/ItemShapes.h"
 

@@ -209,7 +209,7 @@ TEST_F(ItemUnlockTest, TheAdvertisementPathUnlocksOnlyWhenTheAdvertisementIsWatc
 TEST_F(ItemUnlockTest, UnlockingReRendersThePageAndSparkles) {
   auto render = engine::RenderSystem::CreateOffscreen({54, 96});
   ASSERT_TRUE(render);
-  engine::RenderSystem::Install(rt, std::move(render));
+  rt.InstallRenderSystem(std::move(render));
   UserData::SetCoin(100);
   ItemWearable& item = MakeItem(set, "basket", Priced(80));
   set.InitSet();

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/gfx/Image.h"
 
 namespace game::test {
 

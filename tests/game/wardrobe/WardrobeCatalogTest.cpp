@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"

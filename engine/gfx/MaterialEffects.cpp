@@ -1,9 +1,9 @@
-#include "engine/render/MaterialEffects.h"
+#include "engine/gfx/MaterialEffects.h"
 
 #include <algorithm>
 
-#include "engine/render/BlurCache.h"
-#include "engine/render/Material.h"
+#include "engine/gfx/BlurCache.h"
+#include "engine/gfx/Material.h"
 
 namespace engine {
 namespace {

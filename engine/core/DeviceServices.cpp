@@ -1,4 +1,4 @@
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 
 #include <spdlog/spdlog.h>
 

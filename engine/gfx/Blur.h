@@ -3,7 +3,7 @@
 // close to a gaussian. Works on premultiplied colour so transparent pixels
 // (black with zero alpha) do not darken the edges they blur into.
 
-#include "engine/render/Image.h"
+#include "engine/gfx/Image.h"
 
 namespace engine {
 

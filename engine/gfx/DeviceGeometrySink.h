@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/GeometrySink.h"
+#include "engine/gfx/GeometrySink.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "engine/render/GraphicsDevice.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 namespace engine {
 

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
-#include "engine/render/SdlHandles.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/SdlHandles.h"
 
 namespace engine {
 

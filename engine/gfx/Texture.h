@@ -15,7 +15,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/render/Image.h"
+#include "engine/gfx/Image.h"
 
 struct SDL_Texture;
 

@@ -1,4 +1,4 @@
-#include "engine/render/Blur.h"
+#include "engine/gfx/Blur.h"
 
 #include <algorithm>
 #include <cstdint>

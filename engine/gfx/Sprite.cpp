@@ -1,6 +1,6 @@
-#include "engine/render/Sprite.h"
+#include "engine/gfx/Sprite.h"
 
-#include "engine/render/Texture.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/render/DrawContext.h"
+#include "engine/gfx/DrawContext.h"
 
 namespace engine {
 

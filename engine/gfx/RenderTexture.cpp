@@ -1,12 +1,12 @@
-#include "engine/render/RenderTexture.h"
+#include "engine/gfx/RenderTexture.h"
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 
-#include "engine/render/GpuTexture.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/gfx/GpuTexture.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 namespace engine {
 

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "engine/render/Texture.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/GraphicsDevice.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,12 +1,12 @@
-#include "engine/render/Texture.h"
+#include "engine/gfx/Texture.h"
 
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
 #include <vector>
 
-#include "engine/render/GpuTexture.h"
-#include "engine/render/GraphicsDevice.h"
+#include "engine/gfx/GpuTexture.h"
+#include "engine/gfx/GraphicsDevice.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/render/Material.h"
+#include "engine/gfx/Material.h"
 
 #include <algorithm>
 
-#include "engine/render/Texture.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 namespace {

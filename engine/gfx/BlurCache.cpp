@@ -1,10 +1,10 @@
-#include "engine/render/BlurCache.h"
+#include "engine/gfx/BlurCache.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Blur.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/Blur.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/render/DeviceGeometrySink.h"
+#include "engine/gfx/DeviceGeometrySink.h"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 namespace {

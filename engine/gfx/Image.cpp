@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/gfx/Image.h"
 
 #include <SDL2/SDL_image.h>
 #include <spdlog/spdlog.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/render/SdlHandles.h"
+#include "engine/gfx/SdlHandles.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/ScreenBands.h"
+#include "engine/gfx/ScreenBands.h"
 
 #include <SDL2/SDL.h>
 
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/GraphicsDevice.h"
-#include "engine/render/Texture.h"
+#include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/Texture.h"
 
 namespace engine {
 namespace {
