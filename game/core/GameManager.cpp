@@ -2,12 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <system_error>
-
-#include "engine/render/Image.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -16,22 +10,10 @@
 #include "game/audio/SFXManager.h"
 #include "game/core/Loading.h"
 #include "game/core/UserData.h"
-#include "game/core/Utils.h"
-#include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
+#include "services/ads/AppOpenAds.h"
 
 namespace game {
-namespace {
-
-// Doll photos are shown one texture pixel per world unit.
-constexpr float kPhotoPixelsPerUnit = 1.0f;
-
-std::shared_ptr<engine::Sprite> WholeTextureSprite(std::shared_ptr<engine::Texture> texture) {
-  if (!texture) return nullptr;
-  return engine::Sprite::Create(std::move(texture), kPhotoPixelsPerUnit);
-}
-
-}  // namespace
 
 // --- Creation and start ------------------------------------------------------------
 
@@ -43,8 +25,8 @@ void GameManager::OnAwake() {
   runtime.time().targetFrameRate = 60;
   isDoneLoading_ = false;
   if (UserData::CurrentLevel() == 1) ResetTutorialsForFirstLevel();
-  LoadSpritePersistentDataPath();
-  CheckNotiDollHouse();
+  dollPhotos_.LoadSpritePersistentDataPath();
+  dollHouseBadge_.CheckNotiDollHouse();
   world().DontDestroyOnLoad(gameObject());
 }
 
@@ -60,38 +42,20 @@ void GameManager::Start() {
   LoadScene(Configs::SCENE_INDEX::MAIN, [] {
     if (UIManager* ui = UIManager::Instance()) ui->SetIsEnable(true);
   });
-  ServiceHub* services = ServiceHub::Instance();
-  if (!services) {
-    spdlog::warn("No service hub: advertising stays off");
-    return;
-  }
   const engine::Handle<GameManager> self(this);
-  services->consent().RequestConsent(
+  ads_.RequestConsent(
       [self] {
-        if (self) self->InitializeAdvertising();
+        if (self) self->DoneLoading();
       },
-      [self] {
-        if (self) self->PauseGame(true);
-      },
-      [self] {
-        if (self) self->PauseGame(false);
+      [self](bool isPause) {
+        if (self) self->PauseGame(isPause);
       });
-}
-
-void GameManager::InitializeAdvertising() {
-  ServiceHub* services = ServiceHub::Instance();
-  if (!services) return;
-  services->mediation().Initialize();
-  const engine::Handle<GameManager> self(this);
-  services->appOpenAds().Initialize([self] {
-    if (self) self->DoneLoading();
-  });
 }
 
 // --- Scenes and the loading screen -----------------------------------------------
 
 void GameManager::LoadScene(Configs::SCENE_INDEX scene, std::function<void()> callback) {
-  StopCheckConnection();
+  connection_.StopCheckConnection();
   StartCoroutine(LoadSceneRoutine(static_cast<int>(scene), std::move(callback)));
 }
 
@@ -155,10 +119,7 @@ void GameManager::OnLoadingClosed() {
   if (UserData::CurrentLevel() != 1) {
     // The player comes back to the home screen, where the banner and the
     // medium rectangle show.
-    if (ServiceHub* services = ServiceHub::Instance()) {
-      services->mediation().ShowBanner(true);
-      services->appOpenAds().ShowMrec(true);
-    }
+    ads_.ShowHomeAds();
     return;
   }
   spdlog::info("First level: opening doll selection");
@@ -168,7 +129,7 @@ void GameManager::OnLoadingClosed() {
 
 void GameManager::CheckAOACondition() {
   if (!isLoading_) return;
-  const services::AppOpenAds* appOpenAds = GetAOA();
+  const services::AppOpenAds* appOpenAds = ads_.GetAOA();
   if (!appOpenAds || !appOpenAds->CheckCanShow()) DoneLoading();
 }
 
@@ -206,111 +167,10 @@ void GameManager::PauseGame(bool isPause) {
   if (SFXManager* sfx = SFXManager::Instance()) sfx->CheckPause();
 }
 
-// --- Connection check ------------------------------------------------------------------
-
-void GameManager::CheckConnection() {
-  StopCheckConnection();
-  checkConnection_ = StartCoroutine(ConnectionCheckRoutine());
-}
-
-void GameManager::StopCheckConnection() {
-  if (!checkConnection_) return;
-  StopCoroutine(checkConnection_);
-  checkConnection_ = {};
-}
-
-engine::Routine GameManager::ConnectionCheckRoutine() {
-  for (;;) {
-    if (!Utils::CheckInternetConnection()) {
-      UIManager* ui = UIManager::Instance();
-      if (ui && !ui->IsBlockConnection()) ui->ShowConnectionView();
-    }
-    co_await engine::WaitForSeconds(CONNECTION_POLL_SECONDS);
-  }
-}
-
-// --- Photos of finished dolls ---------------------------------------------------------
-
-std::filesystem::path GameManager::DollPhotoPath() {
-  const std::filesystem::path& folder = engine::Runtime::Current().dataFolder();
-  if (folder.empty()) return {};
-  return folder / DOLL_PHOTO_FILE;
-}
-
-std::shared_ptr<engine::Sprite> GameManager::LoadSprite(const std::filesystem::path& path) const {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return nullptr;
-  std::optional<engine::Image> picture = engine::Image::Load(path);
-  if (!picture) return nullptr;  // the image loader has said why
-  return WholeTextureSprite(engine::Texture::FromImage(std::move(*picture)));
-}
-
-void GameManager::LoadSpritePersistentDataPath(std::function<void()> callback) {
-  const int copies = UserData::CaptureDoll();
-  if (copies > 0) {
-    // Every entry is the same latest photo: read it once and share the
-    // picture between the entries.
-    if (std::shared_ptr<engine::Sprite> photo = LoadSprite(DollPhotoPath())) {
-      listSpriteDoll_.push_back(photo);
-      for (int i = 1; i < copies; ++i) {
-        listSpriteDoll_.push_back(WholeTextureSprite(photo->texture()));
-      }
-    }
-  }
-  if (callback) callback();
-}
-
-std::shared_ptr<engine::Sprite> GameManager::ConvertTextureToSprite(
-    std::shared_ptr<engine::Texture> texture) {
-  spriteTemp_ = WholeTextureSprite(std::move(texture));
-  return spriteTemp_;
-}
-
-void GameManager::AddToListSprite() {
-  if (!spriteTemp_) return;
-  if (std::find(listSpriteDoll_.begin(), listSpriteDoll_.end(), spriteTemp_) !=
-      listSpriteDoll_.end()) {
-    return;
-  }
-  listSpriteDoll_.push_back(spriteTemp_);
-}
-
-std::shared_ptr<engine::Sprite> GameManager::GetSpriteDoll() const {
-  if (listSpriteDoll_.empty()) return nullptr;
-  return listSpriteDoll_.back();
-}
-
 // --- Home screen -------------------------------------------------------------------------
-
-void GameManager::SetDollHouseBadge(engine::GameObject* badge) {
-  noti_ = badge;
-  CheckNotiDollHouse();
-}
-
-void GameManager::CheckNotiDollHouse() {
-  ActiveNotiDollHouse(UserData::CurrentLevel() >= UserData::LevelUnLockNextRoom());
-}
-
-void GameManager::ActiveNotiDollHouse(bool isActive) {
-  if (engine::GameObject* badge = noti_.get()) badge->SetActive(isActive);
-}
 
 void GameManager::OnClickSkipStory() {
   UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-}
-
-void GameManager::CheckShowMrect() {
-  StartCoroutine(ShowMrecLater());
-}
-
-engine::Routine GameManager::ShowMrecLater() {
-  co_await engine::WaitForSeconds(MREC_DELAY_SECONDS);
-  if (services::AppOpenAds* appOpenAds = GetAOA()) appOpenAds->ShowMrec(true);
-}
-
-services::AppOpenAds* GameManager::GetAOA() const {
-  ServiceHub* services = ServiceHub::Instance();
-  return services ? &services->appOpenAds() : nullptr;
 }
 
 }  // namespace game

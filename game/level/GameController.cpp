@@ -166,7 +166,7 @@ void GameController::LoadStory() {
   talkStart_.SetSteps(story ? story->EventTalkStart() : std::vector<ScriptedEvent>{});
   talkStart_.SetCurrentIndex(-1);
   currentStep_ = 1;
-  if (GameManager* manager = GameManager::Instance()) manager->StopCheckConnection();
+  if (GameManager* manager = GameManager::Instance()) manager->connection().StopCheckConnection();
 }
 
 void GameController::DestroyStory(engine::Handle<StoryData>& story) {

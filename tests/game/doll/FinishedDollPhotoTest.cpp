@@ -159,9 +159,9 @@ TEST_F(FinishedDollPhotoTest, ThePhotoIsWrittenUnderOneNameAndRemembersItsLevel)
   EXPECT_EQ(decoded->height, drawn.height);
   EXPECT_EQ(decoded->rgba, drawn.rgba) << "the file holds exactly the photo";
 
-  manager.AddToListSprite();
-  ASSERT_FALSE(manager.ListSpriteDoll().empty()) << "the manager was handed the photo";
-  const auto& sprite = manager.ListSpriteDoll().back();
+  manager.dollPhotos().AddToListSprite();
+  ASSERT_FALSE(manager.dollPhotos().ListSpriteDoll().empty()) << "the manager was handed the photo";
+  const auto& sprite = manager.dollPhotos().ListSpriteDoll().back();
   EXPECT_EQ(sprite->texture()->size(), ModelController::PHOTO_SIZE);
 }
 
