@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 

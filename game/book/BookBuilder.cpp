@@ -24,8 +24,8 @@
 #include "game/book/LoopingNudge.h"
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
-#include "game/core/Configs.h"
 #include "game/core/Palette.h"
+#include "game/core/RenderLayers.h"
 
 namespace game {
 namespace {
@@ -150,8 +150,7 @@ engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent
   textStyle.wrap = false;
   textStyle.richText = false;
   auto& words = label.AddComponent<WorldLabel>();
-  words.Setup(textStyle, {kPill.x - 40.0f, kPill.y - 24.0f},
-              kPaintedPixelsPerUnit);
+  words.Setup(textStyle, {kPill.x - 40.0f, kPill.y - 24.0f}, kPaintedPixelsPerUnit);
   words.SetText(std::string(text));
   caption.SetActive(false);
   return caption;

@@ -28,6 +28,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "game/audio/SoundIndex.h"
 #include "game/book/BookLinks.h"
 #include "game/book/ItemSetSource.h"
 #include "game/book/TutorialBook.h"

@@ -20,10 +20,11 @@
 #include "engine/sequence/Routine.h"
 #include "game/core/Action.h"
 #include "game/core/AdStartup.h"
-#include "game/core/Configs.h"
 #include "game/core/ConnectionCheck.h"
 #include "game/core/DollHouseBadge.h"
 #include "game/core/DollPhotos.h"
+#include "game/core/EventType.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/Singleton.h"
 
 namespace game {

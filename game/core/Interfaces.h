@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/Configs.h"
+#include "game/doll/MakeUpType.h"
 
 namespace engine {
 class Transform;

@@ -22,10 +22,10 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenRef.h"
-#include "game/core/Configs.h"
 #include "game/doll/BattlePreview.h"
 #include "game/doll/DollLinks.h"
 #include "game/doll/SlotData.h"
+#include "game/doll/SlotId.h"
 
 namespace engine {
 class Camera;

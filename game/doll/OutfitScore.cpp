@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/doll/SlotId.h"
 #include "game/wardrobe/ItemWearable.h"
 
 namespace game {

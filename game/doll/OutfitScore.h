@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
-#include "game/core/Configs.h"
 #include "game/doll/SlotData.h"
+#include "game/doll/SlotId.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectsManager.h"
+#include "game/core/OnceOnlyKeys.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/wardrobe/ItemSets.h"

@@ -28,7 +28,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Configs.h"
+#include "game/audio/SoundIndex.h"
+#include "game/doll/SlotId.h"
 #include "game/wardrobe/ItemLock.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/doll/SlotId.h"
+
 namespace game {
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/core/Configs.h"
+#include "game/doll/SlotId.h"
 
 namespace game {
 

@@ -11,12 +11,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Scheduler.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
+#include "game/core/EventType.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
 #include "tests/game/core/StartupFixture.h"
 
 namespace {
 
-using game::Configs;
+namespace Configs = game::Configs;
 using game::UserData;
 using game::testing::FakeDevice;
 using game::testing::StartupTest;

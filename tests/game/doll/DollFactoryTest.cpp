@@ -9,7 +9,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "game/core/RenderLayers.h"
 #include "game/doll/DollFactory.h"
+#include "game/doll/DollScales.h"
+#include "game/doll/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"

@@ -11,6 +11,8 @@
 
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
 #include "game/wardrobe/ItemLock.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
