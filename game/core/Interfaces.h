@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/doll/MakeUpType.h"
+#include "game/core/MakeUpType.h"
 
 namespace engine {
 class Transform;

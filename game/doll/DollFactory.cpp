@@ -12,7 +12,7 @@
 #include "engine/scene/World.h"
 #include "game/core/RenderLayers.h"
 #include "game/doll/ModelController.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/ItemWearable.h"
 #include "game/wardrobe/SpriteLibrary.h"
 #include "game/wardrobe/WardrobeData.h"

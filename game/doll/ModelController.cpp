@@ -23,11 +23,11 @@
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/doll/OutfitScore.h"
-#include "game/doll/SlotId.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemCopy.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 namespace {
@@ -130,7 +130,7 @@ void ModelController::EquipItem(ItemWearable& item) {
   item.transform().setLocalScale(1.0f);
   // Tops are drawn with the arms inside them.
   if (item.SlotID() == SLOT_ID::UPPER) SetSlotObjectVisible(SLOT_ID::HAND, false);
-  item.SetupEquipped(slot);
+  item.SetupEquipped(slot.BaseIndex());
 
   if (ItemWearable* previous = slot.Item()) {
     if (previous != &item) previous->DropItem();
@@ -219,7 +219,7 @@ ItemWearable* ModelController::EquipClone(ItemWearable& item, int id) {
     }
   }
   copy.transform().setLocalScale(1.0f);
-  copy.SetupEquipped(slot);
+  copy.SetupEquipped(slot.BaseIndex());
   Utils::SetLayer(copy.transform(), Configs::LAYER_MODEL);
   if (ItemWearable* previous = slot.Item()) engine::Destroy(previous->gameObject());
   slot.SetItem(&copy);
@@ -234,7 +234,7 @@ glm::vec3 ModelController::EquipMakeup(ItemWearable& item, bool isFadeIn) {
   if (anchor == nullptr) return transform().position();
   ItemWearable& copy = CopyItem(item, anchor);
   copy.SetIsClone(true);
-  copy.SetupMakeup(slot, isFadeIn);
+  copy.SetupMakeup(slot.BaseIndex(), isFadeIn);
   Utils::SetLayer(copy.transform(), Configs::LAYER_MODEL);
   if (ItemWearable* previous = slot.Item()) {
     if (isFadeIn) {

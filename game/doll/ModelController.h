@@ -25,7 +25,7 @@
 #include "game/doll/BattlePreview.h"
 #include "game/doll/DollLinks.h"
 #include "game/doll/SlotData.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace engine {
 class Camera;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/ItemWearable.h"
 
 namespace game {

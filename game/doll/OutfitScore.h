@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/doll/SlotData.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 

@@ -73,6 +73,24 @@ void GameController::SetHand(HandController* hand) {
 
 void GameController::SetSelectModel(SelectModel* selectModel) {
   selectModel_ = selectModel;
+  if (selectModel == nullptr) return;
+  const engine::Handle<GameController> self(this);
+  selectModel->SetLinks({
+      .onDollChosen =
+          [self](int modelIndex) {
+            if (!self) return;
+            self->InitFashionBook();
+            if (BookController* book = self->FashionBook()) book->UpdateSpriteShirt(modelIndex);
+          },
+      .onDollHandedOver =
+          [self](ModelController* model) {
+            if (self) self->OnPlayerSelectDoll(model);
+          },
+      .onDialogStepDone =
+          [self] {
+            if (self) self->CompleteScriptedEvent();
+          },
+  });
 }
 
 void GameController::SetStoryLoader(std::shared_ptr<const StoryLoader> loader) {

@@ -25,7 +25,7 @@
 #include "game/camera/CameraDistances.h"
 #include "game/core/Action.h"
 #include "game/core/Singleton.h"
-#include "game/level/StepRunner.h"
+#include "game/core/StepRunner.h"
 
 namespace engine {
 class Texture;

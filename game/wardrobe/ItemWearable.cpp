@@ -16,11 +16,10 @@
 #include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
-#include "game/doll/SlotData.h"
-#include "game/doll/SlotId.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemPictures.h"
 #include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeHost.h"
 
 namespace game {
@@ -210,9 +209,9 @@ void ItemWearable::OnPickUpItem() {
   TrackOnce(Configs::KEY_FIRST_ITEM_TAKE);
 }
 
-void ItemWearable::SetupEquipped(SlotData& slotData) {
+void ItemWearable::SetupEquipped(int slotBaseIndex) {
   if (engine::SpriteRenderer* renderer = Renderer()) {
-    renderer->setSortingOrder(settings_.indexOffset + slotData.BaseIndex());
+    renderer->setSortingOrder(settings_.indexOffset + slotBaseIndex);
   }
   CreateOutline(GetSprOutLine());
   if (HairBackChild() != nullptr) SetPositionOutlineHairBack();
@@ -258,9 +257,9 @@ void ItemWearable::DropItem() {
   if (engine::SpriteRenderer* outline = outLine_.get()) outline->gameObject().SetActive(false);
 }
 
-void ItemWearable::SetupMakeup(SlotData& slotData, bool isFadeIn) {
+void ItemWearable::SetupMakeup(int slotBaseIndex, bool isFadeIn) {
   if (engine::SpriteRenderer* renderer = Renderer()) {
-    renderer->setSortingOrder(settings_.indexOffset + slotData.BaseIndex());
+    renderer->setSortingOrder(settings_.indexOffset + slotBaseIndex);
   }
   transform().setLocalPosition(settings_.position);
   transform().setLocalScale(1.0f);

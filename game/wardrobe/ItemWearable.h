@@ -29,8 +29,8 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/audio/SoundIndex.h"
-#include "game/doll/SlotId.h"
 #include "game/wardrobe/ItemLock.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace engine {
 class BoxCollider;
@@ -44,7 +44,6 @@ namespace game {
 
 class ItemPictures;
 class ItemSets;
-class SlotData;
 class WardrobeHost;
 
 class ItemWearable : public engine::Component {
@@ -122,13 +121,14 @@ class ItemWearable : public engine::Component {
   // --- Page, hand and doll -----------------------------------------------------------
   // The hand has reached the item and made it its child.
   void OnPickUpItem();
-  // Takes the worn look in `slotData`'s slot, of which the item is a child.
-  void SetupEquipped(SlotData& slotData);
+  // Takes the worn look in the doll's slot, of which the item is a child;
+  // `slotBaseIndex` is the slot's base sorting order.
+  void SetupEquipped(int slotBaseIndex);
   void OnEquipItem();
   // Back to its place on the page.
   void DropItem();
   // A makeup layer copied onto the doll, a child of the slot anchor.
-  void SetupMakeup(SlotData& slotData, bool isFadeIn);
+  void SetupMakeup(int slotBaseIndex, bool isFadeIn);
   // Fades in (then sparkles) or out (then destroys the object).
   void DoFade(bool isFadeIn);
   bool CheckIfConflict(Configs::SLOT_ID slotId) const;

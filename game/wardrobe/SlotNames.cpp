@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 namespace {

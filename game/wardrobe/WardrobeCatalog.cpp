@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "game/core/RenderLayers.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/ItemPictures.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"

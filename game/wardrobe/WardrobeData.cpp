@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 

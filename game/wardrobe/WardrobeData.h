@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/ItemShapeStyle.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "game/core/SceneIndex.h"
 #include "game/core/StorageKeys.h"
 #include "game/core/Stories.h"
-#include "game/doll/MakeUpType.h"
-#include "game/doll/SlotId.h"
+#include "game/core/MakeUpType.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/dollhouse/DollHouseKinds.h"
 
 namespace {

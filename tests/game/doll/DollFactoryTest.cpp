@@ -12,7 +12,7 @@
 #include "game/core/RenderLayers.h"
 #include "game/doll/DollFactory.h"
 #include "game/doll/DollScales.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"

@@ -28,7 +28,7 @@
 #include "game/core/ObjectsManager.h"
 #include "game/core/RenderLayers.h"
 #include "game/doll/ModelController.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/hand/HandBuilder.h"
 #include "game/hand/HandController.h"
 #include "game/wardrobe/ItemSets.h"

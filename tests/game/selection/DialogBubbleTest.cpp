@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SFXManager.h"
-#include "game/level/ScriptedEvent.h"
+#include "game/core/ScriptedEvent.h"
 #include "game/selection/DialogBubble.h"
 #include "tests/engine/audio/SoundBytes.h"
 #include "tests/engine/storage/TempFolder.h"

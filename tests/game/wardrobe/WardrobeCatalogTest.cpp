@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "game/core/RenderLayers.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"

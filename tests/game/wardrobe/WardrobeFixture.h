@@ -26,7 +26,7 @@
 #include "game/core/PriceTag.h"
 #include "game/core/RenderLayers.h"
 #include "game/doll/ModelController.h"
-#include "game/doll/SlotId.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemPictures.h"
 #include "game/wardrobe/ItemSets.h"

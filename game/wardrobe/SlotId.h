@@ -1,5 +1,6 @@
 #pragma once
-// The body slots of a doll.
+// The body slots of a doll, as the garments name the slot they are made
+// for; the doll keeps one slot for each.
 // Values are stored or used as indexes, so every member has its number
 // written out and the numbers must never change.
 
