@@ -1,8 +1,8 @@
 #include "game/core/ConnectionCheck.h"
 
 #include "engine/scene/Component.h"
+#include "game/core/AppInterface.h"
 #include "game/core/Utils.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ void ConnectionCheck::StopCheckConnection() {
 engine::Routine ConnectionCheck::ConnectionCheckRoutine() {
   for (;;) {
     if (!Utils::CheckInternetConnection()) {
-      UIManager* ui = UIManager::Instance();
+      AppInterface* ui = AppInterface::Find();
       if (ui && !ui->IsBlockConnection()) ui->ShowConnectionView();
     }
     co_await engine::WaitForSeconds(CONNECTION_POLL_SECONDS);

@@ -8,12 +8,12 @@
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/audio/SFXManager.h"
+#include "game/core/AppInterface.h"
 #include "game/core/EventType.h"
 #include "game/core/Loading.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
-#include "game/ui/UIManager.h"
 #include "services/ads/AppOpenAds.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void GameManager::ResetTutorialsForFirstLevel() {
 void GameManager::Start() {
   StartLoading();
   LoadScene(Configs::SCENE_INDEX::MAIN, [] {
-    if (UIManager* ui = UIManager::Instance()) ui->SetIsEnable(true);
+    if (AppInterface* ui = AppInterface::Find()) ui->SetIsEnable(true);
   });
   const engine::Handle<GameManager> self(this);
   ads_.RequestConsent(
@@ -97,7 +97,7 @@ void GameManager::DoneLoading() {
   const auto covered = [self] {
     if (self) self->OnLoadingCovered();
   };
-  if (UIManager* ui = UIManager::Instance()) {
+  if (AppInterface* ui = AppInterface::Find()) {
     ui->ShowSplash(true, covered);
   } else {
     covered();
@@ -111,7 +111,7 @@ void GameManager::OnLoadingCovered() {
   const auto closed = [self] {
     if (self) self->OnLoadingClosed();
   };
-  if (UIManager* ui = UIManager::Instance()) {
+  if (AppInterface* ui = AppInterface::Find()) {
     ui->ShowSplash(false, closed);
   } else {
     closed();
@@ -149,7 +149,7 @@ void GameManager::EmitEvent(Configs::EVENT_TYPE eventType) {
       return;
     case Configs::EVENT_TYPE::COIN_CHANGED:
       onCoinChanged_.Invoke();
-      if (UIManager* ui = UIManager::Instance()) ui->UpdateCoin();
+      if (AppInterface* ui = AppInterface::Find()) ui->UpdateCoin();
       return;
     case Configs::EVENT_TYPE::AUDIO_CHANGED:
       onAudioChange_.Invoke();
