@@ -72,6 +72,22 @@ TEST_F(DialogBubbleTest, ATapWhileTypingShowsTheWholeLineAndCloses) {
   EXPECT_FALSE(bubble_->gameObject().activeSelf());
 }
 
+TEST_F(DialogBubbleTest, ReportsItsLineDoneOnlyOnceItHasClosed) {
+  int completed = 0;
+  bubble_->SetOnCompleted([this, &completed] {
+    EXPECT_FALSE(bubble_->gameObject().activeSelf()) << "closed before it reports";
+    ++completed;
+  });
+  bubble_->OnTrigger(ScriptedEvent{});
+  TickSeconds(DialogBubble::OPEN_SECONDS + 0.1);
+  bubble_->CompleteEvent();
+  EXPECT_EQ(completed, 0) << "still closing";
+  TickSeconds(DialogBubble::CLOSE_DELAY + DialogBubble::CLOSE_SECONDS + 0.1);
+  EXPECT_EQ(completed, 1);
+  TickSeconds(1.0);
+  EXPECT_EQ(completed, 1);
+}
+
 TEST_F(DialogBubbleTest, APickMeBubbleShowsItsWholeLineAndIgnoresTaps) {
   bubble_->OnManualShow();
   EXPECT_EQ(bubble_->ShownText(), "0123456789");
