@@ -4,13 +4,16 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/services/ServiceHub.h"
+#include "game/core/AdServices.h"
+#include "services/ads/AdMediation.h"
+#include "services/ads/AppOpenAds.h"
+#include "services/consent/ConsentService.h"
 
 namespace game {
 
 void AdStartup::RequestConsent(std::function<void()> appOpenDone,
                                std::function<void(bool)> pauseGame) {
-  ServiceHub* services = ServiceHub::Instance();
+  AdServices* services = AdServices::Find();
   if (!services) {
     spdlog::warn("No service hub: advertising stays off");
     return;
@@ -25,14 +28,14 @@ void AdStartup::RequestConsent(std::function<void()> appOpenDone,
 }
 
 void AdStartup::InitializeAdvertising(std::function<void()> appOpenDone) {
-  ServiceHub* services = ServiceHub::Instance();
+  AdServices* services = AdServices::Find();
   if (!services) return;
   services->mediation().Initialize();
   services->appOpenAds().Initialize(std::move(appOpenDone));
 }
 
 void AdStartup::ShowHomeAds() const {
-  if (ServiceHub* services = ServiceHub::Instance()) {
+  if (AdServices* services = AdServices::Find()) {
     services->mediation().ShowBanner(true);
     services->appOpenAds().ShowMrec(true);
   }
@@ -48,7 +51,7 @@ engine::Routine AdStartup::ShowMrecLater() {
 }
 
 services::AppOpenAds* AdStartup::GetAOA() const {
-  ServiceHub* services = ServiceHub::Instance();
+  AdServices* services = AdServices::Find();
   return services ? &services->appOpenAds() : nullptr;
 }
 
