@@ -9,7 +9,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/app/BackdropBands.h"
-#include "game/core/Configs.h"
+#include "game/core/SceneIndex.h"
 
 namespace game {
 

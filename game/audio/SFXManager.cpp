@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 

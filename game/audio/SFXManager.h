@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "engine/sequence/Routine.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/Action.h"
-#include "game/core/Configs.h"
 #include "game/core/Singleton.h"
 
 namespace engine {

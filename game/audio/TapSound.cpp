@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

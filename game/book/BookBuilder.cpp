@@ -24,8 +24,8 @@
 #include "game/book/LoopingNudge.h"
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
-#include "game/core/Configs.h"
 #include "game/core/Palette.h"
+#include "game/core/RenderLayers.h"
 
 namespace game {
 namespace {

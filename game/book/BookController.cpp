@@ -19,14 +19,18 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SoundIndex.h"
+#include "game/book/BookTutorial.h"
 #include "game/book/FlipMechanic.h"
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/RenderLayers.h"
+#include "game/core/Transitions.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
-#include "game/hand/TutorialHand.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 
@@ -89,14 +93,21 @@ void BookController::Setup(const Parts& parts) {
     nameTagText_[i] = engine::Handle<WorldLabel>(parts.nameTagText[i]);
   }
   hand_ = engine::Handle<HandController>(parts.hand);
-  tutHand_ = engine::Handle<TutorialHand>(parts.tutHand);
   btnNext_ = engine::Handle<engine::ui::Button>(parts.btnNext);
-  tutSwipe_ = engine::Handle<engine::GameObject>(parts.tutSwipe);
-  tutDrag_ = engine::Handle<engine::GameObject>(parts.tutDrag);
-  holdText_ = engine::Handle<engine::GameObject>(parts.holdText);
-  dragText_ = engine::Handle<engine::GameObject>(parts.dragText);
-  swipeText_ = engine::Handle<engine::GameObject>(parts.swipeText);
   returnHint_ = engine::Handle<ReturnHint>(parts.returnHint);
+  BookTutorial* tutorial = GetComponent<BookTutorial>();
+  if (tutorial == nullptr) tutorial = &gameObject().AddComponent<BookTutorial>();
+  tutorial->Setup(*this, {parts.tutHand, parts.tutSwipe, parts.tutDrag, parts.holdText,
+                          parts.dragText, parts.swipeText});
+  tutorial_ = engine::Handle<BookTutorial>(tutorial);
+}
+
+BookTutorial* BookController::Tutorial() const {
+  return tutorial_.get();
+}
+
+void BookController::TriggerTutorialStage(bool isClick) {
+  if (BookTutorial* tutorial = tutorial_.get()) tutorial->TriggerTutorialStage(isClick);
 }
 
 void BookController::Awake() {
@@ -215,7 +226,7 @@ void BookController::HideBook() {
   tween::MoveY(transform(), ORG_POSITION.y, Configs::TRANSITION_TIME)
       .SetEase(Ease::InOutSine)
       .OnComplete([this] { gameObject().SetActive(false); });
-  StopAllCoroutines();
+  if (BookTutorial* tutorial = tutorial_.get()) tutorial->StopLessonLoop();
   EnableGoal(false);
 }
 
@@ -576,9 +587,7 @@ void BookController::OnClickItem(ItemWearable& item) {
       isPickPress_ = true;
     }
   }
-  StopAllCoroutines();
-  if (TutorialHand* tutorial = tutHand_.get()) tutorial->gameObject().SetActive(false);
-  SetActive(tutSwipe_, false);
+  if (BookTutorial* tutorial = tutorial_.get()) tutorial->StopLesson();
   TriggerTutorialStage(false);
 }
 
@@ -592,11 +601,6 @@ bool BookController::IsShowingAds() const {
 
 void BookController::PlaySound(Configs::SOUND_INDEX sound) const {
   if (links_.playSound) links_.playSound(sound);
-}
-
-void BookController::SetActive(const engine::Handle<engine::GameObject>& object,
-                               bool active) const {
-  if (engine::GameObject* target = object.get()) target->SetActive(active);
 }
 
 }  // namespace game

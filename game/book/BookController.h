@@ -5,8 +5,8 @@
 // touches a worn garment on the doll to take it off.
 //
 // The book counts nothing itself: the doll reports how many items she wears
-// and the book shows its Next button once one is. It also runs the first
-// level's book tutorial (hold, drag, swipe), pops up an emote bubble when the
+// and the book shows its Next button once one is. It carries the first
+// level's book tutorial (BookTutorial), pops up an emote bubble when the
 // doll receives an item, and logs the first page turn ever.
 //
 // Every set instance of the book is made once per build and parked in the
@@ -28,8 +28,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "game/audio/SoundIndex.h"
 #include "game/book/BookLinks.h"
 #include "game/book/ItemSetSource.h"
+#include "game/book/TutorialBook.h"
 #include "game/wardrobe/IFashionBook.h"
 
 namespace engine {
@@ -48,6 +50,7 @@ class FlipMechanic;
 class HandController;
 class ItemSets;
 class ItemWearable;
+class BookTutorial;
 class ReturnHint;
 class TutorialHand;
 class WorldLabel;
@@ -59,7 +62,7 @@ struct EmoteLine {
   const EmoteText* For(int languageId) const;
 };
 
-class BookController : public engine::Component, public IFashionBook {
+class BookController : public engine::Component, public IFashionBook, public TutorialBook {
  public:
   // A press becomes a swipe once the pointer is more than this far away.
   static constexpr float DRAG_THRESHOLD = 25.0f;  // screen pixels
@@ -87,15 +90,6 @@ class BookController : public engine::Component, public IFashionBook {
   static constexpr float CHAT_BOX_SCALE = 2.0f;
   // Extra pages come from the collection slots 0..2.
   static constexpr int COLLECTION_SLOTS = 3;
-
-  // Where the tutorial hand shows the lessons (world) when the pages give no
-  // better place: the hold lesson points at a free garment, the swipe lesson
-  // runs at the height where no garment lies (see LessonPlaces).
-  static constexpr glm::vec3 TUT_HOLD_POSITION{10.5f, -5.5f, 0.0f};
-  static constexpr glm::vec3 TUT_SWIPE_FROM{3.0f, -8.0f, 0.0f};
-  static constexpr glm::vec3 TUT_SWIPE_TO{-4.0f, -8.0f, 0.0f};
-  // How far above and below the shown book's centre the swipe lesson may run.
-  static constexpr float TUT_SWIPE_REACH = 8.0f;
 
   // --- Set-up (the builder) -------------------------------------------------------
   struct Parts {
@@ -157,28 +151,23 @@ class BookController : public engine::Component, public IFashionBook {
   bool IsClickItem() const override { return isClickItem_; }
   void SetClickItem(bool isClickItem) override { isClickItem_ = isClickItem; }
 
-  // --- Goal tag, captions, tutorial ------------------------------------------------------
+  // --- Goal tag, tutorial ---------------------------------------------------------------
   void EnableGoal(bool isEnable);
-  void ShowTextHoldToChoose(bool show);
-  void ShowTextDragToPlace(bool show);
-  void ShowTextSwipeToPage(bool show);
-  // Advances the first level's book tutorial (see the .cpp for its stages).
+  // Advances the first level's book tutorial (see BookTutorial).
   void TriggerTutorialStage(bool isClick);
-  // Where the lessons under way show the pointer (world).
-  const glm::vec3& HoldLessonPoint() const { return holdPoint_; }
-  const glm::vec3& SwipeLessonFrom() const { return swipeFrom_; }
-  const glm::vec3& SwipeLessonTo() const { return swipeTo_; }
+  BookTutorial* Tutorial() const;
 
   // --- State -----------------------------------------------------------------------------
-  bool Interactable() const { return interactable_; }
+  bool Interactable() const override { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   bool IsEnableFlip() const { return isEnableFlip_; }
+  void SetEnableFlip(bool isEnableFlip) override { isEnableFlip_ = isEnableFlip; }
   bool IsDrag() const { return isDrag_; }
   FlipMechanic* GetFlipMechanic() const;
-  HandController* Hand() const;
+  HandController* Hand() const override;
   const std::vector<engine::Handle<ItemSets>>& ListSet() const { return listSet_; }
   int CurrentPageIndex(int page) const { return currentPageIndex_.at(static_cast<size_t>(page)); }
-  ItemSets* CurrentPage(int page) const;
+  ItemSets* CurrentPage(int page) const override;
   // Whether page `page` shows a picture in place of its set.
   bool IsStillShown(int page) const;
   // A turn has started and not yet landed.
@@ -228,17 +217,6 @@ class BookController : public engine::Component, public IFashionBook {
   std::vector<ItemSetSource> CollectTemplates(std::span<const ItemSetSource> orgSet) const;
   void OnShown(bool isBackTrack);
 
-  // Tutorial.
-  void StartTut1();
-  void StartTut2();
-  void StartTut3();
-  engine::Routine HoldLesson();
-  engine::Routine SwipeLesson();
-  void HideTutorial();
-  void PlaceHoldLesson();
-  void PlaceSwipeLesson();
-  void SetActive(const engine::Handle<engine::GameObject>& object, bool active) const;
-
   engine::Handle<engine::GameObject> contents_;
   engine::Handle<FlipMechanic> flipMechanic_;
   std::array<engine::Handle<engine::GameObject>, 2> pageParent_;
@@ -246,13 +224,8 @@ class BookController : public engine::Component, public IFashionBook {
   std::array<engine::Handle<engine::GameObject>, 2> nameTag_;
   std::array<engine::Handle<WorldLabel>, 2> nameTagText_;
   engine::Handle<HandController> hand_;
-  engine::Handle<TutorialHand> tutHand_;
   engine::Handle<engine::ui::Button> btnNext_;
-  engine::Handle<engine::GameObject> tutSwipe_;
-  engine::Handle<engine::GameObject> tutDrag_;
-  engine::Handle<engine::GameObject> holdText_;
-  engine::Handle<engine::GameObject> dragText_;
-  engine::Handle<engine::GameObject> swipeText_;
+  engine::Handle<BookTutorial> tutorial_;
   engine::Handle<ReturnHint> returnHint_;
   BookLinks links_;
   std::vector<EmoteLine> emoteData_;
@@ -272,9 +245,6 @@ class BookController : public engine::Component, public IFashionBook {
   bool interactable_ = false;
   bool isEnableFlip_ = true;
   int lastChatIndex_ = -1;
-  glm::vec3 holdPoint_ = TUT_HOLD_POSITION;
-  glm::vec3 swipeFrom_ = TUT_SWIPE_FROM;
-  glm::vec3 swipeTo_ = TUT_SWIPE_TO;
 };
 
 }  // namespace game

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/audio/SoundIndex.h"
 #include "game/book/ItemSetSource.h"
-#include "game/core/Configs.h"
 
 namespace engine {
 class AudioClip;

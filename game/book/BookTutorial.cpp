@@ -1,15 +1,4 @@
-// The first level's book tutorial, part of BookController.
-//
-// It runs only while the player is on level 1, and its stage is stored, so it
-// runs once per installation:
-//   stage 0, the book is interactive            -> 1: "hold to choose", the
-//                                                  pointer taps an item
-//   stage 1, the hand holds an item             -> 2: "drag to place", the
-//                                                  drag demonstration
-//   stage 2, the held item is in the doll's range -> 3: "swipe to turn", the
-//                                                  pointer swipes the pages
-//   stage 3 is never left; the swipe lesson ends at the next page turn or
-//   item touch (any call that is not a release).
+#include "game/book/BookTutorial.h"
 
 #include <optional>
 #include <vector>
@@ -21,9 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/book/BookController.h"
 #include "game/book/LessonPlaces.h"
 #include "game/book/LoopingNudge.h"
+#include "game/book/TutorialBook.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -43,7 +32,7 @@ constexpr float kFadeOutDelay = 0.5f;
 constexpr glm::vec3 kBadgeReach{1.2f, 0.8f, 1.0f};
 
 // What lies on the shown pages, as the lessons see it.
-std::vector<lesson::PageGarment> GarmentsShown(const BookController& book) {
+std::vector<lesson::PageGarment> GarmentsShown(const TutorialBook& book) {
   std::vector<lesson::PageGarment> garments;
   for (int page = 1; page >= 0; --page) {  // the right page first, where the lesson points
     const ItemSets* set = book.CurrentPage(page);
@@ -66,14 +55,24 @@ std::vector<lesson::PageGarment> GarmentsShown(const BookController& book) {
 
 }  // namespace
 
-void BookController::TriggerTutorialStage(bool isClick) {
-  if (UserData::CurrentLevel() > 1) return;
+void BookTutorial::Setup(TutorialBook& book, const Parts& parts) {
+  book_ = &book;
+  tutHand_ = engine::Handle<TutorialHand>(parts.tutHand);
+  tutSwipe_ = engine::Handle<engine::GameObject>(parts.tutSwipe);
+  tutDrag_ = engine::Handle<engine::GameObject>(parts.tutDrag);
+  holdText_ = engine::Handle<engine::GameObject>(parts.holdText);
+  dragText_ = engine::Handle<engine::GameObject>(parts.dragText);
+  swipeText_ = engine::Handle<engine::GameObject>(parts.swipeText);
+}
+
+void BookTutorial::TriggerTutorialStage(bool isClick) {
+  if (book_ == nullptr || UserData::CurrentLevel() > 1) return;
   const int stage = UserData::BookTutStage();
-  const HandController* hand = hand_.get();
+  const HandController* hand = book_->Hand();
   const bool holding = hand && hand->ItemHold();
   switch (stage) {
     case 0:
-      if (interactable_) {
+      if (book_->Interactable()) {
         UserData::SetBookTutStage(1);
         StartTut1();
       }
@@ -99,27 +98,35 @@ void BookController::TriggerTutorialStage(bool isClick) {
   }
 }
 
-void BookController::HideTutorial() {
+void BookTutorial::StopLessonLoop() {
   StopAllCoroutines();
+}
+
+void BookTutorial::StopLesson() {
+  StopLessonLoop();
   if (TutorialHand* tutorial = tutHand_.get()) tutorial->gameObject().SetActive(false);
   SetActive(tutSwipe_, false);
+}
+
+void BookTutorial::HideTutorial() {
+  StopLesson();
   SetActive(tutDrag_, false);
   ShowTextSwipeToPage(false);
 }
 
-void BookController::ShowTextHoldToChoose(bool show) {
+void BookTutorial::ShowTextHoldToChoose(bool show) {
   SetActive(holdText_, show);
 }
 
-void BookController::ShowTextDragToPlace(bool show) {
+void BookTutorial::ShowTextDragToPlace(bool show) {
   SetActive(dragText_, show);
 }
 
-void BookController::ShowTextSwipeToPage(bool show) {
+void BookTutorial::ShowTextSwipeToPage(bool show) {
   SetActive(swipeText_, show);
 }
 
-void BookController::PlaceHoldLesson() {
+void BookTutorial::PlaceHoldLesson() {
   holdPoint_ = TUT_HOLD_POSITION;
   TutorialHand* tutorial = tutHand_.get();
   if (tutorial == nullptr) return;
@@ -136,16 +143,16 @@ void BookController::PlaceHoldLesson() {
   }
   const engine::Bounds pointer =
       drawing ? engine::Bounds{drawing->min - tip, drawing->max - tip} : engine::Bounds{};
-  const std::vector<lesson::PageGarment> garments = GarmentsShown(*this);
+  const std::vector<lesson::PageGarment> garments = GarmentsShown(*book_);
   if (const std::optional<glm::vec3> point = lesson::HoldPoint(garments, pointer)) {
     holdPoint_ = {point->x, point->y, TUT_HOLD_POSITION.z};
   }
 }
 
-void BookController::PlaceSwipeLesson() {
+void BookTutorial::PlaceSwipeLesson() {
   const float centre = transform().position().y;
   const float y =
-      lesson::SwipeHeight(GarmentsShown(*this), TUT_SWIPE_FROM.x, TUT_SWIPE_TO.x,
+      lesson::SwipeHeight(GarmentsShown(*book_), TUT_SWIPE_FROM.x, TUT_SWIPE_TO.x,
                           centre - TUT_SWIPE_REACH, centre + TUT_SWIPE_REACH, TUT_SWIPE_FROM.y);
   swipeFrom_ = {TUT_SWIPE_FROM.x, y, TUT_SWIPE_FROM.z};
   swipeTo_ = {TUT_SWIPE_TO.x, y, TUT_SWIPE_TO.z};
@@ -161,24 +168,24 @@ void BookController::PlaceSwipeLesson() {
   }
 }
 
-void BookController::StartTut1() {
+void BookTutorial::StartTut1() {
   PlaceHoldLesson();
   ShowTextHoldToChoose(true);
-  isEnableFlip_ = false;
+  book_->SetEnableFlip(false);
   StartCoroutine(HoldLesson());
 }
 
-void BookController::StartTut2() {
+void BookTutorial::StartTut2() {
   StopAllCoroutines();
   ShowTextHoldToChoose(false);
   ShowTextDragToPlace(true);
   if (TutorialHand* tutorial = tutHand_.get()) tutorial->gameObject().SetActive(false);
   SetActive(tutDrag_, true);
-  isEnableFlip_ = false;
+  book_->SetEnableFlip(false);
 }
 
-void BookController::StartTut3() {
-  isEnableFlip_ = true;
+void BookTutorial::StartTut3() {
+  book_->SetEnableFlip(true);
   StopAllCoroutines();
   SetActive(tutDrag_, false);
   ShowTextDragToPlace(false);
@@ -190,7 +197,7 @@ void BookController::StartTut3() {
 
 // Each lap shows the pointer again from its start, so that the lesson
 // repeats as a whole: appear on the item, rest, fade away, rest.
-engine::Routine BookController::HoldLesson() {
+engine::Routine BookTutorial::HoldLesson() {
   for (;;) {
     if (TutorialHand* tutorial = tutHand_.get()) {
       tutorial->SetupTutHand(holdPoint_);
@@ -203,7 +210,7 @@ engine::Routine BookController::HoldLesson() {
 }
 
 // Appear on the right page, rest, swipe to the left, rest, fade, rest.
-engine::Routine BookController::SwipeLesson() {
+engine::Routine BookTutorial::SwipeLesson() {
   for (;;) {
     if (TutorialHand* tutorial = tutHand_.get()) {
       tutorial->SetupTutHand(swipeFrom_);
@@ -217,6 +224,10 @@ engine::Routine BookController::SwipeLesson() {
     if (TutorialHand* tutorial = tutHand_.get()) tutorial->FadeOut(kFadeOutDelay);
     co_await engine::WaitForSeconds(kLessonPause);
   }
+}
+
+void BookTutorial::SetActive(const engine::Handle<engine::GameObject>& object, bool active) const {
+  if (engine::GameObject* target = object.get()) target->SetActive(active);
 }
 
 }  // namespace game

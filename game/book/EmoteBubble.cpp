@@ -8,7 +8,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/book/WorldLabel.h"
-#include "game/core/Configs.h"
 
 namespace game {
 

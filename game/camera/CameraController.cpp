@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/camera/CameraDistances.h"
+#include "game/core/Transitions.h"
 
 namespace game {
 

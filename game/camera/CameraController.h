@@ -11,7 +11,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenRef.h"
-#include "game/core/Configs.h"
+#include "game/camera/CameraDistances.h"
 #include "game/core/Singleton.h"
 
 namespace engine {

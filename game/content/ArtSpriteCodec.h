@@ -15,6 +15,7 @@
 
 #include "engine/content/AssetCodecs.h"
 #include "engine/content/ValueCodecs.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/SlotNames.h"
 #include "game/wardrobe/WardrobeData.h"
 

@@ -4,8 +4,8 @@
 
 #include "game/app/GameSetup.h"
 #include "game/book/BookArt.h"
-#include "game/core/Configs.h"
 #include "game/core/LoadingArt.h"
+#include "game/core/Stories.h"
 #include "game/hand/HandBuilder.h"
 #include "game/hand/HandSkinSet.h"
 #include "game/level/EmoteLines.h"

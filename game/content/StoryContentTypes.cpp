@@ -11,7 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/Interfaces.h"
-#include "game/level/ScriptedEvent.h"
+#include "game/core/ScriptedEvent.h"
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
 #include "game/wardrobe/WardrobeData.h"

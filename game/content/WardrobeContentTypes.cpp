@@ -3,6 +3,7 @@
 #include "engine/content/StructCodec.h"
 #include "game/content/ArtSpriteCodec.h"
 #include "game/content/GameContentTypes.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "game/wardrobe/WardrobeRules.h"
 

@@ -2,36 +2,21 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
-#include <system_error>
-
-#include "engine/gfx/Image.h"
-#include "engine/gfx/Sprite.h"
-#include "engine/gfx/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/audio/SFXManager.h"
+#include "game/core/AppInterface.h"
+#include "game/core/EventType.h"
 #include "game/core/Loading.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
-#include "game/core/Utils.h"
-#include "game/services/ServiceHub.h"
-#include "game/ui/UIManager.h"
+#include "services/ads/AppOpenAds.h"
 
 namespace game {
-namespace {
-
-// Doll photos are shown one texture pixel per world unit.
-constexpr float kPhotoPixelsPerUnit = 1.0f;
-
-std::shared_ptr<engine::Sprite> WholeTextureSprite(std::shared_ptr<engine::Texture> texture) {
-  if (!texture) return nullptr;
-  return engine::Sprite::Create(std::move(texture), kPhotoPixelsPerUnit);
-}
-
-}  // namespace
 
 // --- Creation and start ------------------------------------------------------------
 
@@ -43,8 +28,8 @@ void GameManager::OnAwake() {
   runtime.time().targetFrameRate = 60;
   isDoneLoading_ = false;
   if (UserData::CurrentLevel() == 1) ResetTutorialsForFirstLevel();
-  LoadSpritePersistentDataPath();
-  CheckNotiDollHouse();
+  dollPhotos_.LoadSpritePersistentDataPath();
+  dollHouseBadge_.CheckNotiDollHouse();
   world().DontDestroyOnLoad(gameObject());
 }
 
@@ -58,40 +43,22 @@ void GameManager::ResetTutorialsForFirstLevel() {
 void GameManager::Start() {
   StartLoading();
   LoadScene(Configs::SCENE_INDEX::MAIN, [] {
-    if (UIManager* ui = UIManager::Instance()) ui->SetIsEnable(true);
+    if (AppInterface* ui = AppInterface::Find()) ui->SetIsEnable(true);
   });
-  ServiceHub* services = ServiceHub::Instance();
-  if (!services) {
-    spdlog::warn("No service hub: advertising stays off");
-    return;
-  }
   const engine::Handle<GameManager> self(this);
-  services->consent().RequestConsent(
+  ads_.RequestConsent(
       [self] {
-        if (self) self->InitializeAdvertising();
+        if (self) self->DoneLoading();
       },
-      [self] {
-        if (self) self->PauseGame(true);
-      },
-      [self] {
-        if (self) self->PauseGame(false);
+      [self](bool isPause) {
+        if (self) self->PauseGame(isPause);
       });
-}
-
-void GameManager::InitializeAdvertising() {
-  ServiceHub* services = ServiceHub::Instance();
-  if (!services) return;
-  services->mediation().Initialize();
-  const engine::Handle<GameManager> self(this);
-  services->appOpenAds().Initialize([self] {
-    if (self) self->DoneLoading();
-  });
 }
 
 // --- Scenes and the loading screen -----------------------------------------------
 
 void GameManager::LoadScene(Configs::SCENE_INDEX scene, std::function<void()> callback) {
-  StopCheckConnection();
+  connection_.StopCheckConnection();
   StartCoroutine(LoadSceneRoutine(static_cast<int>(scene), std::move(callback)));
 }
 
@@ -130,7 +97,7 @@ void GameManager::DoneLoading() {
   const auto covered = [self] {
     if (self) self->OnLoadingCovered();
   };
-  if (UIManager* ui = UIManager::Instance()) {
+  if (AppInterface* ui = AppInterface::Find()) {
     ui->ShowSplash(true, covered);
   } else {
     covered();
@@ -144,7 +111,7 @@ void GameManager::OnLoadingCovered() {
   const auto closed = [self] {
     if (self) self->OnLoadingClosed();
   };
-  if (UIManager* ui = UIManager::Instance()) {
+  if (AppInterface* ui = AppInterface::Find()) {
     ui->ShowSplash(false, closed);
   } else {
     closed();
@@ -155,10 +122,7 @@ void GameManager::OnLoadingClosed() {
   if (UserData::CurrentLevel() != 1) {
     // The player comes back to the home screen, where the banner and the
     // medium rectangle show.
-    if (ServiceHub* services = ServiceHub::Instance()) {
-      services->mediation().ShowBanner(true);
-      services->appOpenAds().ShowMrec(true);
-    }
+    ads_.ShowHomeAds();
     return;
   }
   spdlog::info("First level: opening doll selection");
@@ -168,7 +132,7 @@ void GameManager::OnLoadingClosed() {
 
 void GameManager::CheckAOACondition() {
   if (!isLoading_) return;
-  const services::AppOpenAds* appOpenAds = GetAOA();
+  const services::AppOpenAds* appOpenAds = ads_.GetAOA();
   if (!appOpenAds || !appOpenAds->CheckCanShow()) DoneLoading();
 }
 
@@ -185,7 +149,7 @@ void GameManager::EmitEvent(Configs::EVENT_TYPE eventType) {
       return;
     case Configs::EVENT_TYPE::COIN_CHANGED:
       onCoinChanged_.Invoke();
-      if (UIManager* ui = UIManager::Instance()) ui->UpdateCoin();
+      if (AppInterface* ui = AppInterface::Find()) ui->UpdateCoin();
       return;
     case Configs::EVENT_TYPE::AUDIO_CHANGED:
       onAudioChange_.Invoke();
@@ -206,111 +170,10 @@ void GameManager::PauseGame(bool isPause) {
   if (SFXManager* sfx = SFXManager::Instance()) sfx->CheckPause();
 }
 
-// --- Connection check ------------------------------------------------------------------
-
-void GameManager::CheckConnection() {
-  StopCheckConnection();
-  checkConnection_ = StartCoroutine(ConnectionCheckRoutine());
-}
-
-void GameManager::StopCheckConnection() {
-  if (!checkConnection_) return;
-  StopCoroutine(checkConnection_);
-  checkConnection_ = {};
-}
-
-engine::Routine GameManager::ConnectionCheckRoutine() {
-  for (;;) {
-    if (!Utils::CheckInternetConnection()) {
-      UIManager* ui = UIManager::Instance();
-      if (ui && !ui->IsBlockConnection()) ui->ShowConnectionView();
-    }
-    co_await engine::WaitForSeconds(CONNECTION_POLL_SECONDS);
-  }
-}
-
-// --- Photos of finished dolls ---------------------------------------------------------
-
-std::filesystem::path GameManager::DollPhotoPath() {
-  const std::filesystem::path& folder = engine::Runtime::Current().dataFolder();
-  if (folder.empty()) return {};
-  return folder / DOLL_PHOTO_FILE;
-}
-
-std::shared_ptr<engine::Sprite> GameManager::LoadSprite(const std::filesystem::path& path) const {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return nullptr;
-  std::optional<engine::Image> picture = engine::Image::Load(path);
-  if (!picture) return nullptr;  // the image loader has said why
-  return WholeTextureSprite(engine::Texture::FromImage(std::move(*picture)));
-}
-
-void GameManager::LoadSpritePersistentDataPath(std::function<void()> callback) {
-  const int copies = UserData::CaptureDoll();
-  if (copies > 0) {
-    // Every entry is the same latest photo: read it once and share the
-    // picture between the entries.
-    if (std::shared_ptr<engine::Sprite> photo = LoadSprite(DollPhotoPath())) {
-      listSpriteDoll_.push_back(photo);
-      for (int i = 1; i < copies; ++i) {
-        listSpriteDoll_.push_back(WholeTextureSprite(photo->texture()));
-      }
-    }
-  }
-  if (callback) callback();
-}
-
-std::shared_ptr<engine::Sprite> GameManager::ConvertTextureToSprite(
-    std::shared_ptr<engine::Texture> texture) {
-  spriteTemp_ = WholeTextureSprite(std::move(texture));
-  return spriteTemp_;
-}
-
-void GameManager::AddToListSprite() {
-  if (!spriteTemp_) return;
-  if (std::find(listSpriteDoll_.begin(), listSpriteDoll_.end(), spriteTemp_) !=
-      listSpriteDoll_.end()) {
-    return;
-  }
-  listSpriteDoll_.push_back(spriteTemp_);
-}
-
-std::shared_ptr<engine::Sprite> GameManager::GetSpriteDoll() const {
-  if (listSpriteDoll_.empty()) return nullptr;
-  return listSpriteDoll_.back();
-}
-
 // --- Home screen -------------------------------------------------------------------------
-
-void GameManager::SetDollHouseBadge(engine::GameObject* badge) {
-  noti_ = badge;
-  CheckNotiDollHouse();
-}
-
-void GameManager::CheckNotiDollHouse() {
-  ActiveNotiDollHouse(UserData::CurrentLevel() >= UserData::LevelUnLockNextRoom());
-}
-
-void GameManager::ActiveNotiDollHouse(bool isActive) {
-  if (engine::GameObject* badge = noti_.get()) badge->SetActive(isActive);
-}
 
 void GameManager::OnClickSkipStory() {
   UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-}
-
-void GameManager::CheckShowMrect() {
-  StartCoroutine(ShowMrecLater());
-}
-
-engine::Routine GameManager::ShowMrecLater() {
-  co_await engine::WaitForSeconds(MREC_DELAY_SECONDS);
-  if (services::AppOpenAds* appOpenAds = GetAOA()) appOpenAds->ShowMrec(true);
-}
-
-services::AppOpenAds* GameManager::GetAOA() const {
-  ServiceHub* services = ServiceHub::Instance();
-  return services ? &services->appOpenAds() : nullptr;
 }
 
 }  // namespace game

@@ -6,34 +6,26 @@
 // loads and the advertising services start, closes it behind the splash
 // curtain and hands over to the home screen (or, on the very first level, to
 // doll selection). Afterwards it loads scenes, broadcasts the game's global
-// events, pauses and resumes the game for popups and dialogs, polls the
-// network while the player dresses the doll, keeps the photos of finished
-// dolls for the doll house and drives the doll-house badge.
+// events and pauses and resumes the game for popups and dialogs. It carries
+// the small managers the whole game reaches through it: the network check
+// while the player dresses the doll, the photos of finished dolls for the
+// doll house, the doll-house badge and the advertising start-up.
 //
 // Its object survives scene loads; so do the loading screen, the UI manager
 // and the services that the same object carries.
 
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <string_view>
-#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
 #include "game/core/Action.h"
-#include "game/core/Configs.h"
+#include "game/core/AdStartup.h"
+#include "game/core/ConnectionCheck.h"
+#include "game/core/DollHouseBadge.h"
+#include "game/core/DollPhotos.h"
+#include "game/core/EventType.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/Singleton.h"
-
-namespace engine {
-class GameObject;
-class Sprite;
-class Texture;
-}  // namespace engine
-
-namespace services {
-class AppOpenAds;
-}
 
 namespace game {
 
@@ -44,12 +36,6 @@ class GameManager : public Singleton<GameManager> {
   // Game seconds a freshly loaded scene gets to settle before the caller
   // goes on.
   static constexpr double SCENE_SETTLE_SECONDS = 0.5;
-  // Game seconds between two looks at the network while the check runs.
-  static constexpr double CONNECTION_POLL_SECONDS = 0.05;
-  // Game seconds before the medium rectangle shows on the home screen.
-  static constexpr double MREC_DELAY_SECONDS = 3.0;
-  // The photo of the most recently finished doll, in the data folder.
-  static constexpr std::string_view DOLL_PHOTO_FILE = "CaptureImage/CameraScreenShot.png";
 
   // --- Scenes and the loading screen -------------------------------------------
   // Stops the connection check, then replaces the active scene with `scene`;
@@ -89,45 +75,16 @@ class GameManager : public Singleton<GameManager> {
   // the voice and prop channels with it (SFXManager::CheckPause).
   void PauseGame(bool isPause);
 
-  // --- Connection check --------------------------------------------------------------
-  // Starts polling the network (the running check, if any, is replaced): each
-  // poll without a network shows the lost-connection popup unless it is up.
-  void CheckConnection();
-  void StopCheckConnection();
-  // The check that runs now; empty when none does.
-  engine::RoutineHandle connectionCheck() const { return checkConnection_; }
-
-  // --- Photos of finished dolls ------------------------------------------------------
-  // The picture in the file as a sprite (pivot in the middle, one pixel per
-  // unit); null for an empty path, a missing file or one that is no image.
-  std::shared_ptr<engine::Sprite> LoadSprite(const std::filesystem::path& path) const;
-  // Adds the latest doll photo `CaptureDoll` times (the list the doll house
-  // indexes), then calls `callback`.
-  void LoadSpritePersistentDataPath(std::function<void()> callback = {});
-  // A sprite over the whole photo, remembered for AddToListSprite.
-  std::shared_ptr<engine::Sprite> ConvertTextureToSprite(std::shared_ptr<engine::Texture> texture);
-  // Appends the remembered photo unless it is already on the list.
-  void AddToListSprite();
-  // The newest photo; null when there is none.
-  std::shared_ptr<engine::Sprite> GetSpriteDoll() const;
-  const std::vector<std::shared_ptr<engine::Sprite>>& ListSpriteDoll() const {
-    return listSpriteDoll_;
-  }
-  // Where the latest doll photo is kept; empty when the run keeps no files.
-  static std::filesystem::path DollPhotoPath();
+  // --- What the game reaches through the manager ----------------------------------
+  ConnectionCheck& connection() { return connection_; }
+  DollPhotos& dollPhotos() { return dollPhotos_; }
+  const DollPhotos& dollPhotos() const { return dollPhotos_; }
+  DollHouseBadge& dollHouseBadge() { return dollHouseBadge_; }
+  AdStartup& ads() { return ads_; }
 
   // --- Home screen -------------------------------------------------------------------
-  // The doll-house badge of the home screen (set by the scene that has it).
-  void SetDollHouseBadge(engine::GameObject* badge);
-  // Shows the badge once the player's level opens the next room.
-  void CheckNotiDollHouse();
-  void ActiveNotiDollHouse(bool isActive);
   // Skipping a story moves the player on by one level.
   void OnClickSkipStory();
-  // Shows the medium-rectangle advertisement after three seconds.
-  void CheckShowMrect();
-  // The app-open advertisement service; null without a service hub.
-  services::AppOpenAds* GetAOA() const;
 
   // --- Shared flags ----------------------------------------------------------------
   // A medium rectangle is requested on screen.
@@ -159,8 +116,6 @@ class GameManager : public Singleton<GameManager> {
   // The first story runs its tutorials again for a new player (or one who
   // finished the cycle).
   static void ResetTutorialsForFirstLevel();
-  // Consent is settled: the advertisement services may start.
-  void InitializeAdvertising();
   // The screen is covered by the curtain: the loading screen goes.
   void OnLoadingCovered();
   // The curtain is gone: the home screen or doll selection takes over.
@@ -168,14 +123,12 @@ class GameManager : public Singleton<GameManager> {
   Loading* FindLoading();
 
   engine::Routine LoadSceneRoutine(int buildIndex, std::function<void()> callback);
-  engine::Routine ConnectionCheckRoutine();
-  engine::Routine ShowMrecLater();
 
   engine::Handle<Loading> loading_;
-  engine::Handle<engine::GameObject> noti_;
-  std::vector<std::shared_ptr<engine::Sprite>> listSpriteDoll_;
-  std::shared_ptr<engine::Sprite> spriteTemp_;
-  engine::RoutineHandle checkConnection_;
+  ConnectionCheck connection_{*this};
+  DollPhotos dollPhotos_;
+  DollHouseBadge dollHouseBadge_;
+  AdStartup ads_{*this};
 
   Action<> onPlayerWin_;
   Action<> onReset_;

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "game/core/Configs.h"
+#include "game/core/MakeUpType.h"
 
 namespace engine {
 class Transform;

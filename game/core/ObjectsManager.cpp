@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRef.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/PriceTag.h"
 
 namespace game {

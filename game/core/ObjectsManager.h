@@ -20,8 +20,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/Action.h"
-#include "game/core/Configs.h"
 #include "game/core/ObjectTemplates.h"
 #include "game/core/Singleton.h"
 

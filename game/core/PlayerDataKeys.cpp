@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "game/core/Configs.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/StorageKeys.h"
 
 namespace game {
 namespace {
 
-using C = Configs;
+namespace C = Configs;
 
 constexpr std::array kFixedKeys = {
     C::CURRENT_LEVEL,

@@ -9,8 +9,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/Configs.h"
+#include "game/core/EventType.h"
 #include "game/core/GameManager.h"
+#include "game/core/StorageKeys.h"
 #include "game/dollhouse/CatalogSO.h"
 #include "game/dollhouse/ItemDollHouseSO.h"
 

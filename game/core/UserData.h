@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Configs.h"
 #include "game/core/Singleton.h"
+#include "game/core/Stories.h"
 
 namespace game {
 

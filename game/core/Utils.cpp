@@ -13,7 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Configs.h"
+#include "game/core/DailyReward.h"
+#include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
 
 namespace game {

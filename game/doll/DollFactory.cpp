@@ -10,8 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "game/core/RenderLayers.h"
 #include "game/doll/ModelController.h"
 #include "game/wardrobe/ItemWearable.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/SpriteLibrary.h"
 #include "game/wardrobe/WardrobeData.h"
 

@@ -19,12 +19,15 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectsManager.h"
+#include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/doll/OutfitScore.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemCopy.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 namespace {
@@ -48,7 +51,7 @@ void ModelController::SetModel(engine::SpriteRenderer* body) {
 }
 
 void ModelController::SetPreviewBattle(engine::SpriteRenderer* preview) {
-  previewBattle_ = engine::Handle<engine::SpriteRenderer>(preview);
+  battlePreview_.SetRenderer(preview);
 }
 
 void ModelController::SetCam(engine::Camera* camera) {
@@ -127,7 +130,7 @@ void ModelController::EquipItem(ItemWearable& item) {
   item.transform().setLocalScale(1.0f);
   // Tops are drawn with the arms inside them.
   if (item.SlotID() == SLOT_ID::UPPER) SetSlotObjectVisible(SLOT_ID::HAND, false);
-  item.SetupEquipped(slot);
+  item.SetupEquipped(slot.BaseIndex());
 
   if (ItemWearable* previous = slot.Item()) {
     if (previous != &item) previous->DropItem();
@@ -216,7 +219,7 @@ ItemWearable* ModelController::EquipClone(ItemWearable& item, int id) {
     }
   }
   copy.transform().setLocalScale(1.0f);
-  copy.SetupEquipped(slot);
+  copy.SetupEquipped(slot.BaseIndex());
   Utils::SetLayer(copy.transform(), Configs::LAYER_MODEL);
   if (ItemWearable* previous = slot.Item()) engine::Destroy(previous->gameObject());
   slot.SetItem(&copy);
@@ -231,7 +234,7 @@ glm::vec3 ModelController::EquipMakeup(ItemWearable& item, bool isFadeIn) {
   if (anchor == nullptr) return transform().position();
   ItemWearable& copy = CopyItem(item, anchor);
   copy.SetIsClone(true);
-  copy.SetupMakeup(slot, isFadeIn);
+  copy.SetupMakeup(slot.BaseIndex(), isFadeIn);
   Utils::SetLayer(copy.transform(), Configs::LAYER_MODEL);
   if (ItemWearable* previous = slot.Item()) {
     if (isFadeIn) {
@@ -290,50 +293,13 @@ void ModelController::SetActiveHair(bool isActive) {
 void ModelController::SetUpPreview(bool isActive, std::shared_ptr<engine::Sprite> sprite,
                                    const glm::vec3& pos) {
   SetActiveHair(!isActive);
-  engine::SpriteRenderer* preview = previewBattle_.get();
-  if (preview == nullptr) return;
-  preview->gameObject().SetActive(isActive);
-  if (!isActive) return;
-  preview->setSprite(std::move(sprite));
-  preview->transform().setLocalPosition(pos);
-}
-
-int ModelController::OutfitPoints(const ItemWearable& item) {
-  const auto& conflicts = item.SlotConflict();
-  const int bottoms =
-      static_cast<int>(std::count(conflicts.begin(), conflicts.end(), SLOT_ID::LOWER));
-  switch (item.SlotID()) {
-    case SLOT_ID::UPPER:
-      // A top that takes the place of the bottom too counts as both.
-      return 1 + bottoms;
-    case SLOT_ID::INSHIRT:
-      // A dress (worn under the top, in place of the bottom) is top and
-      // bottom at once; a plain inner shirt scores nothing of its own.
-      return bottoms > 0 ? 1 + bottoms : 0;
-    case SLOT_ID::LOWER:
-    case SLOT_ID::SHOE:
-      return 1;
-    default:
-      return 0;
-  }
+  battlePreview_.Set(isActive, std::move(sprite), pos);
 }
 
 std::vector<ItemWearable*> ModelController::GetAllItem() {
-  baseScore_ = BASE_SCORE;
-  std::vector<ItemWearable*> items;
-  for (int index = 0; index < Configs::SLOT_ID_COUNT; ++index) {
-    const auto id = static_cast<SLOT_ID>(index);
-    // Makeup is judged apart from the outfit.
-    if (id == SLOT_ID::EYES || id == SLOT_ID::LIPS || id == SLOT_ID::CHEEK) continue;
-    ItemWearable* item = Slot(id).Item();
-    if (item == nullptr) continue;
-    items.push_back(item);
-    baseScore_ += OutfitPoints(*item);
-  }
-  std::stable_sort(items.begin(), items.end(), [](const ItemWearable* a, const ItemWearable* b) {
-    return a->transform().position().y > b->transform().position().y;
-  });
-  return items;
+  OutfitScore outfit = OutfitScore::Of(slotsData_);
+  baseScore_ = outfit.score;
+  return std::move(outfit.pieces);
 }
 
 // --- Photos
@@ -375,14 +341,15 @@ void ModelController::CaptureImg() {
   const std::vector<std::byte> png = picture.EncodePng();
   UserData::SetCaptureDoll(UserData::CurrentLevel());
   // Always the same file: only the latest photo is kept.
-  if (const std::filesystem::path file = GameManager::DollPhotoPath(); !file.empty()) {
+  if (const std::filesystem::path file = DollPhotos::DollPhotoPath(); !file.empty()) {
     if (!engine::WriteFileAtomically(file, png)) {
       spdlog::error("The doll photo could not be written to {}", file.string());
     }
   } else {
     spdlog::info("This run keeps no files; the doll photo is not written");
   }
-  if (GameManager* manager = GameManager::Instance()) manager->ConvertTextureToSprite(photo);
+  if (GameManager* manager = GameManager::Instance())
+    manager->dollPhotos().ConvertTextureToSprite(photo);
 }
 
 void ModelController::GetScreenShotMidStory(std::shared_ptr<engine::RenderTexture> levelRender) {
@@ -403,7 +370,7 @@ engine::SpriteRenderer* ModelController::Model() const {
   return model_.get();
 }
 engine::SpriteRenderer* ModelController::PreviewBattle() const {
-  return previewBattle_.get();
+  return battlePreview_.Renderer();
 }
 engine::Camera* ModelController::Cam() const {
   return cam_.get();

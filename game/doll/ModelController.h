@@ -22,9 +22,10 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/TweenRef.h"
-#include "game/core/Configs.h"
+#include "game/doll/BattlePreview.h"
 #include "game/doll/DollLinks.h"
 #include "game/doll/SlotData.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace engine {
 class Camera;
@@ -59,8 +60,6 @@ class ModelController : public engine::Component {
   static constexpr float SHAKE_STRENGTH = 1.0f;
   static constexpr int SHAKE_VIBRATO = 20;
   static constexpr float SHAKE_RANDOMNESS = 45.0f;
-  // The battle's score before counting the pieces worn.
-  static constexpr int BASE_SCORE = 5;
   // The photo the rest of the game reads back.
   static constexpr glm::ivec2 PHOTO_SIZE{1060, 2048};
 
@@ -125,11 +124,8 @@ class ModelController : public engine::Component {
   // Shows or hides what the HAIR, UPPER and LOWER slots hold.
   void SetActiveHair(bool isActive);
   void SetUpPreview(bool isActive, std::shared_ptr<engine::Sprite> sprite, const glm::vec3& pos);
-  // The scoring pieces, highest first; sets BaseScore.
+  // The scoring pieces, highest first; sets BaseScore (see OutfitScore).
   std::vector<ItemWearable*> GetAllItem();
-  // What one worn piece adds to BaseScore: 1 for a top, a bottom or shoes;
-  // a top or dress that replaces the bottom counts as top and bottom.
-  static int OutfitPoints(const ItemWearable& item);
 
   // --- Photos ----------------------------------------------------------------------------------
   // The finished doll: drawn into the target texture over three frames,
@@ -162,7 +158,7 @@ class ModelController : public engine::Component {
   int modelIndex_ = 0;
   std::array<SlotData, Configs::SLOT_ID_COUNT> slotsData_{};
   engine::Handle<engine::SpriteRenderer> model_;
-  engine::Handle<engine::SpriteRenderer> previewBattle_;
+  BattlePreview battlePreview_;
   engine::Handle<engine::Camera> cam_;
   float photoHalfHeight_ = 0.0f;  // the camera's framing of the unscaled doll
   std::shared_ptr<engine::RenderTexture> target_;

@@ -20,7 +20,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Configs.h"
+#include "game/audio/SoundIndex.h"
+#include "game/camera/CameraDistances.h"
 #include "game/hand/HandLinks.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "game/core/Configs.h"
+#include "game/audio/SoundIndex.h"
 
 namespace game {
 

@@ -14,10 +14,15 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
+#include "game/core/DailyReward.h"
 #include "game/core/GameManager.h"
 #include "game/core/Interfaces.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/StorageKeys.h"
+#include "game/core/Stories.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/doll/DollScales.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/level/StoryData.h"
@@ -68,6 +73,24 @@ void GameController::SetHand(HandController* hand) {
 
 void GameController::SetSelectModel(SelectModel* selectModel) {
   selectModel_ = selectModel;
+  if (selectModel == nullptr) return;
+  const engine::Handle<GameController> self(this);
+  selectModel->SetLinks({
+      .onDollChosen =
+          [self](int modelIndex) {
+            if (!self) return;
+            self->InitFashionBook();
+            if (BookController* book = self->FashionBook()) book->UpdateSpriteShirt(modelIndex);
+          },
+      .onDollHandedOver =
+          [self](ModelController* model) {
+            if (self) self->OnPlayerSelectDoll(model);
+          },
+      .onDialogStepDone =
+          [self] {
+            if (self) self->CompleteScriptedEvent();
+          },
+  });
 }
 
 void GameController::SetStoryLoader(std::shared_ptr<const StoryLoader> loader) {
@@ -166,7 +189,7 @@ void GameController::LoadStory() {
   talkStart_.SetSteps(story ? story->EventTalkStart() : std::vector<ScriptedEvent>{});
   talkStart_.SetCurrentIndex(-1);
   currentStep_ = 1;
-  if (GameManager* manager = GameManager::Instance()) manager->StopCheckConnection();
+  if (GameManager* manager = GameManager::Instance()) manager->connection().StopCheckConnection();
 }
 
 void GameController::DestroyStory(engine::Handle<StoryData>& story) {

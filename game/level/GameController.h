@@ -22,10 +22,10 @@
 
 #include "engine/core/Handle.h"
 #include "game/book/ItemSetSource.h"
+#include "game/camera/CameraDistances.h"
 #include "game/core/Action.h"
-#include "game/core/Configs.h"
 #include "game/core/Singleton.h"
-#include "game/level/StepRunner.h"
+#include "game/core/StepRunner.h"
 
 namespace engine {
 class Texture;

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
 #include "game/book/BookArt.h"
 #include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"

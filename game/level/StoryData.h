@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/level/ScriptedEvent.h"
+#include "game/core/ScriptedEvent.h"
 
 namespace engine {
 class Sprite;

@@ -15,7 +15,6 @@
 #include "game/audio/VoiceLines.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
-#include "game/level/GameController.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -158,10 +157,10 @@ void DialogBubble::MoveOut() {
 }
 
 void DialogBubble::ReportCompletion() {
-  // Deactivate first: the controller may start the next step on this very
+  // Deactivate first: the listener may start the next step on this very
   // bubble, which must then be enabled afresh.
   gameObject().SetActive(false);
-  if (GameController* controller = GameController::Instance()) controller->CompleteScriptedEvent();
+  if (onCompleted_) onCompleted_();
 }
 
 void DialogBubble::OnManualShow() {

@@ -3,7 +3,7 @@
 // character by character and shrinks back into the tail when the line is
 // done or the player taps. Two uses on the doll-selection screen:
 //   * a dialog step (IScriptedEvent): OnTrigger types the line and, once the
-//     bubble has closed, reports completion to the level controller;
+//     bubble has closed, reports completion to whoever listens (SetOnCompleted);
 //   * a pick-me bubble: OnManualShow opens it with the whole line at once,
 //     Hide puts it away.
 //
@@ -12,6 +12,7 @@
 // OnManualShow) so that the selection code does not care which one it
 // drives.
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   // parent's space) as the point the bubble grows from and shrinks to, then
   // shrinks the bubble to nothing.
   void SaveData(const glm::vec3& tailTip);
+  // Called each time the bubble has closed on a finished line.
+  void SetOnCompleted(std::function<void()> onCompleted) { onCompleted_ = std::move(onCompleted); }
 
   // --- IScriptedEvent ----------------------------------------------------------
   void OnTrigger(const ScriptedEvent& se) override;
@@ -86,6 +89,7 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   void StopSpeaking();
 
   engine::Handle<engine::ui::Text> label_;
+  std::function<void()> onCompleted_;
   std::string textToWrite_;
   std::string voiceClip_;
   bool speaking_ = false;

@@ -9,7 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/Configs.h"
+#include "game/doll/DollScales.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/selection/DialogBubble.h"

@@ -13,13 +13,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SFXManager.h"
-#include "game/book/BookController.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
-#include "game/level/GameController.h"
 #include "game/selection/DialogBubble.h"
 #include "game/selection/PaperTear.h"
 #include "game/services/SDKManager.h"
@@ -205,10 +204,7 @@ void SelectModel::OnSelectDoll(PaperTear& paper) {
     if (PaperTear* sheet = handle.get()) sheet->OnSelected(sheet->Index() == id, hand_.get());
   }
 
-  if (GameController* controller = GameController::Instance()) {
-    controller->InitFashionBook();
-    if (BookController* book = controller->FashionBook()) book->UpdateSpriteShirt(id);
-  }
+  if (links_.onDollChosen) links_.onDollChosen(id);
 
   StopAllCoroutines();
   HideTutorialHand();
@@ -292,15 +288,23 @@ void SelectModel::ShakeDoll() {
       .Append(engine::tween::LocalRotate(t, glm::vec3(0.0f), SHAKE_SETTLE_SECONDS));
 }
 
+void SelectModel::SetLinks(Links links) {
+  links_ = std::move(links);
+  const engine::Handle<SelectModel> self(this);
+  for (DialogBubble* bubble : gameObject().GetComponentsInChildren<DialogBubble>(true)) {
+    bubble->SetOnCompleted([self] {
+      if (self && self->links_.onDialogStepDone) self->links_.onDialogStepDone();
+    });
+  }
+}
+
 void SelectModel::GetNextEvent() {
   dialog_.Next();
 }
 
 void SelectModel::HandOverDoll() {
   if (UIManager* ui = UIManager::Instance()) ui->EnableTextCoin(true);
-  if (GameController* controller = GameController::Instance()) {
-    controller->OnPlayerSelectDoll(selectedModel_.get());
-  }
+  if (links_.onDollHandedOver) links_.onDollHandedOver(selectedModel_.get());
   StopAllCoroutines();
   gameObject().SetActive(false);
 }

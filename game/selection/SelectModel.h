@@ -19,8 +19,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/level/ScriptedEvent.h"
-#include "game/level/StepRunner.h"
+#include "game/core/ScriptedEvent.h"
+#include "game/core/StepRunner.h"
 
 namespace engine {
 class Camera;
@@ -75,6 +75,17 @@ class SelectModel : public engine::Component {
   void SetCameraMove(CameraMove move) { cameraMove_ = std::move(move); }
   const CameraMove& cameraMove() const { return cameraMove_; }
 
+  // What the screen tells the level: the doll chosen (her index), the
+  // chosen doll handed over once the dialog is over, and each dialog bubble
+  // that has closed on its line. Hooks every dialog bubble under the screen,
+  // so it is set once the screen is built.
+  struct Links {
+    std::function<void(int modelIndex)> onDollChosen;
+    std::function<void(ModelController* model)> onDollHandedOver;
+    std::function<void()> onDialogStepDone;
+  };
+  void SetLinks(Links links);
+
   SelectModel();
 
   // --- Entry points --------------------------------------------------------------
@@ -127,6 +138,7 @@ class SelectModel : public engine::Component {
   void MoveCamera(const glm::vec3& position);
   engine::Camera* PickCamera() const;
 
+  Links links_;
   // The dialog after the tear; its index is the current dialog step.
   StepRunner dialog_;
   engine::Handle<TutorialHand> tutHand_;

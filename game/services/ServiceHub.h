@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "game/core/AdServices.h"
 #include "game/core/Singleton.h"
 #include "services/ads/AdMediation.h"
 #include "services/ads/AppOpenAds.h"
@@ -16,14 +17,14 @@
 
 namespace game {
 
-class ServiceHub : public Singleton<ServiceHub> {
+class ServiceHub : public Singleton<ServiceHub>, public AdServices {
  public:
   ServiceHub();
   ~ServiceHub() override;
 
-  services::ConsentService& consent() { return *consent_; }
-  services::AdMediation& mediation() { return *mediation_; }
-  services::AppOpenAds& appOpenAds() { return *appOpenAds_; }
+  services::ConsentService& consent() override { return *consent_; }
+  services::AdMediation& mediation() override { return *mediation_; }
+  services::AppOpenAds& appOpenAds() override { return *appOpenAds_; }
 
   // Replace a service; a null pointer keeps the one in place.
   void SetConsent(std::unique_ptr<services::ConsentService> consent);

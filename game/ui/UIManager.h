@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "game/core/AppInterface.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class CanvasGroup;
 
 namespace game {
 
-class UIManager : public Singleton<UIManager> {
+class UIManager : public Singleton<UIManager>, public AppInterface {
  public:
   // The curtain's fade in tenths of a second. Remote configuration tunes it
   // ("delay_time_inter"); until that exists the game uses its default, 5,
@@ -43,7 +44,7 @@ class UIManager : public Singleton<UIManager> {
   // covered. With false: removes the curtain and calls back at once. A fade
   // of zero or less calls back at once and leaves curtain and banner alone;
   // otherwise the banner hides while the curtain is up.
-  void ShowSplash(bool isEnable, std::function<void()> callback);
+  void ShowSplash(bool isEnable, std::function<void()> callback) override;
   int splashFadeTenths() const { return splashFadeTenths_; }
   void SetSplashFadeTenths(int tenths) { splashFadeTenths_ = tenths; }
   // Whether the curtain object is shown (it may still be fading in).
@@ -60,22 +61,22 @@ class UIManager : public Singleton<UIManager> {
   void SetIsShowSplash(bool value) { isShowSplash_ = value; }
   // The interface takes input (set once the main scene has loaded).
   bool IsEnable() const { return isEnable_; }
-  void SetIsEnable(bool value) { isEnable_ = value; }
+  void SetIsEnable(bool value) override { isEnable_ = value; }
   // Some popup is open: game-world touches are ignored meanwhile.
   bool IsShowPopup() const { return isShowPopup_; }
   void SetIsShowPopup(bool value) { isShowPopup_ = value; }
 
   // Refreshes the coin display from the saved balance. There is no coin
   // counter on screen yet; the value it would show is kept.
-  void UpdateCoin();
+  void UpdateCoin() override;
   int shownCoin() const { return shownCoin_; }
 
   // The lost-connection view is up.
-  bool IsBlockConnection() const { return isBlockConnection_; }
+  bool IsBlockConnection() const override { return isBlockConnection_; }
   void SetIsBlockConnection(bool value) { isBlockConnection_ = value; }
   // Shows the lost-connection view. Until the view exists this marks it as
   // up (so the connection check stops asking) and logs.
-  void ShowConnectionView();
+  void ShowConnectionView() override;
 
   // --- Heads-up display -----------------------------------------------------------
   // The settings button and the coin counter.

@@ -14,8 +14,7 @@ namespace {
 using RendererMap = std::map<const engine::SpriteRenderer*, engine::SpriteRenderer*>;
 
 bool BelongsToPageItemOnly(std::string_view name) {
-  return name == ItemWearable::PRICE_TAG_NAME || name == ItemWearable::ICON_ADS_NAME ||
-         name == ItemWearable::OUTLINE_NAME;
+  return ItemLock::IsBadgeName(name) || name == ItemWearable::OUTLINE_NAME;
 }
 
 void CopyPose(const engine::Transform& from, engine::Transform& to) {

@@ -26,7 +26,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Configs.h"
+#include "game/wardrobe/SetType.h"
 
 namespace engine {
 class Camera;

@@ -8,18 +8,19 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectsManager.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
-#include "game/doll/SlotData.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemPictures.h"
 #include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeHost.h"
-#include "services/ads/AdMediation.h"
 
 namespace game {
 namespace tween = engine::tween;
@@ -35,20 +36,6 @@ engine::TweenRef FadeTo(engine::SpriteRenderer& sprite, float alpha, float durat
         sprite.setColor(colour);
       },
       alpha, duration);
-}
-
-// A badge's own size before scaling: its picture's, or its interface
-// rectangle's for a badge drawn as a little world-space canvas.
-glm::vec2 BadgeSize(const engine::GameObject& badge) {
-  if (const auto* renderer = badge.GetComponent<engine::SpriteRenderer>()) {
-    if (const engine::Sprite* sprite = renderer->sprite().get()) return sprite->size();
-  }
-  if (const auto* rect = badge.GetComponent<engine::ui::RectTransform>()) return rect->sizeDelta();
-  return glm::vec2(0.0f);
-}
-
-bool IsBadgeName(std::string_view name) {
-  return name == ItemWearable::PRICE_TAG_NAME || name == ItemWearable::ICON_ADS_NAME;
 }
 
 }  // namespace
@@ -107,10 +94,7 @@ void ItemWearable::Start() {
   if (isClone_) {
     // A copy of a locked page item carries its badge along; the doll's copy
     // has nothing to unlock.
-    if (engine::GameObject* badge = iconLock_.get()) engine::Destroy(*badge);
-    for (engine::Transform* child : transform().children()) {
-      if (IsBadgeName(child->gameObject().name())) engine::Destroy(child->gameObject());
-    }
+    lock_.DestroyBadge();
     return;
   }
   PreparePage();
@@ -206,108 +190,6 @@ void ItemWearable::SetItemLayer(int layer) {
   CheckAttachment(false, layer);
 }
 
-// --- Locks ---------------------------------------------------------------------------------
-
-void ItemWearable::CheckUnlock() {
-  if (GameManager* manager = GameManager::Instance(); manager && manager->isCheat()) {
-    isLock_ = false;
-    if (engine::GameObject* badge = iconLock_.get()) badge->SetActive(false);
-    return;
-  }
-  if (!settings_.isRequireAds && settings_.costInCoin == 0) return;  // free
-
-  isLock_ = !UserData::CheckUniqueKey(name());
-  if (!isLock_) {
-    if (engine::GameObject* badge = iconLock_.get()) badge->SetActive(false);
-    return;
-  }
-  if (iconLock_) return;
-  ObjectsManager* objects = ObjectsManager::Instance();
-  if (objects == nullptr) return;
-  engine::GameObject* badge = nullptr;
-  if (settings_.isRequireAds) {
-    badge = &objects->ShowIconAds(transform());
-  } else if (settings_.costInCoin > 0) {
-    badge = &objects->ShowPriceTag(settings_.costInCoin, transform());
-  }
-  if (badge == nullptr) return;
-  PlaceBadge(*badge);
-  // The badge lies on the page with its item: the page camera must see it.
-  Utils::SetLayer(badge->transform(), gameObject().layer());
-  iconLock_ = engine::Handle<engine::GameObject>(badge);
-}
-
-void ItemWearable::PlaceBadge(engine::GameObject& badge) const {
-  const glm::vec3 itemScale = transform().localScale();
-  if (itemScale.x == 0.0f || itemScale.y == 0.0f) return;
-  engine::Transform& placed = badge.transform();
-  const glm::vec3 size = placed.localScale() * BADGE_SCALE;
-  placed.setLocalScale({size.x / itemScale.x, size.y / itemScale.y, size.z});
-  const engine::SpriteRenderer* renderer = Renderer();
-  const engine::Sprite* sprite = renderer ? renderer->sprite().get() : nullptr;
-  if (sprite == nullptr) return;
-  // The sprite's top-right corner, in the item's own units; the badge's
-  // centre goes a quarter of its size beyond it, so that only its lower-left
-  // corner overlaps the garment, even a small one.
-  const glm::vec2 corner = (glm::vec2(1.0f) - sprite->pivot()) * sprite->size();
-  const glm::vec2 offset = BadgeSize(badge) * glm::vec2(placed.localScale()) * 0.25f;
-  placed.setLocalPosition({corner.x + offset.x, corner.y + offset.y, placed.localPosition().z});
-}
-
-void ItemWearable::CheckUnlockCondition() {
-  engine::Handle<ItemWearable> self(this);
-  if (settings_.isRequireAds) {
-    // Advertisement items unlock only this way, whatever their price.
-    ItemSets* set = itemSet_.get();
-    services::AdMediation* ads = set ? set->AdMediation() : nullptr;
-    if (ads == nullptr) return;
-    ads->ShowRewarded(std::string(REWARDED_PLACEMENT), [self](bool rewarded) {
-      ItemWearable* item = self.get();
-      if (rewarded && item != nullptr) item->UnlockAndTrack();
-    });
-    return;
-  }
-  if (settings_.costInCoin <= 0) return;
-
-  if (UserData::Coin() < settings_.costInCoin) {
-    WardrobeHost* host = Host();
-    if (host == nullptr) return;
-    engine::SpriteRenderer* preview = GetHairBack();
-    host->ShowUnlockView(preview ? preview->sprite() : nullptr, [self] {
-      ItemWearable* item = self.get();
-      if (item == nullptr) return;
-      item->UnlockAndTrack();
-      item->TrackOnce(Configs::KEY_PURCHASE_BY_ADS);
-    });
-    return;
-  }
-  UnlockAndTrack();
-  UserData::SetCoin(UserData::Coin() - settings_.costInCoin);
-  TrackOnce(Configs::KEY_PURCHASE_SUCCESS);
-}
-
-void ItemWearable::UnlockAndTrack() {
-  UnlockItem();
-  Track(std::string(UNLOCK_EVENT_PREFIX) + GetSetsName());
-}
-
-void ItemWearable::UnlockItem() {
-  if (engine::GameObject* badge = iconLock_.get()) badge->SetActive(false);
-  RenderPage();  // the badge must vanish from the turning page as well
-  isLock_ = false;
-  UserData::SetUniqueKey(name());
-  ShowEquipEffect();
-}
-
-std::string ItemWearable::GetSetsName() const {
-  ItemSets* set = itemSet_.get();
-  if (set == nullptr) return {};
-  const std::string& setName = set->name();
-  const size_t blank = setName.find(' ');
-  if (blank != std::string::npos) return setName.substr(0, blank);
-  return setName.empty() ? setName : setName.substr(0, setName.size() - 1);
-}
-
 // --- Page, hand and doll -----------------------------------------------------------------
 
 void ItemWearable::OnPickUpItem() {
@@ -327,20 +209,20 @@ void ItemWearable::OnPickUpItem() {
   TrackOnce(Configs::KEY_FIRST_ITEM_TAKE);
 }
 
-void ItemWearable::SetupEquipped(SlotData& slotData) {
+void ItemWearable::SetupEquipped(int slotBaseIndex) {
   if (engine::SpriteRenderer* renderer = Renderer()) {
-    renderer->setSortingOrder(settings_.indexOffset + slotData.BaseIndex());
+    renderer->setSortingOrder(settings_.indexOffset + slotBaseIndex);
   }
   CreateOutline(GetSprOutLine());
   if (HairBackChild() != nullptr) SetPositionOutlineHairBack();
   transform().setLocalPosition(settings_.position);
   if (!isClone_) ShowEquipEffect();
   SetItemLayer(Configs::LAYER_MODEL);
-  if (engine::GameObject* badge = iconLock_.get()) badge->SetActive(false);
+  lock_.HideBadge();
 
   TrackOnce(Configs::KEY_FIRST_ITEM_USE);
   if (!isClone_) {
-    if (GameManager* manager = GameManager::Instance()) manager->CheckConnection();
+    if (GameManager* manager = GameManager::Instance()) manager->connection().CheckConnection();
   }
 }
 
@@ -375,9 +257,9 @@ void ItemWearable::DropItem() {
   if (engine::SpriteRenderer* outline = outLine_.get()) outline->gameObject().SetActive(false);
 }
 
-void ItemWearable::SetupMakeup(SlotData& slotData, bool isFadeIn) {
+void ItemWearable::SetupMakeup(int slotBaseIndex, bool isFadeIn) {
   if (engine::SpriteRenderer* renderer = Renderer()) {
-    renderer->setSortingOrder(settings_.indexOffset + slotData.BaseIndex());
+    renderer->setSortingOrder(settings_.indexOffset + slotBaseIndex);
   }
   transform().setLocalPosition(settings_.position);
   transform().setLocalScale(1.0f);
@@ -417,13 +299,13 @@ engine::Transform* ItemWearable::HairBackChild() const {
   if (settings_.slotID != Configs::SLOT_ID::HAIR || transform().childCount() == 0) return nullptr;
   engine::Transform* first = transform().GetChild(0);
   const std::string& childName = first->gameObject().name();
-  if (IsBadgeName(childName) || childName == OUTLINE_NAME) return nullptr;
+  if (ItemLock::IsBadgeName(childName) || childName == OUTLINE_NAME) return nullptr;
   return first;
 }
 
 bool ItemWearable::IsIconAds() const {
   if (transform().childCount() == 0) return false;
-  return IsBadgeName(transform().GetChild(0)->gameObject().name());
+  return ItemLock::IsBadgeName(transform().GetChild(0)->gameObject().name());
 }
 
 void ItemWearable::CreateSilhouette() {
@@ -523,9 +405,6 @@ engine::SpriteRenderer* ItemWearable::GetHairBack() const {
 
 ItemSets* ItemWearable::ItemSet() const {
   return itemSet_.get();
-}
-engine::GameObject* ItemWearable::IconLock() const {
-  return iconLock_.get();
 }
 engine::SpriteRenderer* ItemWearable::Silhouette() const {
   return silhouette_.get();

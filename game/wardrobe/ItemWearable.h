@@ -5,9 +5,8 @@
 // It lies on a page of the fashion book (its item set) until the hand
 // carries it to the doll, whose slot then holds it; taking it off sends it
 // back to its exact place on the page, where its silhouette waited for it.
-// An item may be locked behind a coin price or a rewarded advertisement;
-// unlocking is remembered forever under the item's object name, so item
-// names must be unique across all sets.
+// An item may be locked behind a coin price or a rewarded advertisement:
+// its ItemLock looks after that.
 //
 // States: on page (collider on, layer LAYER_2D), carried (child of the hand,
 // collider off, LAYER_3D_OVERLAY, silhouette showing), worn (child of the
@@ -29,7 +28,9 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Configs.h"
+#include "game/audio/SoundIndex.h"
+#include "game/wardrobe/ItemLock.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace engine {
 class BoxCollider;
@@ -43,27 +44,15 @@ namespace game {
 
 class ItemPictures;
 class ItemSets;
-class SlotData;
 class WardrobeHost;
 
 class ItemWearable : public engine::Component {
  public:
   // Sorting layer of items on pages and on the doll.
   static constexpr int SORTING_LAYER_MODEL = 0;
-  // Object names of the lock badges.
-  static constexpr std::string_view PRICE_TAG_NAME = "PriceTag";
-  static constexpr std::string_view ICON_ADS_NAME = "IconAds";
   static constexpr std::string_view OUTLINE_NAME = "Outline";
   // The silhouette is named this followed by the item's name.
   static constexpr std::string_view SILHOUETTE_PREFIX = "Slot_";
-  // Followed by the short set name.
-  static constexpr std::string_view UNLOCK_EVENT_PREFIX = "item_unlock_";
-  // Where the rewarded advertisement of an item is shown, for the network.
-  static constexpr std::string_view REWARDED_PLACEMENT = "item_unlock";
-  // A lock badge labels its garment from beside its top-right corner, at
-  // this share of its template's size whatever the garment is scaled by, so
-  // that it never hides the garment it labels.
-  static constexpr float BADGE_SCALE = 0.7f;
   // Sorting order of the back-hair silhouette.
   static constexpr int HAIR_BACK_SILHOUETTE_ORDER = 3;
   // The item in the hand: grown to this uniform scale over PICK_SECONDS.
@@ -97,8 +86,8 @@ class ItemWearable : public engine::Component {
   void InitComponent(ItemSets& set);
 
   // --- Properties ----------------------------------------------------------------
-  bool IsLock() const { return isLock_; }
-  void SetIsLock(bool isLock) { isLock_ = isLock; }
+  bool IsLock() const { return lock_.IsLock(); }
+  void SetIsLock(bool isLock) { lock_.SetIsLock(isLock); }
   bool IsEquipped() const { return isEquipped_; }
   void SetIsEquipped(bool isEquipped) { isEquipped_ = isEquipped; }
   bool IsClone() const { return isClone_; }
@@ -118,29 +107,28 @@ class ItemWearable : public engine::Component {
 
   engine::SpriteRenderer* Renderer() const;
   engine::BoxCollider* Collider() const;
-  engine::GameObject* IconLock() const;
+  engine::GameObject* IconLock() const { return lock_.IconLock(); }
   engine::SpriteRenderer* Silhouette() const;
   engine::SpriteRenderer* OutLine() const;
 
-  // --- Locks -------------------------------------------------------------------------
-  // Decides IsLock and puts up the badge of a locked item.
-  void CheckUnlock();
-  // Runs when the player touches a locked item: the advertisement, the coin
-  // payment, or the unlock popup when the coins do not reach.
-  void CheckUnlockCondition();
-  // Unlocks for good: hides the badge, re-renders the page, remembers it.
-  void UnlockItem();
+  // --- Lock ---------------------------------------------------------------------------
+  ItemLock& Lock() { return lock_; }
+  const ItemLock& Lock() const { return lock_; }
+  void CheckUnlock() { lock_.CheckUnlock(); }
+  void CheckUnlockCondition() { lock_.CheckUnlockCondition(); }
+  void UnlockItem() { lock_.UnlockItem(); }
 
   // --- Page, hand and doll -----------------------------------------------------------
   // The hand has reached the item and made it its child.
   void OnPickUpItem();
-  // Takes the worn look in `slotData`'s slot, of which the item is a child.
-  void SetupEquipped(SlotData& slotData);
+  // Takes the worn look in the doll's slot, of which the item is a child;
+  // `slotBaseIndex` is the slot's base sorting order.
+  void SetupEquipped(int slotBaseIndex);
   void OnEquipItem();
   // Back to its place on the page.
   void DropItem();
   // A makeup layer copied onto the doll, a child of the slot anchor.
-  void SetupMakeup(SlotData& slotData, bool isFadeIn);
+  void SetupMakeup(int slotBaseIndex, bool isFadeIn);
   // Fades in (then sparkles) or out (then destroys the object).
   void DoFade(bool isFadeIn);
   bool CheckIfConflict(Configs::SLOT_ID slotId) const;
@@ -162,9 +150,6 @@ class ItemWearable : public engine::Component {
   bool IsIconAds() const;
   // The back-hair child of a two-part hair item, or null.
   engine::Transform* HairBackChild() const;
-  // The set's name up to its first blank; without one, all but its last
-  // character.
-  std::string GetSetsName() const;
 
   // What the page set-up of the first frame does, callable earlier (the set
   // renders its picture before its items' first frame): silhouette, lock,
@@ -190,15 +175,11 @@ class ItemWearable : public engine::Component {
   void ShowSmallSparkle() const;
   void RenderPage() const;
   void SetItemLayer(int layer);
-  // Puts a new badge on the garment's top-right corner at its page size.
-  void PlaceBadge(engine::GameObject& badge) const;
-  // Unlocks and logs the set's unlock event.
-  void UnlockAndTrack();
 
   Settings settings_;
+  ItemLock lock_{*this};
   engine::Handle<ItemSets> itemSet_;
   std::vector<engine::Handle<engine::SpriteRenderer>> attachments_;
-  engine::Handle<engine::GameObject> iconLock_;
   engine::Handle<engine::SpriteRenderer> silhouette_;
   engine::Handle<engine::SpriteRenderer> outLine_;
   engine::Handle<engine::SpriteRenderer> renderer_;
@@ -208,7 +189,6 @@ class ItemWearable : public engine::Component {
   glm::vec3 orgPos_{0.0f};
   glm::vec3 scale_{1.0f};
   int pageOrder_ = 0;
-  bool isLock_ = false;
   bool isEquipped_ = false;
   bool isClone_ = false;
   bool pagePrepared_ = false;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/wardrobe/SlotId.h"
+
 namespace game {
 namespace {
 

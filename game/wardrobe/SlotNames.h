@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/core/Configs.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 

@@ -10,9 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "game/core/RenderLayers.h"
 #include "game/wardrobe/ItemPictures.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/wardrobe/SlotId.h"
+
 namespace game {
 
 const ArtItem* WardrobeData::FindItem(std::string_view id) const {

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "game/core/Configs.h"
 #include "game/wardrobe/ItemShapeStyle.h"
+#include "game/wardrobe/SlotId.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/wardrobe/WardrobeHost.h"
 
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
 
 namespace game {
 

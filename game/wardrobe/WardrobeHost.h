@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/core/Configs.h"
+#include "game/audio/SoundIndex.h"
 
 namespace engine {
 class Sprite;

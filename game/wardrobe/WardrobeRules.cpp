@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/PlayerDataKeys.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/SlotNames.h"
 #include "game/wardrobe/WardrobeData.h"
 

@@ -11,6 +11,7 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
 #include "game/content/GameContentTypes.h"
 #include "tests/engine/audio/SoundBytes.h"
 #include "tests/engine/storage/TempFolder.h"

@@ -12,6 +12,8 @@
 #include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"
 #include "game/book/FlipMechanic.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/Transitions.h"
 #include "game/core/UserData.h"
 #include "game/hand/TutorialHand.h"
 #include "tests/game/hand/DressUpScene.h"

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/book/BookController.h"
+#include "game/camera/CameraDistances.h"
 #include "game/level/LevelBuilder.h"
 
 namespace game {

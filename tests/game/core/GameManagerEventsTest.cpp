@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
+#include "game/core/EventType.h"
 #include "game/core/GameManager.h"
 
 namespace {
 
-using game::Configs;
+namespace Configs = game::Configs;
 using game::GameManager;
 using EventType = Configs::EVENT_TYPE;
 

@@ -25,7 +25,7 @@ class DollPhotoTest : public ::testing::Test {
   void WritePhoto(int width = 53, int height = 102) {
     engine::Image photo(width, height, {249, 215, 195, 255});
     photo.Set(0, 0, {91, 74, 94, 255});
-    const std::filesystem::path file = GameManager::DollPhotoPath();
+    const std::filesystem::path file = game::DollPhotos::DollPhotoPath();
     std::filesystem::create_directories(file.parent_path());
     ASSERT_TRUE(photo.SavePng(file));
   }
@@ -41,12 +41,12 @@ TEST_F(DollPhotoTest, TheListHoldsTheLatestPhotoOncePerCapturedDoll) {
   WritePhoto();
   UserData::SetCaptureDoll(3);
   GameManager& manager = CreateManager();
-  ASSERT_EQ(manager.ListSpriteDoll().size(), 3u);
-  for (const auto& sprite : manager.ListSpriteDoll()) {
+  ASSERT_EQ(manager.dollPhotos().ListSpriteDoll().size(), 3u);
+  for (const auto& sprite : manager.dollPhotos().ListSpriteDoll()) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->texture()->size(), glm::ivec2(53, 102));
   }
-  EXPECT_EQ(manager.GetSpriteDoll(), manager.ListSpriteDoll().back());
+  EXPECT_EQ(manager.dollPhotos().GetSpriteDoll(), manager.dollPhotos().ListSpriteDoll().back());
 }
 
 TEST_F(DollPhotoTest, TheStoredCountReadsWithinOneCycleOfLevels) {
@@ -68,7 +68,7 @@ TEST_F(DollPhotoTest, TheStoredCountReadsWithinOneCycleOfLevels) {
     UserData::SetCaptureDoll(c.stored);
     EXPECT_EQ(UserData::CaptureDoll(), c.read);
     GameManager& manager = CreateManager();
-    EXPECT_EQ(manager.ListSpriteDoll().size(), static_cast<size_t>(c.read));
+    EXPECT_EQ(manager.dollPhotos().ListSpriteDoll().size(), static_cast<size_t>(c.read));
     rt.world().DestroyImmediate(manager.gameObject());
   }
 }
@@ -76,25 +76,25 @@ TEST_F(DollPhotoTest, TheStoredCountReadsWithinOneCycleOfLevels) {
 TEST_F(DollPhotoTest, WithoutThePhotoFileTheListStaysEmpty) {
   UserData::SetCaptureDoll(3);
   GameManager& manager = CreateManager();
-  EXPECT_TRUE(manager.ListSpriteDoll().empty());
-  EXPECT_EQ(manager.GetSpriteDoll(), nullptr);
+  EXPECT_TRUE(manager.dollPhotos().ListSpriteDoll().empty());
+  EXPECT_EQ(manager.dollPhotos().GetSpriteDoll(), nullptr);
 }
 
 TEST_F(DollPhotoTest, AnUnreadablePhotoGivesNoSprite) {
-  const std::filesystem::path file = GameManager::DollPhotoPath();
+  const std::filesystem::path file = game::DollPhotos::DollPhotoPath();
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << "not a picture";
   UserData::SetCaptureDoll(2);
   GameManager& manager = CreateManager();
-  EXPECT_TRUE(manager.ListSpriteDoll().empty());
-  EXPECT_EQ(manager.LoadSprite(file), nullptr);
-  EXPECT_EQ(manager.LoadSprite({}), nullptr);
+  EXPECT_TRUE(manager.dollPhotos().ListSpriteDoll().empty());
+  EXPECT_EQ(manager.dollPhotos().LoadSprite(file), nullptr);
+  EXPECT_EQ(manager.dollPhotos().LoadSprite({}), nullptr);
 }
 
 TEST_F(DollPhotoTest, ALoadedPhotoIsCentredAtOnePixelPerUnit) {
   WritePhoto(40, 80);
   GameManager& manager = CreateManager();
-  const auto sprite = manager.LoadSprite(GameManager::DollPhotoPath());
+  const auto sprite = manager.dollPhotos().LoadSprite(game::DollPhotos::DollPhotoPath());
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->pivot(), glm::vec2(0.5f));
   EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 1.0f);
@@ -104,18 +104,18 @@ TEST_F(DollPhotoTest, ALoadedPhotoIsCentredAtOnePixelPerUnit) {
 
 TEST_F(DollPhotoTest, ANewPhotoJoinsTheListOnceWhenTheStoryEnds) {
   GameManager& manager = CreateManager();
-  manager.AddToListSprite();
-  EXPECT_TRUE(manager.ListSpriteDoll().empty()) << "nothing photographed yet";
+  manager.dollPhotos().AddToListSprite();
+  EXPECT_TRUE(manager.dollPhotos().ListSpriteDoll().empty()) << "nothing photographed yet";
 
   auto texture = engine::Texture::FromImage(engine::Image(20, 30, {255, 255, 255, 255}));
-  const auto photo = manager.ConvertTextureToSprite(texture);
+  const auto photo = manager.dollPhotos().ConvertTextureToSprite(texture);
   ASSERT_NE(photo, nullptr);
   EXPECT_EQ(photo->pivot(), glm::vec2(0.5f));
   EXPECT_FLOAT_EQ(photo->pixelsPerUnit(), 1.0f);
-  manager.AddToListSprite();
-  manager.AddToListSprite();
-  ASSERT_EQ(manager.ListSpriteDoll().size(), 1u);
-  EXPECT_EQ(manager.GetSpriteDoll(), photo);
+  manager.dollPhotos().AddToListSprite();
+  manager.dollPhotos().AddToListSprite();
+  ASSERT_EQ(manager.dollPhotos().ListSpriteDoll().size(), 1u);
+  EXPECT_EQ(manager.dollPhotos().GetSpriteDoll(), photo);
 }
 
 TEST(UtilsSpriteTest, ATextureBecomesACentredSpriteAtAHundredPixelsPerUnit) {

@@ -11,12 +11,15 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Scheduler.h"
 #include "game/audio/SFXManager.h"
+#include "game/audio/SoundIndex.h"
+#include "game/core/EventType.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
 #include "tests/game/core/StartupFixture.h"
 
 namespace {
 
-using game::Configs;
+namespace Configs = game::Configs;
 using game::UserData;
 using game::testing::FakeDevice;
 using game::testing::StartupTest;
@@ -36,27 +39,27 @@ class PlayTest : public StartupTest {
 TEST_F(PlayTest, EquippingSeveralItemsLeavesExactlyOneCheckRunning) {
   std::vector<engine::RoutineHandle> checks;
   for (int i = 0; i < 4; ++i) {
-    manager().CheckConnection();
-    checks.push_back(manager().connectionCheck());
+    manager().connection().CheckConnection();
+    checks.push_back(manager().connection().connectionCheck());
     Frames(2);
   }
   for (size_t i = 0; i + 1 < checks.size(); ++i) {
     EXPECT_FALSE(rt_.scheduler().IsRunning(checks[i])) << "check " << i << " was replaced";
   }
   EXPECT_TRUE(rt_.scheduler().IsRunning(checks.back()));
-  EXPECT_EQ(manager().connectionCheck(), checks.back());
+  EXPECT_EQ(manager().connection().connectionCheck(), checks.back());
 }
 
 TEST_F(PlayTest, LoadingASceneStopsTheCheck) {
-  manager().CheckConnection();
-  const engine::RoutineHandle check = manager().connectionCheck();
+  manager().connection().CheckConnection();
+  const engine::RoutineHandle check = manager().connection().connectionCheck();
   manager().LoadScene(Configs::SCENE_INDEX::BATTLE);
   EXPECT_FALSE(rt_.scheduler().IsRunning(check));
-  EXPECT_FALSE(manager().connectionCheck());
+  EXPECT_FALSE(manager().connection().connectionCheck());
 }
 
 TEST_F(PlayTest, TheLostConnectionViewShowsOnceWhileTheNetworkIsGone) {
-  manager().CheckConnection();
+  manager().connection().CheckConnection();
   Frames(10);
   EXPECT_FALSE(ui().IsBlockConnection()) << "online: nothing to show";
 
@@ -71,8 +74,8 @@ TEST_F(PlayTest, TheLostConnectionViewShowsOnceWhileTheNetworkIsGone) {
 }
 
 TEST_F(PlayTest, AStoppedCheckNoLongerLooks) {
-  manager().CheckConnection();
-  manager().StopCheckConnection();
+  manager().connection().CheckConnection();
+  manager().connection().StopCheckConnection();
   online_ = false;
   Frames(10);
   EXPECT_FALSE(ui().IsBlockConnection());
@@ -191,9 +194,9 @@ TEST_P(DollHouseBadgeTest, TheBadgeShowsOnceTheLevelOpensTheNextRoom) {
   engine::GameObject& badge = rt_.world().CreateObject("Noti");
   UserData::SetCurrentLevel(GetParam().level);
   UserData::SetLevelUnLockNextRoom(GetParam().unlockLevel);
-  manager().SetDollHouseBadge(&badge);
+  manager().dollHouseBadge().SetDollHouseBadge(&badge);
   EXPECT_EQ(badge.activeSelf(), GetParam().shown);
-  manager().ActiveNotiDollHouse(!GetParam().shown);
+  manager().dollHouseBadge().ActiveNotiDollHouse(!GetParam().shown);
   EXPECT_EQ(badge.activeSelf(), !GetParam().shown);
 }
 
@@ -213,13 +216,13 @@ TEST_F(PlayTest, SkippingAStoryMovesOnOneLevel) {
 
 TEST_F(PlayTest, TheMediumRectangleShowsThreeGameSecondsLater) {
   log_.mrecCalls.clear();
-  manager().CheckShowMrect();
+  manager().ads().CheckShowMrect();
   Frames(175);
   EXPECT_TRUE(log_.mrecCalls.empty());
   Frames(10);
   ASSERT_EQ(log_.mrecCalls.size(), 1u);
   EXPECT_TRUE(log_.mrecCalls.front());
-  EXPECT_EQ(manager().GetAOA(), &game::ServiceHub::Instance()->appOpenAds());
+  EXPECT_EQ(manager().ads().GetAOA(), &game::ServiceHub::Instance()->appOpenAds());
 }
 
 }  // namespace

@@ -12,12 +12,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/app/GameSetup.h"
+#include "game/core/EventType.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
 #include "tests/game/core/StartupFixture.h"
 
 namespace {
 
-using game::Configs;
+namespace Configs = game::Configs;
 using game::GameManager;
 using game::UserData;
 using game::testing::StartupTest;

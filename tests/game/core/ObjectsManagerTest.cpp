@@ -15,13 +15,14 @@
 #include "engine/scene/World.h"
 #include "engine/sequence/Scheduler.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundIndex.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
 #include "tests/game/core/GameContent.h"
 
 namespace {
 
-using game::Configs;
+namespace Configs = game::Configs;
 using game::ObjectsManager;
 
 class ObjectsManagerTest : public ::testing::Test {

@@ -11,13 +11,15 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/Configs.h"
 #include "game/core/GameManager.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/StorageKeys.h"
 #include "game/core/UserData.h"
 
 namespace {
 
-using game::Configs;
+namespace Configs = game::Configs;
 using game::UserData;
 
 class UserDataTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "game/camera/CameraController.h"
+#include "game/camera/CameraDistances.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,10 @@
 
 #include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
+#include "game/core/RenderLayers.h"
 #include "game/doll/DollFactory.h"
+#include "game/doll/DollScales.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"

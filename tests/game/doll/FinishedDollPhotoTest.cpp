@@ -14,8 +14,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/storage/AtomicFile.h"
 #include "game/core/GameManager.h"
+#include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
 #include "game/doll/DollFactory.h"
+#include "game/doll/DollScales.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/GameContent.h"
@@ -159,9 +161,9 @@ TEST_F(FinishedDollPhotoTest, ThePhotoIsWrittenUnderOneNameAndRemembersItsLevel)
   EXPECT_EQ(decoded->height, drawn.height);
   EXPECT_EQ(decoded->rgba, drawn.rgba) << "the file holds exactly the photo";
 
-  manager.AddToListSprite();
-  ASSERT_FALSE(manager.ListSpriteDoll().empty()) << "the manager was handed the photo";
-  const auto& sprite = manager.ListSpriteDoll().back();
+  manager.dollPhotos().AddToListSprite();
+  ASSERT_FALSE(manager.dollPhotos().ListSpriteDoll().empty()) << "the manager was handed the photo";
+  const auto& sprite = manager.dollPhotos().ListSpriteDoll().back();
   EXPECT_EQ(sprite->texture()->size(), ModelController::PHOTO_SIZE);
 }
 

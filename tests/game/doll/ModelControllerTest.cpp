@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/tween/Tweens.h"
+#include "game/core/RenderLayers.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
 namespace game::test {

@@ -24,13 +24,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/book/ItemSetSource.h"
-#include "game/core/Configs.h"
+#include "game/camera/CameraDistances.h"
 #include "game/core/ObjectsManager.h"
+#include "game/core/RenderLayers.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandBuilder.h"
 #include "game/hand/HandController.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
+#include "game/wardrobe/SlotId.h"
 #include "tests/game/core/GameContent.h"
 
 namespace game::testing {

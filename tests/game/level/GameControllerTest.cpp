@@ -14,6 +14,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameManager.h"
+#include "game/core/OnceOnlyKeys.h"
 #include "game/core/UserData.h"
 #include "game/level/GameController.h"
 #include "game/level/StoryData.h"

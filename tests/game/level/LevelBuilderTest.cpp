@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/book/BookController.h"
 #include "game/camera/CameraController.h"
+#include "game/camera/CameraDistances.h"
 #include "game/hand/HandController.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelBuilder.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/SceneIndex.h"
 #include "tests/game/core/StartupFixture.h"
 
 namespace game::testing {

@@ -14,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SFXManager.h"
-#include "game/level/ScriptedEvent.h"
+#include "game/core/ScriptedEvent.h"
 #include "game/selection/DialogBubble.h"
 #include "tests/engine/audio/SoundBytes.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -70,6 +70,22 @@ TEST_F(DialogBubbleTest, ATapWhileTypingShowsTheWholeLineAndCloses) {
   EXPECT_EQ(bubble_->ShownText(), "0123456789");
   TickSeconds(DialogBubble::CLOSE_DELAY + DialogBubble::CLOSE_SECONDS + 0.1);
   EXPECT_FALSE(bubble_->gameObject().activeSelf());
+}
+
+TEST_F(DialogBubbleTest, ReportsItsLineDoneOnlyOnceItHasClosed) {
+  int completed = 0;
+  bubble_->SetOnCompleted([this, &completed] {
+    EXPECT_FALSE(bubble_->gameObject().activeSelf()) << "closed before it reports";
+    ++completed;
+  });
+  bubble_->OnTrigger(ScriptedEvent{});
+  TickSeconds(DialogBubble::OPEN_SECONDS + 0.1);
+  bubble_->CompleteEvent();
+  EXPECT_EQ(completed, 0) << "still closing";
+  TickSeconds(DialogBubble::CLOSE_DELAY + DialogBubble::CLOSE_SECONDS + 0.1);
+  EXPECT_EQ(completed, 1);
+  TickSeconds(1.0);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(DialogBubbleTest, APickMeBubbleShowsItsWholeLineAndIgnoresTaps) {

@@ -8,8 +8,10 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/Configs.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/StorageKeys.h"
 #include "game/core/UserData.h"
+#include "game/doll/DollScales.h"
 #include "game/selection/DialogBubble.h"
 #include "tests/game/selection/SelectionScene.h"
 

@@ -14,6 +14,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/camera/CameraDistances.h"
 #include "game/doll/ModelController.h"
 #include "game/level/GameController.h"
 #include "game/selection/PaperTear.h"

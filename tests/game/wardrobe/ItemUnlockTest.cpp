@@ -11,7 +11,10 @@
 
 #include "engine/render/RenderSystem.h"
 #include "game/core/GameManager.h"
+#include "game/core/OnceOnlyKeys.h"
+#include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
+#include "game/wardrobe/ItemLock.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
 namespace game::test {
@@ -82,8 +85,8 @@ TEST_F(ItemUnlockTest, BadgesSitOnTheGarmentsCornerAtOneSize) {
       // The garment's sprite is 2 x 2 units about its centre; the test's
       // badges have no size of their own, so they sit right on the corner.
       EXPECT_EQ(glm::vec2(badge.localPosition()), glm::vec2(1.0f, 1.0f));
-      EXPECT_NEAR(badge.lossyScale().x, ItemWearable::BADGE_SCALE, 1e-5f);
-      EXPECT_NEAR(badge.lossyScale().y, ItemWearable::BADGE_SCALE, 1e-5f);
+      EXPECT_NEAR(badge.lossyScale().x, ItemLock::BADGE_SCALE, 1e-5f);
+      EXPECT_NEAR(badge.lossyScale().y, ItemLock::BADGE_SCALE, 1e-5f);
     }
   }
 }
@@ -235,7 +238,7 @@ TEST_F(ItemUnlockTest, TheShortSetNameIsTheSetsFirstWord) {
     SCOPED_TRACE(setName);
     ItemSets& page = MakeSet(setName);
     ItemWearable& item = MakeItem(page, "item", Priced(0));
-    EXPECT_EQ(item.GetSetsName(), expected);
+    EXPECT_EQ(item.Lock().GetSetsName(), expected);
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include "engine/gfx/Sprite.h"
 #include "engine/render/Camera.h"
+#include "game/core/RenderLayers.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/CookedContent.h"

@@ -12,6 +12,7 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
+#include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/wardrobe/SmallWardrobe.h"

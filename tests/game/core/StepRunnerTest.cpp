@@ -14,7 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Interfaces.h"
-#include "game/level/StepRunner.h"
+#include "game/core/StepRunner.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/level/StepRunner.h"
+#include "game/core/StepRunner.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "engine/sequence/Routine.h"
-#include "game/level/ScriptedEvent.h"
+#include "game/core/ScriptedEvent.h"
 
 namespace engine {
 class Component;

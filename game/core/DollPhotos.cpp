@@ -1,0 +1,75 @@
+#include "game/core/DollPhotos.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/UserData.h"
+
+namespace game {
+namespace {
+
+// Doll photos are shown one texture pixel per world unit.
+constexpr float kPhotoPixelsPerUnit = 1.0f;
+
+std::shared_ptr<engine::Sprite> WholeTextureSprite(std::shared_ptr<engine::Texture> texture) {
+  if (!texture) return nullptr;
+  return engine::Sprite::Create(std::move(texture), kPhotoPixelsPerUnit);
+}
+
+}  // namespace
+
+std::filesystem::path DollPhotos::DollPhotoPath() {
+  const std::filesystem::path& folder = engine::Runtime::Current().dataFolder();
+  if (folder.empty()) return {};
+  return folder / DOLL_PHOTO_FILE;
+}
+
+std::shared_ptr<engine::Sprite> DollPhotos::LoadSprite(const std::filesystem::path& path) const {
+  std::error_code error;
+  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return nullptr;
+  std::optional<engine::Image> picture = engine::Image::Load(path);
+  if (!picture) return nullptr;  // the image loader has said why
+  return WholeTextureSprite(engine::Texture::FromImage(std::move(*picture)));
+}
+
+void DollPhotos::LoadSpritePersistentDataPath(std::function<void()> callback) {
+  const int copies = UserData::CaptureDoll();
+  if (copies > 0) {
+    // Every entry is the same latest photo: read it once and share the
+    // picture between the entries.
+    if (std::shared_ptr<engine::Sprite> photo = LoadSprite(DollPhotoPath())) {
+      listSpriteDoll_.push_back(photo);
+      for (int i = 1; i < copies; ++i) {
+        listSpriteDoll_.push_back(WholeTextureSprite(photo->texture()));
+      }
+    }
+  }
+  if (callback) callback();
+}
+
+std::shared_ptr<engine::Sprite> DollPhotos::ConvertTextureToSprite(
+    std::shared_ptr<engine::Texture> texture) {
+  spriteTemp_ = WholeTextureSprite(std::move(texture));
+  return spriteTemp_;
+}
+
+void DollPhotos::AddToListSprite() {
+  if (!spriteTemp_) return;
+  if (std::find(listSpriteDoll_.begin(), listSpriteDoll_.end(), spriteTemp_) !=
+      listSpriteDoll_.end()) {
+    return;
+  }
+  listSpriteDoll_.push_back(spriteTemp_);
+}
+
+std::shared_ptr<engine::Sprite> DollPhotos::GetSpriteDoll() const {
+  if (listSpriteDoll_.empty()) return nullptr;
+  return listSpriteDoll_.back();
+}
+
+}  // namespace game
