@@ -376,4 +376,14 @@ engine::Camera* ModelController::Cam() const {
   return cam_.get();
 }
 
+void ModelController::ShakeHead() {
+  engine::GameObject& doll = gameObject();
+  engine::tween::Kill(doll);
+  engine::Transform& t = doll.transform();
+  engine::tween::Sequence(doll)
+      .Append(engine::tween::LocalRotate(t, HEAD_SHAKE_LEFT, HEAD_SHAKE_HALF_SECONDS))
+      .Append(engine::tween::LocalRotate(t, HEAD_SHAKE_RIGHT, HEAD_SHAKE_HALF_SECONDS))
+      .Append(engine::tween::LocalRotate(t, glm::vec3(0.0f), HEAD_SHAKE_SETTLE_SECONDS));
+}
+
 }  // namespace game

@@ -62,6 +62,12 @@ class ModelController : public engine::Component {
   static constexpr float SHAKE_RANDOMNESS = 45.0f;
   // The photo the rest of the game reads back.
   static constexpr glm::ivec2 PHOTO_SIZE{1060, 2048};
+  // The head shake she gives as she starts to speak: a tilt left, right and
+  // back, in local Euler degrees.
+  static constexpr glm::vec3 HEAD_SHAKE_LEFT{0.0f, 0.0f, 1.0f};
+  static constexpr glm::vec3 HEAD_SHAKE_RIGHT{0.0f, 0.0f, -1.0f};
+  static constexpr float HEAD_SHAKE_HALF_SECONDS = 0.15f;
+  static constexpr float HEAD_SHAKE_SETTLE_SECONDS = 0.1f;
 
   // --- Authoring (the doll builder) ------------------------------------------------
   void SetModelIndex(int index) { modelIndex_ = index; }
@@ -121,6 +127,8 @@ class ModelController : public engine::Component {
 
   // --- Battle --------------------------------------------------------------------------------
   void ShowHand(bool isShow);
+  // The head shake of the start of a dialog; stops her other tweens.
+  void ShakeHead();
   // Shows or hides what the HAIR, UPPER and LOWER slots hold.
   void SetActiveHair(bool isActive);
   void SetUpPreview(bool isActive, std::shared_ptr<engine::Sprite> sprite, const glm::vec3& pos);

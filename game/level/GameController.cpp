@@ -349,15 +349,7 @@ void GameController::OnTalkStartOver() {
 }
 
 void GameController::ShakeDoll() {
-  ModelController* model = currentModel_.get();
-  if (!model) return;
-  engine::GameObject& doll = model->gameObject();
-  engine::tween::Kill(doll);
-  engine::Transform& t = doll.transform();
-  engine::tween::Sequence(doll)
-      .Append(engine::tween::LocalRotate(t, SHAKE_LEFT, SHAKE_HALF_SECONDS))
-      .Append(engine::tween::LocalRotate(t, SHAKE_RIGHT, SHAKE_HALF_SECONDS))
-      .Append(engine::tween::LocalRotate(t, glm::vec3(0.0f), SHAKE_SETTLE_SECONDS));
+  if (ModelController* model = currentModel_.get()) model->ShakeHead();
 }
 
 void GameController::EnableGoal(bool isEnable) {

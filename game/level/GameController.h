@@ -45,8 +45,6 @@ class GameController : public Singleton<GameController> {
   static constexpr glm::vec3 STORY_POS{0.0f, 80.0f, -1.0f};
   static constexpr glm::vec3 CAM_STORY_POS{0.0f, 0.0f, Configs::CAM_Z};
   static constexpr glm::vec3 DOLL_MAKEUP_POS{0.0f, -17.0f, 2.0f};
-  static constexpr glm::vec3 SHAKE_LEFT{0.0f, 0.0f, 1.0f};
-  static constexpr glm::vec3 SHAKE_RIGHT{0.0f, 0.0f, -1.0f};
   static constexpr int MAX_LEVEL = 10;
   // The sound manager's music track of the story scene.
   static constexpr int STORY_MUSIC = 0;
@@ -59,9 +57,6 @@ class GameController : public Singleton<GameController> {
   // The doll on stage, where she goes back after the opening dialog.
   static constexpr glm::vec3 DOLL_STAGE_POS{0.0f, 15.0f, 0.0f};
   static constexpr float DOLL_TALK_SECONDS = 1.0f;
-  // The doll's head shake as each dialog step starts.
-  static constexpr float SHAKE_HALF_SECONDS = 0.15f;
-  static constexpr float SHAKE_SETTLE_SECONDS = 0.1f;
 
   GameController();
   ~GameController() override;

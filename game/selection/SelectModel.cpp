@@ -44,8 +44,6 @@ constexpr glm::vec3 CLICK_HINT_OFFSET{-3.0f, -3.0f, 0.0f};
 constexpr float SWIPE_HINT_X_OFFSET = -1.5f;
 constexpr float SWIPE_HINT_FROM_Y = -6.0f;
 constexpr float SWIPE_HINT_TO_Y = 6.0f;
-constexpr float SHAKE_HALF_SECONDS = 0.15f;
-constexpr float SHAKE_SETTLE_SECONDS = 0.1f;
 
 }  // namespace
 
@@ -277,15 +275,7 @@ void SelectModel::TriggerCurrentDialog() {
 }
 
 void SelectModel::ShakeDoll() {
-  ModelController* model = selectedModel_.get();
-  if (!model) return;
-  engine::GameObject& doll = model->gameObject();
-  engine::tween::Kill(doll);
-  engine::Transform& t = doll.transform();
-  engine::tween::Sequence(doll)
-      .Append(engine::tween::LocalRotate(t, SHAKE_LEFT, SHAKE_HALF_SECONDS))
-      .Append(engine::tween::LocalRotate(t, SHAKE_RIGHT, SHAKE_HALF_SECONDS))
-      .Append(engine::tween::LocalRotate(t, glm::vec3(0.0f), SHAKE_SETTLE_SECONDS));
+  if (ModelController* model = selectedModel_.get()) model->ShakeHead();
 }
 
 void SelectModel::SetLinks(Links links) {

@@ -47,8 +47,6 @@ struct PaperTearTemplate {
 class SelectModel : public engine::Component {
  public:
   static constexpr int PICK_ME_COUNT = 3;  // one pick-me bubble per doll
-  static constexpr glm::vec3 SHAKE_LEFT{0.0f, 0.0f, 1.0f};
-  static constexpr glm::vec3 SHAKE_RIGHT{0.0f, 0.0f, -1.0f};
   // Screen pixels the finger must travel up beyond its press point to tear.
   static constexpr float TEAR_SWIPE_PIXELS = 100.0f;
   // How far a tap's ray reaches into the scene.
