@@ -5,25 +5,12 @@
 # that all of it happened.
 #
 # Run with -DPAPERDOLL=<the paperdoll program> -DWORK_DIR=<a scratch folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/support/ProgramChecks.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(data ${WORK_DIR}/data)
 
-execute_process(
-  COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 7200 --data-dir ${data} --dump-prefs
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
-
-set(log "")
-if(EXISTS ${data}/paperdoll.log)
-  file(READ ${data}/paperdoll.log log)
-endif()
-# The autoplay's own account of how far it got, for every failure below.
-string(REGEX MATCHALL "Autoplay: [^\n]*" steps "${log}")
-list(JOIN steps "\n" steps)
-
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "paperdoll exited with ${rc}\n${err}\nAutoplay steps:\n${steps}")
-endif()
+run_autoplay(${data} --dump-prefs)
 
 function(expect_key key expected)
   string(JSON value ERROR_VARIABLE json_error GET "${out}" "${key}")

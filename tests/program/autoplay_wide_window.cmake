@@ -5,26 +5,13 @@
 # size whatever the window.
 #
 # Run with -DPAPERDOLL=<the paperdoll program> -DWORK_DIR=<a scratch folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/support/ProgramChecks.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(data ${WORK_DIR}/data)
 set(shot ${WORK_DIR}/window.png)
 
-execute_process(
-  COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 7200 --window 1000x900
-          --data-dir ${data} --screenshot ${shot}
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
-
-set(log "")
-if(EXISTS ${data}/paperdoll.log)
-  file(READ ${data}/paperdoll.log log)
-endif()
-string(REGEX MATCHALL "Autoplay: [^\n]*" steps "${log}")
-list(JOIN steps "\n" steps)
-
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "paperdoll exited with ${rc}\n${err}\nAutoplay steps:\n${steps}")
-endif()
+run_autoplay(${data} --window 1000x900 --screenshot ${shot})
 if(NOT log MATCHES "Autoplay: done with the first level")
   message(FATAL_ERROR "the autoplay did not finish the first level in a 1000x900 window\n"
                       "Autoplay steps:\n${steps}")

@@ -4,23 +4,7 @@
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
-# Width and height of a PNG file, from its header.
-function(png_size file out_width out_height)
-  if(NOT EXISTS ${file})
-    message(FATAL_ERROR "no screenshot was written to ${file}")
-  endif()
-  file(READ ${file} signature LIMIT 8 HEX)
-  if(NOT signature STREQUAL "89504e470d0a1a0a")
-    message(FATAL_ERROR "${file} is not a PNG file")
-  endif()
-  file(READ ${file} header OFFSET 16 LIMIT 8 HEX)
-  string(SUBSTRING "${header}" 0 8 w)
-  string(SUBSTRING "${header}" 8 8 h)
-  math(EXPR w "0x${w}")
-  math(EXPR h "0x${h}")
-  set(${out_width} ${w} PARENT_SCOPE)
-  set(${out_height} ${h} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/support/ProgramChecks.cmake)
 
 # Fifteen seconds: ten of loading, half a second of curtain, and the home of
 # doll selection after it.

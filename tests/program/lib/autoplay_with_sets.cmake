@@ -4,6 +4,7 @@
 # from both and says where it stuck on a blank one) and the level must end.
 #
 # Included with PAPERDOLL, WORK_DIR and SET_COUNT set.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ProgramChecks.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 get_filename_component(program_dir ${PAPERDOLL} DIRECTORY)
@@ -25,21 +26,7 @@ endforeach()
 string(JSON story1 SET "${story1}" components 0 _wearableSets "${kept}")
 file(WRITE ${content}/Stories/Story1.json "${story1}")
 
-execute_process(
-  COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 7200 --content-dir ${content}
-          --data-dir ${data} --dump-prefs
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
-
-set(log "")
-if(EXISTS ${data}/paperdoll.log)
-  file(READ ${data}/paperdoll.log log)
-endif()
-string(REGEX MATCHALL "Autoplay: [^\n]*" steps "${log}")
-list(JOIN steps "\n" steps)
-
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "paperdoll exited with ${rc}\n${err}\nAutoplay steps:\n${steps}")
-endif()
+run_autoplay(${data} --content-dir ${content} --dump-prefs)
 string(FIND "${log}" "Autoplay: done with the first level" done)
 if(done EQUAL -1)
   message(FATAL_ERROR "with ${SET_COUNT} sets the autoplay did not finish the first level\n"

@@ -26,3 +26,22 @@ function(expect_count text wanted count what)
     message(FATAL_ERROR "${what} should say '${wanted}' ${count} time(s), not ${n}:\n${text}")
   endif()
 endfunction()
+
+# Runs the autoplay of the first level (seed 7, 7200 frames) with its data in
+# `data` and the further arguments given; sets `out` (what it printed), `log`
+# (its log file) and `steps` (the autoplay's own account of how far it got,
+# for the failures the caller reports), and fails when the program does.
+macro(run_autoplay data)
+  execute_process(
+    COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 7200 --data-dir ${data} ${ARGN}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
+  set(log "")
+  if(EXISTS ${data}/paperdoll.log)
+    file(READ ${data}/paperdoll.log log)
+  endif()
+  string(REGEX MATCHALL "Autoplay: [^\n]*" steps "${log}")
+  list(JOIN steps "\n" steps)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "paperdoll exited with ${rc}\n${err}\nAutoplay steps:\n${steps}")
+  endif()
+endmacro()
