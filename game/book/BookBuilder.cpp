@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/BookArt.h"
 #include "game/book/BookController.h"
 #include "game/book/EmoteBubble.h"
@@ -348,11 +349,14 @@ BookController& BookBuilder::Build(engine::World& world, const BookArt& art, Han
   auto& controller = bookObject.AddComponent<BookController>();
   controller.Setup(parts);
 
-  // The emote bubble until the story's dialog bubble takes over.
+  // The emote bubble until the story's dialog bubble takes over; the doll
+  // says her comment as it shows.
   const EmoteBubble::Art bubbleArt = art.bubble;
   controller.Links().showEmoteBubble = [bubbleArt](engine::Transform& parent,
                                                    const glm::vec3& localPosition, float scale,
                                                    const EmoteText& line) -> engine::GameObject* {
+    SFXManager* sfx = SFXManager::Instance();
+    if (sfx && line.voice) sfx->PlayAudioData(line.voice, 1.0f);
     return &EmoteBubble::Create(parent, bubbleArt, localPosition, scale, line.text).gameObject();
   };
   bookObject.SetActive(false);

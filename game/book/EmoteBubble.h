@@ -3,10 +3,10 @@
 // when she receives an item: it grows out of its tail with the whole line,
 // stays two seconds, shrinks back into the tail and removes itself.
 //
-// It is the book's stand-in for the story's dialog bubble: the book only
-// asks for "a bubble under me saying this" (BookLinks::showEmoteBubble) and
-// watches whether it is still there, so the dialog bubble can take its place
-// without the book changing. It has no voice.
+// The book only asks for "a bubble under me saying this"
+// (BookLinks::showEmoteBubble) and watches whether it is still there, so the
+// story's dialog bubble can take its place without the book changing. The
+// bubble itself is silent: whoever shows it plays the line's voice.
 
 #include <glm/glm.hpp>
 #include <memory>

@@ -30,7 +30,7 @@ class SpriteLibrary;
 class TutorialHand;
 
 struct SelectionScreenSetup {
-  SpriteLibrary* sprites = nullptr;  // may be null: plain stand-ins
+  SpriteLibrary* sprites = nullptr;  // may be null: plain cards (tests)
   engine::Font font;                 // captions and bubbles
   HandController* hand = nullptr;
   TutorialHand* tutHand = nullptr;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
@@ -116,9 +118,12 @@ TEST_F(LevelWiringTest, TheBooksRequestsReachTheirReceivers) {
   ASSERT_NE(page, nullptr);
   Frames(2);
 
-  // The doll's comments come from content, with their voices.
+  // The doll's comments come from content, and she says them.
+  ASSERT_NE(SFXManager::Instance(), nullptr);
+  SFXManager::Instance()->StopSFXAudio();
   book_->ShowChatBox();
   EXPECT_NE(book_->ChatBox(), nullptr) << "the book has emote lines";
+  EXPECT_TRUE(rt_.audio().effects().isPlaying()) << "the comment's voice";
 
   // The goal tag shows the story's goal icon and line.
   book_->Links().enableGoal(true);
