@@ -31,9 +31,7 @@ class WardrobeHost {
   // cannot pay for; `onUnlocked` runs when the advertisement was watched.
   virtual void ShowUnlockView(std::shared_ptr<engine::Sprite> preview,
                               std::function<void()> onUnlocked) = 0;
-  // The sound manager's cue (SFXManager::PlaySound) unless a host plays it
-  // elsewhere.
-  virtual void PlaySound(Configs::SOUND_INDEX sound);
+  virtual void PlaySound(Configs::SOUND_INDEX sound) = 0;
 
  protected:
   WardrobeHost() = default;
