@@ -39,6 +39,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
+#include "game/ui/DeveloperTools.h"
 
 namespace {
 
@@ -173,6 +174,11 @@ int main(int argc, char** argv) {
       if (launch.recordAudio) recorder.emplace(runtime.audio().device());
       game::GameSetup setup(runtime);
       setup.Start();
+      if (launch.dev) {
+        engine::GameObject& tools = runtime.world().CreateObject("DeveloperTools");
+        runtime.world().DontDestroyOnLoad(tools);
+        tools.AddComponent<game::DeveloperTools>();
+      }
       if (launch.autoplay) {
         // Lives through every scene load, like the player's finger.
         engine::GameObject& player = runtime.world().CreateObject("AutoPlayer");
