@@ -62,7 +62,8 @@ engine::Routine AnimateText::Count(int start, int target) {
     // Sixty frames of 1/60 s add up to a hair under one second.
     t = elapsed + 1e-9 >= DURATION ? 1.0 : elapsed / DURATION;
     const double line = static_cast<double>(start) + static_cast<double>(target - start) * t;
-    Show(static_cast<int>(std::ceil(line - 1e-9)));
+    // Frame times are floats: a hair over a whole number is that number.
+    Show(static_cast<int>(std::ceil(line - 1e-4)));
   }
   counting_ = {};
 }
