@@ -35,7 +35,8 @@ std::string AnimateText::FormatValue(int value) {
 }
 
 void AnimateText::Awake() {
-  if (!text_) text_ = GetComponent<engine::ui::Text>();
+  // A value given while the counter was still asleep shows now.
+  Show(currentValue_);
 }
 
 bool AnimateText::IsCounting() const {
@@ -70,6 +71,7 @@ engine::Routine AnimateText::Count(int start, int target) {
 
 void AnimateText::Show(int value) {
   currentValue_ = value;
+  if (!text_) text_ = GetComponent<engine::ui::Text>();
   if (engine::ui::Text* label = text_.get()) label->setText(FormatValue(value));
 }
 
