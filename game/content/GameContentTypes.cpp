@@ -6,6 +6,7 @@ namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterFontContentTypes(types);
+  RegisterLocalizationContentTypes(types);
   RegisterWardrobeContentTypes(types);
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
