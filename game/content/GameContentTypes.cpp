@@ -1,6 +1,7 @@
 #include "game/content/GameContentTypes.h"
 
 #include "game/level/EmoteLines.h"
+#include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterSceneContentTypes(types);
   RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  services::RegisterRemoteConfigTypes(types);
 }
 
 }  // namespace game
