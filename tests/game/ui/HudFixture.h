@@ -13,6 +13,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/HudView.h"
 #include "game/ui/UIManager.h"
@@ -73,6 +74,7 @@ class HudFixture : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  GameWorld gameWorld{rt.world()};
   HudAdLog ads;
   UIManager* ui = nullptr;
 
