@@ -3,6 +3,8 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LanguageEvent.h"
+#include "game/localization/Localization.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,11 @@ void TagController::Awake() {
   if (engine::ui::Text* label = nameTag_.get(); label && minFontSize_ > 0.0f) {
     label->setMinFontSize(minFontSize_);
   }
+  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage, [this] { Refresh(); });
+}
+
+void TagController::OnDestroy() {
+  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
 }
 
 void TagController::OnEnable() {
@@ -31,10 +38,14 @@ void TagController::OnEnable() {
 }
 
 void TagController::Refresh() {
+  engine::ui::Text* label = nameTag_.get();
+  if (const Localization* localization = Localization::Instance(); label && localization) {
+    label->setFont(localization->GetFont());
+  }
   if (!goalSource_) return;
   std::optional<std::string> goal = goalSource_();
   if (!goal) return;
-  if (engine::ui::Text* label = nameTag_.get()) label->setText(std::move(*goal));
+  if (label) label->setText(std::move(*goal));
 }
 
 const std::string& TagController::NameText() const {

@@ -1,10 +1,11 @@
 #pragma once
 // The goal tag of the heads-up display: the story's goal icon and its goal
-// line in the player's language. SetData hands it both; when the language
-// changes, or the tag is shown again, it asks its goal source for the line
-// in the new language (the level gives the UI manager that source), so a tag
-// that was hidden during a change is right when it comes back. Without a
-// source, or when the source has no story, the line stays as it is.
+// line in the player's language. SetData hands it both; on "change_lang",
+// and whenever the tag is shown again, it asks its goal source for the line
+// in the new language (the level gives the UI manager that source) and takes
+// the language's font, so a tag that was hidden during a change is right
+// when it comes back. Without a source, or when the source has no story, the
+// line stays as it is.
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Action.h"
 
 namespace game {
 
@@ -42,12 +44,14 @@ class TagController : public engine::Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   engine::Handle<engine::ui::Image> icon_;
   engine::Handle<engine::ui::Text> nameTag_;
   GoalSource goalSource_;
   float minFontSize_ = 0.0f;
+  Subscription language_;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/services/ServiceHub.h"
+#include "game/services/VM_Data.h"
 #include "game/ui/HudView.h"
 
 namespace game {
@@ -77,7 +78,7 @@ bool UIManager::IsCurtainActive() const {
 }
 
 int UIManager::splashFadeTenths() const {
-  return world().store().GetInt(REMOTE_SPLASH_FADE, DEFAULT_SPLASH_FADE_TENTHS);
+  return VM_Data::GetIntData(REMOTE_SPLASH_FADE);
 }
 
 void UIManager::SetSplashFadeTenths(int tenths) {

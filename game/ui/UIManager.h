@@ -47,14 +47,11 @@ class HudView;
 
 class UIManager : public Singleton<UIManager>, public AppInterface {
  public:
-  // The curtain's fade in tenths of a second while the remote setting
-  // "delay_time_inter" has never been stored: 5, half a second.
-  static constexpr int DEFAULT_SPLASH_FADE_TENTHS = 5;
+  // The remote number of the curtain's fade, in tenths of a second (its
+  // default, in the remote settings' content, is 5: half a second).
   static constexpr std::string_view REMOTE_SPLASH_FADE = "delay_time_inter";
-  // The remote switch that offers the skip-story button, and its value while
-  // never stored.
+  // The remote switch that offers the skip-story button.
   static constexpr std::string_view REMOTE_SKIP_STORY = "Skip_Story";
-  static constexpr bool DEFAULT_SKIP_STORY = true;
   // Draw order of the manager's canvas: above the loading screen and the
   // scenes' own interface.
   static constexpr int CANVAS_SORTING_ORDER = 100;
@@ -82,7 +79,7 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   void ShowSplash(bool isEnable, std::function<void()> callback) override;
   // The remote fade length, read at the moment of use.
   int splashFadeTenths() const;
-  // Stores a fade length as the remote settings would.
+  // Stores a fade length as a fetch of the remote settings would.
   void SetSplashFadeTenths(int tenths);
   // Whether the curtain object is shown (it may still be fading in).
   bool IsCurtainActive() const;

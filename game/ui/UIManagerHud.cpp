@@ -14,6 +14,7 @@
 #include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/services/VM_Data.h"
 #include "game/ui/AnimateText.h"
 #include "game/ui/HudView.h"
 #include "game/ui/LevelSelectList.h"
@@ -204,7 +205,7 @@ void UIManager::ActiveButtonClickDollHouse(bool isActive) {
 }
 
 bool UIManager::RemoteSkipStory() const {
-  return world().store().GetInt(REMOTE_SKIP_STORY, DEFAULT_SKIP_STORY ? 1 : 0) == 1;
+  return VM_Data::GetBoolData(REMOTE_SKIP_STORY);
 }
 
 void UIManager::ActiveButtonSkipStory(bool isActive) {
