@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/localization/LanguageEvent.h"
 #include "game/ui/AnimateText.h"
 #include "game/ui/LevelSelectList.h"
 #include "game/ui/TagController.h"
@@ -417,7 +418,10 @@ TEST_F(HudOperationsTest, TheGoalTagShowsTheStoryAndRereadsItWhenShownAgain) {
   ui->SetActiveTag(false);
   goal = "Hãy mặc cho cô ấy đi dã ngoại";
   ui->SetActiveTag(true);
-  EXPECT_EQ(tag.NameText(), goal);
+  EXPECT_EQ(tag.NameText(), goal) << "shown again, it reads the line anew";
+  goal = "Одень её для пикника в парке";
+  LanguageEvent::TriggerEvent(LanguageEvent::kChangeLanguage);
+  EXPECT_EQ(tag.NameText(), goal) << "a change of language reaches the tag on screen";
 }
 
 TEST_F(HudOperationsTest, TheLevelListIsADeveloperToolThatJumpsToALevel) {
