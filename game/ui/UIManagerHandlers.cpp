@@ -92,6 +92,9 @@ void UIManager::OnClickBuildHome() {
     }
   });
   ActiveButtonWhenBuildHome(false);
+  if (GameManager* manager = GameManager::Instance()) {
+    manager->dollHouseBadge().ActiveNotiDollHouse(false);
+  }
 }
 
 void UIManager::OnClickBack() {
