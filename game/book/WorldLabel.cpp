@@ -22,6 +22,13 @@ void WorldLabel::SetText(std::string text) {
   Paint();
 }
 
+void WorldLabel::SetTextAndFont(std::string text, engine::Font font) {
+  if (text == text_ && font == style_.font) return;
+  text_ = std::move(text);
+  style_.font = std::move(font);
+  Paint();
+}
+
 void WorldLabel::Paint() {
   auto* renderer = GetComponent<engine::SpriteRenderer>();
   if (renderer == nullptr) return;

@@ -26,6 +26,10 @@ class WorldLabel : public engine::Component {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+  // The face the text is set in.
+  const engine::Font& Font() const { return style_.font; }
+  // Text and face at once, painted once (a change of language changes both).
+  void SetTextAndFont(std::string text, engine::Font font);
 
   // Pictures painted so far.
   int PaintCount() const { return paintCount_; }

@@ -1,7 +1,5 @@
 #include "game/content/GameContentTypes.h"
 
-#include "game/level/EmoteLines.h"
-
 namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
@@ -11,7 +9,6 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
-  RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
 }
 

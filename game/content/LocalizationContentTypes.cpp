@@ -3,18 +3,25 @@
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/LanguageList.h"
 #include "game/localization/Localization.h"
+#include "game/localization/LocalizeSO.h"
+#include "game/localization/StaticText.h"
+#include "game/localization/StaticTextSO.h"
 #include "game/localization/UITextLanguage.h"
 
 namespace game {
 
 void RegisterLocalizationContentTypes(engine::ComponentRegistry& types) {
   RegisterLanguageListType(types);
+  RegisterLocalizeSOType(types);
+  RegisterStaticTextSOType(types);
   types.RegisterComponent<LanguageEvent>("LanguageEvent");
   types.RegisterComponent<Localization>("Localization")
       .Field("localizeData", &Localization::localizeData, &Localization::SetLocalizeData)
       .Field("listFontData", &Localization::listFontData, &Localization::SetListFontData);
   types.RegisterComponent<UITextLanguage>("UITextLanguage")
       .Field("textId", &UITextLanguage::textId, &UITextLanguage::setTextId);
+  types.RegisterComponent<StaticText>("StaticText")
+      .Field("textData", &StaticText::textData, &StaticText::setTextData);
 }
 
 }  // namespace game
