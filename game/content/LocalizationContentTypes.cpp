@@ -6,6 +6,7 @@
 #include "game/localization/LocalizeSO.h"
 #include "game/localization/StaticText.h"
 #include "game/localization/StaticTextSO.h"
+#include "game/localization/UIImageLanguage.h"
 #include "game/localization/UITextLanguage.h"
 
 namespace game {
@@ -20,6 +21,14 @@ void RegisterLocalizationContentTypes(engine::ComponentRegistry& types) {
       .Field("listFontData", &Localization::listFontData, &Localization::SetListFontData);
   types.RegisterComponent<UITextLanguage>("UITextLanguage")
       .Field("textId", &UITextLanguage::textId, &UITextLanguage::setTextId);
+  types.RegisterStruct<LanguageChild>("LanguageChild")
+      .Field("child", &LanguageChild::child)
+      .Field("childPos", &LanguageChild::childPos);
+  types.RegisterComponent<UIImageLanguage>("UIImageLanguage")
+      .Field("imageSpriteData", &UIImageLanguage::imageSpriteData,
+             &UIImageLanguage::setImageSpriteData)
+      .Field("listChild", &UIImageLanguage::listChild, &UIImageLanguage::setListChild)
+      .Field("listPos", &UIImageLanguage::listPos, &UIImageLanguage::setListPos);
   types.RegisterComponent<StaticText>("StaticText")
       .Field("textData", &StaticText::textData, &StaticText::setTextData);
 }

@@ -69,9 +69,10 @@ void DialogBubble::TakeLine() {
 
 void DialogBubble::OnLanguageChanged() {
   if (lineSource_ == LineSource::Given) return;
+  const bool whole = currentCharIndex_ >= lastCharIndex_;
   TakeLine();
   lastCharIndex_ = static_cast<int>(engine::CharacterBoundaries(textToWrite_).size()) - 1;
-  currentCharIndex_ = std::min(currentCharIndex_, lastCharIndex_);
+  currentCharIndex_ = whole ? lastCharIndex_ : std::min(currentCharIndex_, lastCharIndex_);
   engine::ui::Text* label = label_.get();
   if (label == nullptr) return;
   label->setSizingText(textToWrite_);
