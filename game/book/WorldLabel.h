@@ -33,15 +33,20 @@ class WorldLabel : public engine::Component {
 
   // Pictures painted so far.
   int PaintCount() const { return paintCount_; }
+  // The pixel size the text was last painted at: the style's, or smaller
+  // for a text that would not fit its box.
+  int PaintedPixelSize() const { return fittedPixelSize_; }
 
  private:
   void Paint();
+  int FittedPixelSize() const;
 
   engine::TextStyle style_;
   glm::vec2 box_{0.0f};
   float pixelsPerUnit_ = 32.0f;
   std::string text_;
   int paintCount_ = 0;
+  int fittedPixelSize_ = 0;
 };
 
 }  // namespace game
