@@ -40,6 +40,7 @@
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
 #include "game/core/GameWorld.h"
+#include "game/core/UserData.h"
 
 namespace {
 
@@ -174,6 +175,12 @@ int main(int argc, char** argv) {
       // From the first frame: headless, the exact mix in game time.
       std::optional<engine::AudioRecorder> recorder;
       if (launch.recordAudio) recorder.emplace(runtime.audio().device());
+      // --lang is the player's choice made before the start, so the
+      // device's language does not override it, now or later.
+      if (launch.language) {
+        game::UserData::SetCurrentLanguage(1);
+        game::UserData::SetLanguageId(*launch.language);
+      }
       game::GameSetup setup(runtime);
       setup.Start();
       if (launch.autoplay) {
