@@ -12,6 +12,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
   RegisterAudioContentTypes(types);
+  RegisterUiContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
 }
 
