@@ -1,6 +1,7 @@
 #include "game/content/GameContentTypes.h"
 
 #include "game/level/EmoteLines.h"
+#include "game/ui/popups/PopupContentTypes.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterSceneContentTypes(types);
   RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  RegisterPopupContentTypes(types);
 }
 
 }  // namespace game

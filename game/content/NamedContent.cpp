@@ -11,6 +11,7 @@
 #include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/FontSlots.h"
+#include "game/ui/popups/ViewRouter.h"
 #include "game/wardrobe/WardrobeData.h"
 
 namespace game {
@@ -36,6 +37,8 @@ std::vector<std::string> ContentNamedByCode() {
   // and the pictures and fonts the screens load by path.
   paths.emplace_back(WardrobeData::kResourcePath);
   paths.emplace_back(HandSkinSet::kResourcePath);
+  // The interface's popup views.
+  for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
   for (const auto& named :
        {LoadingArt::PicturePaths(), HandArt::PicturePaths(), BookArt::ContentPaths()}) {
     paths.insert(paths.end(), named.begin(), named.end());

@@ -73,11 +73,6 @@ void UIManager::UpdateCoin() {
   spdlog::debug("Coin display shows {}", shownCoin_);
 }
 
-void UIManager::ShowConnectionView() {
-  isBlockConnection_ = true;
-  spdlog::info("The network is not reachable: showing the lost-connection view");
-}
-
 }  // namespace game
 
 namespace game {
@@ -107,17 +102,6 @@ void UIManager::SetActiveTag(bool isActive) {
   if (isTagShown_ == isActive) return;
   isTagShown_ = isActive;
   spdlog::info("Goal tag {}", isActive ? "shown" : "hidden");
-}
-
-// --- Unlock view ----------------------------------------------------------------------
-
-void UIManager::ShowUnlockView(std::shared_ptr<engine::Sprite> preview,
-                               std::function<void()> callback) {
-  EnableTextCoin(true);
-  unlockRequest_ = UnlockRequest{std::move(preview), std::move(callback)};
-  ++unlockRequestCount_;
-  spdlog::info("Unlock view requested{}",
-               unlockRequest_->preview ? " with the item's picture" : "");
 }
 
 }  // namespace game

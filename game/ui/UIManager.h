@@ -10,10 +10,10 @@
 // The heads-up controls and the views are built by the interface; until a
 // control is there, the manager keeps what was asked of it, so the control
 // shows the right state the moment it arrives, and each request is logged.
+// The popup views are opened through ViewRouter (game/ui/popups).
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -29,6 +29,14 @@ class CanvasGroup;
 }  // namespace engine::ui
 
 namespace game {
+
+class ConnectionView;
+class Popup;
+class RateView;
+class RewardView;
+class StoryComplete;
+class UnlockView;
+class ViewRouter;
 
 class UIManager : public Singleton<UIManager>, public AppInterface {
  public:
@@ -74,8 +82,8 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   // The lost-connection view is up.
   bool IsBlockConnection() const override { return isBlockConnection_; }
   void SetIsBlockConnection(bool value) { isBlockConnection_ = value; }
-  // Shows the lost-connection view. Until the view exists this marks it as
-  // up (so the connection check stops asking) and logs.
+  // Marks the lost-connection view as up (so the connection check stops
+  // asking), then shows it.
   void ShowConnectionView() override;
 
   // --- Heads-up display -----------------------------------------------------------
@@ -92,18 +100,28 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   const std::shared_ptr<engine::Sprite>& TagIcon() const { return tagIcon_; }
   const std::string& TagText() const { return tagText_; }
 
-  // --- Unlock view ------------------------------------------------------------------
-  // The view offering a rewarded advertisement for an item the player cannot
-  // pay for: `preview` is the item's picture, `callback` unlocks it once the
-  // advertisement was watched. The coin counter shows with it.
-  struct UnlockRequest {
-    std::shared_ptr<engine::Sprite> preview;
-    std::function<void()> onUnlocked;
-  };
+  // --- Views (opened by game/ui/popups/ViewRouter) ----------------------------------
+  // Each view is made on first use and reused; see ViewRouter for the steps.
+  // The settings view; nothing while it is open.
+  void ShowSettingView();
+  // The story's reward; the coin counter shows with it.
+  void ShowStoryComplete();
+  // The view offering a rewarded advertisement for an item the player
+  // cannot pay for: `preview` is the item's picture, `callback` unlocks it
+  // once the advertisement was watched. The coin counter shows with it.
   void ShowUnlockView(std::shared_ptr<engine::Sprite> preview, std::function<void()> callback);
-  // The latest request, and how many were made in this run.
-  const std::optional<UnlockRequest>& LastUnlockRequest() const { return unlockRequest_; }
-  int UnlockRequestCount() const { return unlockRequestCount_; }
+  // The battle (type 1 and above) or free (type 0) reward; nothing while
+  // another popup is open.
+  void ShowRewardView(int type);
+  void ShowRateView();
+  // The views once made (null before).
+  Popup* SettingView() const;
+  game::StoryComplete* StoryComplete() const;
+  game::UnlockView* UnlockView() const;
+  game::RewardView* RewardView() const;
+  game::RateView* RateView() const;
+  game::ConnectionView* ConnectionView() const;
+  ViewRouter& views();
 
  protected:
   // Builds the canvas and the curtain.
@@ -124,8 +142,7 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   bool isTagShown_ = false;
   std::shared_ptr<engine::Sprite> tagIcon_;
   std::string tagText_;
-  std::optional<UnlockRequest> unlockRequest_;
-  int unlockRequestCount_ = 0;
+  std::shared_ptr<ViewRouter> views_;
 };
 
 }  // namespace game
