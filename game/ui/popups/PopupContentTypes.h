@@ -13,7 +13,8 @@ namespace game {
 void RegisterPopupContentTypes(engine::ComponentRegistry& types);
 
 namespace popup_types {
-// Popup (the settings view), ConnectionView, RateView, UnlockView.
+// Popup (the settings view), ConnectionView, RateView, UnlockView and the
+// title screen.
 void RegisterSmallViews(engine::ComponentRegistry& types);
 // StoryComplete and RewardView.
 void RegisterRewardViews(engine::ComponentRegistry& types);

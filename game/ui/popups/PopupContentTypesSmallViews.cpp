@@ -3,6 +3,7 @@
 #include "game/ui/popups/PopupContentTypes.h"
 #include "game/ui/popups/PopupFields.h"
 #include "game/ui/popups/RateView.h"
+#include "game/ui/popups/StartGameView.h"
 #include "game/ui/popups/UnlockView.h"
 
 namespace game::popup_types {
@@ -25,6 +26,13 @@ void RegisterSmallViews(engine::ComponentRegistry& types) {
   AddPopupFields(unlock);
   unlock.Field("preview", &UnlockView::preview, &UnlockView::SetPreview)
       .Field("btnReward", &UnlockView::btnReward, &UnlockView::SetBtnReward);
+
+  types.RegisterComponent<StartGameView>("StartGameView")
+      .Field("world", &StartGameView::globe, &StartGameView::SetGlobe)
+      .Field("btnPlay", &StartGameView::btnPlay, &StartGameView::SetBtnPlay)
+      .Field("rotationSpeed", &StartGameView::rotationSpeed, &StartGameView::SetRotationSpeed)
+      .Field("baseRotationSpeed", &StartGameView::baseRotationSpeed,
+             &StartGameView::SetBaseRotationSpeed);
 }
 
 }  // namespace game::popup_types
