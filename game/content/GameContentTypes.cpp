@@ -2,17 +2,20 @@
 
 #include "game/level/EmoteLines.h"
 #include "game/ui/popups/PopupContentTypes.h"
+#include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterFontContentTypes(types);
+  RegisterLocalizationContentTypes(types);
   RegisterWardrobeContentTypes(types);
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
   RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);
 }
 

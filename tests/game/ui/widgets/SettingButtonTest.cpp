@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/ui/widgets/SettingButton.h"
 
@@ -43,6 +44,7 @@ class SettingButtonTest : public ::testing::Test {
   }
 
   engine::Runtime rt{engine::RuntimeOptions{true, 7, {}}};
+  GameWorld gameWorld{rt.world()};
   engine::GameObject* off = nullptr;
   engine::GameObject* on = nullptr;
 };
