@@ -5,7 +5,6 @@
 #include "game/core/Utils.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/BindButton.h"
-#include "game/ui/popups/PopupTexts.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/localization/Localization.h"
 
 namespace game {
 
@@ -33,11 +34,6 @@ void SettingButton::OnEnable() {
   CheckState();
 }
 
-int SettingButton::NextLanguage(int languageId) {
-  const int next = languageId + 1;
-  return next >= LANGUAGE_COUNT || next < 0 ? 0 : next;
-}
-
 void SettingButton::CheckState() {
   switch (state_) {
     case Configs::SETTING_BUTTON::MUSIC:
@@ -50,7 +46,7 @@ void SettingButton::CheckState() {
       UpdateState(UserData::IsVibrate());
       break;
     case Configs::SETTING_BUTTON::LANGUAGE:
-      ShowLanguageFlag(UserData::LanguageId());
+      ShowLanguageFlag(Localization::LanguageId());
       break;
   }
 }
@@ -73,8 +69,9 @@ void SettingButton::ShowLanguageFlag(int languageId) {
 }
 
 void SettingButton::CheckSettingButton() {
-  UserData::SetLanguageId(NextLanguage(UserData::LanguageId()));
-  ShowLanguageFlag(UserData::LanguageId());
+  const int next = Localization::NextLanguage(Localization::LanguageId());
+  UserData::SetLanguageId(next);
+  ShowLanguageFlag(next);
 }
 
 void SettingButton::OnClickBtn() {
@@ -100,6 +97,10 @@ void SettingButton::OnClickBtn() {
     case Configs::SETTING_BUTTON::LANGUAGE:
       UserData::SetCurrentLanguage(1);
       CheckSettingButton();
+      // Every text, font and language picture on screen follows at once.
+      if (Localization* localization = Localization::Instance()) {
+        localization->ChangeLanguage(Localization::LanguageId());
+      }
       break;
   }
   Utils::Vibrate();

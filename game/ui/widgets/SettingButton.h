@@ -20,8 +20,6 @@ namespace game {
 
 class SettingButton : public engine::Component {
  public:
-  static constexpr int LANGUAGE_COUNT = 5;
-
   Configs::SETTING_BUTTON state() const { return state_; }
   void SetState(Configs::SETTING_BUTTON state) { state_ = state; }
   // Index 0: shown while off; index 1: shown while on (the flag image of
@@ -44,10 +42,8 @@ class SettingButton : public engine::Component {
   void CheckState();
   // Icon 0 exactly while off, icon 1 exactly while on.
   void UpdateState(bool isOn);
-  // The next language (after the last, the first), and its flag.
+  // Stores the next language (0 → 1 → 2 → 3 → 4 → 0) and shows its flag.
   void CheckSettingButton();
-  // The language after `languageId`: 0 → 1 → 2 → 3 → 4 → 0.
-  static int NextLanguage(int languageId);
 
  protected:
   void Awake() override;

@@ -4,13 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SFXManager.h"
+#include "game/core/UserData.h"
+#include "game/localization/InterfaceTexts.h"
+#include "game/localization/Languages.h"
+#include "game/localization/Localization.h"
 #include "game/ui/popups/ConnectionView.h"
 #include "game/ui/popups/Popup.h"
 #include "game/ui/popups/ViewRouter.h"
+#include "game/ui/widgets/SettingButton.h"
 #include "tests/game/ui/popups/PopupFixture.h"
 
 namespace game::testing {
@@ -40,6 +53,58 @@ TEST_F(PopupTest, TheSettingsViewIsMadeOnceUnderTheFrontLayerBelowTheCurtain) {
   EXPECT_EQ(ui().SettingView(), view) << "the same view is shown again";
   EXPECT_TRUE(view->gameObject().activeSelf());
   EXPECT_EQ(layer->childCount(), 1);
+}
+
+engine::ui::Button& ButtonAt(Popup& view, std::string_view path) {
+  engine::Transform* found = view.transform().Find(path);
+  EXPECT_NE(found, nullptr) << path;
+  return *found->gameObject().GetComponent<engine::ui::Button>();
+}
+
+TEST_F(PopupTest, TheLanguageSwitchChangesTheViewsTextsAndFlagAtOnce) {
+  UserData::SetLanguageId(language::kEnglish);
+  ui().ShowSettingView();
+  Popup& view = *ui().SettingView();
+  Seconds(0.4);
+  const engine::ui::Text& title =
+      *view.transform().Find("Panel/Ribbon/Title")->gameObject().GetComponent<engine::ui::Text>();
+  const SettingButton& language =
+      *view.transform().Find("Panel/Row3/BtnLanguage")->gameObject().GetComponent<SettingButton>();
+  const engine::ui::Image& flag = *language.listIcon()[1]->GetComponent<engine::ui::Image>();
+  const std::string english = title.text();
+  EXPECT_EQ(english, Localization::Instance()->GetStr(InterfaceTexts::SETTINGS));
+  std::set<std::string> titles{english};
+  for (const int expected : {1, 2, 3, 4, 0}) {
+    SCOPED_TRACE(expected);
+    ButtonAt(view, "Panel/Row3/BtnLanguage").onClick().Invoke();
+    EXPECT_EQ(Localization::LanguageId(), expected);
+    EXPECT_EQ(title.text(), Localization::Instance()->GetStr(InterfaceTexts::SETTINGS));
+    EXPECT_EQ(flag.sprite(), language.listLanguageSprite()[expected]);
+    titles.insert(title.text());
+  }
+  EXPECT_EQ(titles.size(), 5u) << "each language has its own title";
+  EXPECT_EQ(title.text(), english);
+  EXPECT_EQ(UserData::CurrentLanguage(), 1);
+}
+
+TEST_F(PopupTest, TheSwitchesOfTheSettingsViewStoreWhatTheyShow) {
+  ui().ShowSettingView();
+  Popup& view = *ui().SettingView();
+  Seconds(0.4);
+  ASSERT_TRUE(UserData::IsSound());
+  ButtonAt(view, "Panel/Row1/BtnSound").onClick().Invoke();
+  EXPECT_FALSE(UserData::IsSound());
+  EXPECT_TRUE(view.transform().Find("Panel/Row1/BtnSound/Off")->gameObject().activeSelf());
+  SFXManager::Instance()->SetUpMusicBg(0);
+  ASSERT_TRUE(rt_.audio().music().isPlaying());
+  ButtonAt(view, "Panel/Row0/BtnMusic").onClick().Invoke();
+  EXPECT_FALSE(UserData::IsMusic());
+  EXPECT_FALSE(rt_.audio().music().isPlaying()) << "the music stops at once";
+  ButtonAt(view, "Panel/Row2/BtnVibrate").onClick().Invoke();
+  EXPECT_FALSE(UserData::IsVibrate());
+  ButtonAt(view, "Panel/BtnClose").onClick().Invoke();
+  Seconds(0.4);
+  EXPECT_FALSE(view.gameObject().activeSelf());
 }
 
 TEST_F(PopupTest, ASecondShowDuringThePopInIsIgnored) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
+#include "game/localization/Languages.h"
 #include "game/ui/widgets/SettingButton.h"
 
 namespace game {
@@ -85,7 +86,7 @@ TEST_F(SettingButtonTest, TheLanguageSwitchGoesRoundTheFiveLanguages) {
   UserData::SetLanguageId(0);
   UserData::SetCurrentLanguage(0);
   std::vector<std::shared_ptr<engine::Sprite>> flags;
-  for (int i = 0; i < SettingButton::LANGUAGE_COUNT; ++i) {
+  for (int i = 0; i < language::kCount; ++i) {
     flags.push_back(engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4 + i, 4))));
   }
   SettingButton& button = Make(SETTING_BUTTON::LANGUAGE);
@@ -99,11 +100,6 @@ TEST_F(SettingButtonTest, TheLanguageSwitchGoesRoundTheFiveLanguages) {
     EXPECT_EQ(flag.sprite(), flags[expected]);
   }
   EXPECT_EQ(UserData::CurrentLanguage(), 1) << "the player has chosen";
-}
-
-TEST(SettingButtonSteps, TheNextLanguageWrapsAfterTheLast) {
-  const std::vector<std::pair<int, int>> steps = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {9, 0}};
-  for (const auto& [from, to] : steps) EXPECT_EQ(SettingButton::NextLanguage(from), to) << from;
 }
 
 }  // namespace
