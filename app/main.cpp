@@ -39,9 +39,9 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
-#include "game/ui/DeveloperTools.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
+#include "game/ui/DeveloperTools.h"
 
 namespace {
 
