@@ -168,9 +168,12 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   }
   if (engine::ui::Button* next = FindNextButton(*level.book)) {
     engine::Handle<GameController> target(level.controller);
-    next->onClick().AddListener([target] {
-      if (GameController* c = target.get()) c->ProgressStory();
-    });
+    // As long as the button: the handle guards against a controller gone first.
+    next->onClick()
+        .Subscribe([target] {
+          if (GameController* c = target.get()) c->ProgressStory();
+        })
+        .Detach();
   } else {
     spdlog::error("The fashion book has no Next button: the level cannot continue");
   }

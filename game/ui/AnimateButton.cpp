@@ -16,7 +16,7 @@ void AnimateButton::Awake() {
     // A button that feeds back on its own would fight the squeeze.
     button->setPressedScale(1.0f);
     engine::Handle<AnimateButton> self(this);
-    clickListener_ = button->onClick().AddListener([self] {
+    clickSubscription_ = button->onClick().Subscribe([self] {
       AnimateButton* animate = self.get();
       if (!animate) return;
       if (animate->press_ == Press::Out) {
@@ -29,7 +29,7 @@ void AnimateButton::Awake() {
 }
 
 void AnimateButton::OnDestroy() {
-  if (engine::ui::Button* button = button_.get()) button->onClick().RemoveListener(clickListener_);
+  clickSubscription_.Unsubscribe();
 }
 
 void AnimateButton::OnEnable() {

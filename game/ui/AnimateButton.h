@@ -13,11 +13,11 @@
 // clicks by itself; its own listener runs first, so the guard is up before
 // the button's handlers run.
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/sequence/Routine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiEvent.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ class AnimateButton : public engine::Component {
   bool enable_ = true;
   float scale_ = 1.0f;
   engine::Handle<engine::ui::Button> button_;
-  engine::ui::UiEvent::ListenerId clickListener_ = 0;
+  engine::Subscription clickSubscription_;
   engine::RoutineHandle antiSpam_;
 };
 

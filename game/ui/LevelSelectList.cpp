@@ -33,9 +33,11 @@ void LevelSelectList::Awake() {
     }
     auto* button = copy.GetComponent<engine::ui::Button>();
     if (!button) continue;
-    button->onClick().AddListener([self, level] {
-      if (LevelSelectList* list = self.get()) list->Select(level);
-    });
+    button->onClick()
+        .Subscribe([self, level] {
+          if (LevelSelectList* list = self.get()) list->Select(level);
+        })
+        .Detach();
     entries_.emplace_back(button);
     copy.SetActive(true);
   }

@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Action.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ class TagController : public engine::Component {
   engine::Handle<engine::ui::Text> nameTag_;
   GoalSource goalSource_;
   float minFontSize_ = 0.0f;
-  Subscription language_;
+  engine::Subscription language_;
 };
 
 }  // namespace game

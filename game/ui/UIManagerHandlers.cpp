@@ -28,9 +28,11 @@ void TrackOnce(std::string_view key) {
 void Bind(engine::ui::Button* button, UIManager& ui, void (UIManager::*handler)()) {
   if (!button) return;
   engine::Handle<UIManager> self(&ui);
-  button->onClick().AddListener([self, handler] {
-    if (UIManager* manager = self.get()) (manager->*handler)();
-  });
+  button->onClick()
+      .Subscribe([self, handler] {
+        if (UIManager* manager = self.get()) (manager->*handler)();
+      })
+      .Detach();
 }
 
 constexpr std::string_view SKIP_PLACEMENT = "skip_story";
@@ -42,17 +44,21 @@ void UIManager::BindButtons() {
   if (!hud) return;
   engine::Handle<UIManager> self(this);
   if (engine::ui::Button* setting = hud->btnSetting.get()) {
-    setting->onClick().AddListener([self] {
-      if (UIManager* ui = self.get(); ui && ui->links_.showSettingView)
-        ui->links_.showSettingView();
-    });
+    setting->onClick()
+        .Subscribe([self] {
+          if (UIManager* ui = self.get(); ui && ui->links_.showSettingView)
+            ui->links_.showSettingView();
+        })
+        .Detach();
   }
   if (engine::ui::Button* daily = hud->btnDailyReward.get()) {
-    daily->onClick().AddListener([self] {
-      if (UIManager* ui = self.get(); ui && ui->links_.showDailyRewardView) {
-        ui->links_.showDailyRewardView();
-      }
-    });
+    daily->onClick()
+        .Subscribe([self] {
+          if (UIManager* ui = self.get(); ui && ui->links_.showDailyRewardView) {
+            ui->links_.showDailyRewardView();
+          }
+        })
+        .Detach();
   }
   Bind(hud->btnNextStory.get(), *this, &UIManager::OnClickNextStory);
   Bind(hud->btnBattle.get(), *this, &UIManager::OnClickBattle);

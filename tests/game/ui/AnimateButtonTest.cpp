@@ -30,7 +30,7 @@ class AnimateButtonTest : public ::testing::Test {
     object.transform().setLocalScale(0.8f);
     animate = &object.AddComponent<AnimateButton>();
     animate->setSpamDuration(0.5f);
-    button->onClick().AddListener([this] { ++clicks; });
+    button->onClick().Subscribe([this] { ++clicks; }).Detach();
     object.SetActive(true);
     rt.Tick();
   }
