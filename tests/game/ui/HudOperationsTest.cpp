@@ -22,6 +22,7 @@
 #include "game/ui/AnimateText.h"
 #include "game/ui/LevelSelectList.h"
 #include "game/ui/TagController.h"
+#include "game/ui/popups/Popup.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace game {
@@ -56,7 +57,6 @@ class HudOperationsTest : public testing::HudFixture {
 
   void LinkEverything() {
     HudLinks links;
-    links.showSettingView = [] {};
     links.showDailyRewardView = [] {};
     links.selectStory = [this] { ++calls.selectStory; };
     links.enterBattle = [this] { ++calls.enterBattle; };
@@ -112,8 +112,6 @@ TEST_P(LinkedButtonTest, ShowsOnlyOnceItsSubsystemIsLinked) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LinkedButtonTest,
     ::testing::Values(
-        LinkedButtonCase{"Settings", [](UIManager&) {},
-                         [](HudView& v) { return &v.btnSetting->gameObject(); }},
         LinkedButtonCase{"DailyReward", [](UIManager& ui) { ui.EnableDailyReward(true); },
                          [](HudView& v) { return &v.btnDailyReward->gameObject(); }},
         LinkedButtonCase{"NextStory", [](UIManager& ui) { ui.SetActiveButtonDaily(true); },
@@ -251,6 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
                   [](UIManager& ui, engine::KeyValueStore&) { ui.OnActiveSelectLevel(); },
                   [](HudView& v) { return &v.scrollSelectLv->gameObject(); }, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(HudOperationsTest, TheSettingsButtonOpensTheSettingsView) {
+  EXPECT_FALSE(Shown(hud().settingPanel));
+  ui->EnableSetting(true);
+  engine::ui::Button& button = *hud().btnSetting;
+  ASSERT_TRUE(Shown(&button.gameObject())) << "its view is the manager's own: no link needed";
+  EXPECT_EQ(ui->SettingView(), nullptr);
+  button.onClick().Invoke();
+  ASSERT_NE(ui->SettingView(), nullptr);
+  EXPECT_TRUE(ui->SettingView()->gameObject().activeInHierarchy());
+}
 
 TEST_F(HudOperationsTest, TheDailyBadgeFollowsTheRewardClock) {
   LinkEverything();
