@@ -19,6 +19,7 @@
 #include "game/ui/HudView.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/popups/ViewRouter.h"
 
 namespace game {
 namespace {
@@ -79,9 +80,12 @@ void UIManager::ShowToast(const std::string& message) {
   HudView* hud = hud_.get();
   Toast* prototype = hud ? hud->toast.get() : nullptr;
   engine::Resources* resources = world().resources();
-  engine::GameObject* front = hud ? hud->frontLayer.get() : nullptr;
+  // On the views' layer, so a toast about a popup ("no ad is available")
+  // shows over that popup; the display's own front layer before any view.
+  engine::Transform* front = views().FrontLayer();
+  if (!front && hud && hud->frontLayer) front = &hud->frontLayer->transform();
   if (!prototype || !resources || !front) return;
-  engine::GameObject& copy = resources->Instantiate(prototype->gameObject(), &front->transform());
+  engine::GameObject& copy = resources->Instantiate(prototype->gameObject(), front);
   copy.transform().setLocalPosition(glm::vec3(0.0f));
   copy.SetActive(true);
   if (Toast* toast = copy.GetComponent<Toast>())
