@@ -7,10 +7,13 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
 glm::vec3 CoinCounterPosition(const engine::GameObject& icon) {
+  const UIManager* ui = UIManager::Instance();
+  if (ui && ui->Hud() && ui->IsTextCoinEnabled()) return ui->CoinPos();
   return icon.transform().position();
 }
 

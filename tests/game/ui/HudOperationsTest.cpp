@@ -22,6 +22,7 @@
 #include "game/ui/AnimateText.h"
 #include "game/ui/LevelSelectList.h"
 #include "game/ui/TagController.h"
+#include "game/ui/popups/FlyingCoins.h"
 #include "game/ui/popups/Popup.h"
 #include "tests/game/ui/HudFixture.h"
 
@@ -321,6 +322,18 @@ TEST_F(HudOperationsTest, CoinsFlyToTheIconAndPayTenAfterASecond) {
   EXPECT_EQ(done, 1);
   Frames(60);
   EXPECT_EQ(layer.transform().childCount(), 0) << "every coin lands and goes";
+}
+
+TEST_F(HudOperationsTest, AViewsCoinsLandOnTheCounterWhileItShows) {
+  engine::GameObject& viewIcon = rt.world().CreateObject("ViewCoin");
+  viewIcon.transform().setPosition({100.0f, 200.0f, 0.0f});
+  EXPECT_EQ(CoinCounterPosition(viewIcon), viewIcon.transform().position())
+      << "no counter on screen: the coins go back to the view's own icon";
+  ui->EnableTextCoin(true);
+  const glm::vec3 counter = ui->CoinPos();
+  EXPECT_NE(counter, viewIcon.transform().position());
+  EXPECT_EQ(counter, hud().iconCoin->transform().position());
+  EXPECT_EQ(CoinCounterPosition(viewIcon), counter);
 }
 
 TEST_F(HudOperationsTest, ThePageArrowsMoveOnlyUpAndDown) {
