@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Validator.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/audio/TapSound.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/SoundIndex.h"
 
 namespace game {
 namespace {

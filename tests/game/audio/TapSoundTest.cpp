@@ -13,9 +13,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/audio/TapSound.h"
 #include "game/core/GameWorld.h"
+#include "game/core/SoundIndex.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
