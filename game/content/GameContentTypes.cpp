@@ -1,6 +1,5 @@
 #include "game/content/GameContentTypes.h"
 
-#include "game/level/EmoteLines.h"
 #include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
@@ -12,8 +11,8 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
-  RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  RegisterUiContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
 }
 

@@ -23,6 +23,7 @@
 #include "game/hand/TutorialHand.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/GameController.h"
+#include "game/level/LevelHudLinks.h"
 #include "game/level/LevelWardrobeHost.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/LanguageFont.h"
@@ -176,6 +177,7 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   } else {
     spdlog::error("The fashion book has no Next button: the level cannot continue");
   }
+  ConnectHudToLevel(*level.controller);
   return level;
 }
 
