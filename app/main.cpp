@@ -39,6 +39,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 
 namespace {
@@ -142,6 +143,8 @@ int main(int argc, char** argv) {
     options.seed = launch.seed.value_or(0);
     options.dataFolder = dataFolder;
     engine::Runtime runtime(options);
+    // The game's managers and helpers find the engine's parts through it.
+    game::GameWorld gameWorld(runtime.world());
     spdlog::info("Random seed {}", runtime.seed());
 
     // Scenes, templates and stories are all content: without it there is no game.

@@ -6,7 +6,8 @@
 #include <array>
 
 #include "engine/content/Resources.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 
 namespace game::VoiceLines {
 namespace {
@@ -38,7 +39,8 @@ std::shared_ptr<const engine::AudioClip> Find(std::string_view clipId, int langu
 
 std::shared_ptr<const engine::AudioClip> Load(std::string_view resourcePath) {
   if (resourcePath.empty()) return nullptr;
-  engine::Resources* resources = engine::Runtime::Current().resources();
+  const engine::World* world = GameWorld::Find();
+  engine::Resources* resources = world ? world->resources() : nullptr;
   if (resources == nullptr) return nullptr;
   auto clip = resources->Load<engine::AudioClip>(resourcePath);
   if (clip.notFound) {

@@ -1,5 +1,7 @@
 #include "game/content/GameContentTypes.h"
 
+#include "services/remote_config/RemoteConfigData.h"
+
 namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
@@ -10,6 +12,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
   RegisterAudioContentTypes(types);
+  services::RegisterRemoteConfigTypes(types);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/localization/LanguageList.h"
 #include "game/selection/SelectionTextIds.h"
 #include "game/wardrobe/WardrobeData.h"
+#include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
 
@@ -46,6 +47,8 @@ std::vector<std::string> ContentNamedByCode() {
   // and the pictures and fonts the screens load by path.
   paths.emplace_back(WardrobeData::kResourcePath);
   paths.emplace_back(HandSkinSet::kResourcePath);
+  // The remote variables the game reads, with their defaults.
+  paths.emplace_back(services::VM_RemoteConfig::kResourcePath);
   for (const auto& named :
        {LoadingArt::PicturePaths(), HandArt::PicturePaths(), BookArt::ContentPaths()}) {
     paths.insert(paths.end(), named.begin(), named.end());

@@ -16,6 +16,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/GameWorld.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/Localization.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -73,6 +74,7 @@ class LocalizationFixture : public ::testing::Test {
   TempFolder folder;
   std::vector<std::string> deviceLanguages;
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::World& world = rt.world();
   engine::GameObject* managers = nullptr;
 };
