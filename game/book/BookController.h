@@ -26,13 +26,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/audio/SoundIndex.h"
 #include "game/book/BookLinks.h"
 #include "game/book/ItemSetSource.h"
 #include "game/book/TutorialBook.h"
-#include "game/core/Action.h"
 #include "game/wardrobe/IFashionBook.h"
 
 namespace engine {
@@ -236,7 +236,7 @@ class BookController : public engine::Component, public IFashionBook, public Tut
   engine::Handle<ReturnHint> returnHint_;
   BookLinks links_;
   std::vector<EmoteLine> emoteData_;
-  Subscription language_;
+  engine::Subscription language_;
 
   bool isClickItem_ = false;
   engine::Handle<engine::GameObject> chatBox_;

@@ -4,9 +4,9 @@
 // whenever it is enabled. The label keeps the face it was built with while
 // that face has every letter of the text, else it takes the language's font.
 
+#include "engine/core/Action.h"
 #include "engine/scene/Component.h"
 #include "engine/text/Font.h"
-#include "game/core/Action.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ class WorldLabelLanguage : public engine::Component {
   int textId_ = 0;
   engine::Font ownFont_;
   bool ownFontTaken_ = false;
-  Subscription language_;
+  engine::Subscription language_;
 };
 
 }  // namespace game

@@ -10,8 +10,8 @@
 
 #include <memory>
 
+#include "engine/core/Action.h"
 #include "engine/scene/Component.h"
-#include "game/core/Action.h"
 #include "game/localization/StaticTextSO.h"
 
 namespace game {
@@ -33,7 +33,7 @@ class StaticText : public engine::Component {
   void Listen();
 
   std::shared_ptr<const StaticTextSO> textData_;
-  Subscription language_;
+  engine::Subscription language_;
   bool awake_ = false;
 };
 

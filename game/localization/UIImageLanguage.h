@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Action.h"
 
 namespace engine {
 class GameObject;
@@ -58,7 +58,7 @@ class UIImageLanguage : public engine::Component {
   SpriteList imageSpriteData_;
   std::vector<LanguageChild> listChild_;
   std::vector<glm::vec3> listPos_;
-  Subscription language_;
+  engine::Subscription language_;
 };
 
 }  // namespace game

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/core/Action.h"
 #include "game/core/Interfaces.h"
 #include "game/localization/LocalizeType.h"
 
@@ -109,7 +109,7 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   Configs::LOCALIZE_TYPE dialogType_ = Configs::LOCALIZE_TYPE::SELECT;
   int lineId_ = 0;
   std::string voicePath_;  // the dialog line's clip, by resource path
-  Subscription language_;
+  engine::Subscription language_;
   bool speaking_ = false;
   int currentCharIndex_ = 0;
   int lastCharIndex_ = 0;
