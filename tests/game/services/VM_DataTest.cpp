@@ -41,7 +41,7 @@ class VM_DataTest : public ::testing::Test {
 
   TempFolder folder;
   engine::Runtime rt;
-  GameWorld gameWorld{rt.world()};
+  game::GameWorld gameWorld{rt.world()};
 };
 
 TEST_F(VM_DataTest, BeforeAnyFetchTheAssetDefaultsAnswer) {
@@ -100,6 +100,7 @@ TEST_F(VM_DataTest, TheCountersOfTheKitLiveInTheStore) {
 
 TEST(VM_DataWithoutContentTest, EveryReadAnswersNothingAndSaysWhy) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   testing::CapturedLog log;
   EXPECT_EQ(VM_Data::GetIntData("ads_interval"), 0);
   EXPECT_FALSE(VM_Data::GetBoolData("Skip_Story"));
