@@ -1,6 +1,5 @@
 #include "game/content/GameContentTypes.h"
 
-#include "game/level/EmoteLines.h"
 #include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
 
@@ -13,8 +12,8 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
-  RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  RegisterUiContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);
 }

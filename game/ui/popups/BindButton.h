@@ -14,9 +14,11 @@ void BindButton(engine::GameObject* object, View* view, Action action) {
   engine::ui::Button* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
   if (button == nullptr || view == nullptr) return;
   engine::Handle<View> self(view);
-  button->onClick().AddListener([self, action] {
-    if (View* target = self.get()) action(*target);
-  });
+  button->onClick()
+      .Subscribe([self, action] {
+        if (View* target = self.get()) action(*target);
+      })
+      .Detach();
 }
 
 }  // namespace game

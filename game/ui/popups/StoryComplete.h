@@ -8,13 +8,13 @@
 
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/sequence/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/Action.h"
 #include "game/ui/popups/Popup.h"
 
 namespace game {
@@ -59,7 +59,7 @@ class StoryComplete : public Popup {
   void OnClickHide(bool isFade) override;
 
   // Raised once the popup has closed after a claim.
-  Action<>& OnClosed() { return onClosed_; }
+  engine::Action<>& OnClosed() { return onClosed_; }
   // How many fireworks have gone off since the show.
   int FireworksPlayed() const { return fireworksPlayed_; }
 
@@ -77,7 +77,7 @@ class StoryComplete : public Popup {
   engine::Handle<engine::GameObject> iconDiamon_;
   engine::Handle<engine::ui::Text> textReward_;
   engine::RoutineHandle fireworks_;
-  Action<> onClosed_;
+  engine::Action<> onClosed_;
   int fireworksPlayed_ = 0;
 };
 

@@ -25,9 +25,11 @@ void SettingButton::Awake() {
   engine::ui::Button* button = gameObject().GetComponent<engine::ui::Button>();
   if (button == nullptr) return;
   engine::Handle<SettingButton> self(this);
-  button->onClick().AddListener([self] {
-    if (SettingButton* setting = self.get()) setting->OnClickBtn();
-  });
+  button->onClick()
+      .Subscribe([self] {
+        if (SettingButton* setting = self.get()) setting->OnClickBtn();
+      })
+      .Detach();
 }
 
 void SettingButton::OnEnable() {

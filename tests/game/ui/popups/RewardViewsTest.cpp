@@ -87,7 +87,7 @@ TEST_F(PopupTest, TheStoryPopupClosesAfterTheCoinsAndTellsTheLevel) {
   ui().ShowStoryComplete();
   StoryComplete& view = *ui().StoryComplete();
   int closed = 0;
-  Subscription sub = view.OnClosed().Subscribe([&closed] { ++closed; });
+  engine::Subscription sub = view.OnClosed().Subscribe([&closed] { ++closed; });
   Seconds(2.6);
   view.OnClickNothanks();
   EXPECT_FALSE(view.btnAds()->activeSelf());

@@ -1,16 +1,23 @@
 #pragma once
-// A list of callbacks that one side invokes and any number of others
-// subscribe to: the game's global events and similar notifications.
+// The one event type: a list of callbacks that one side invokes and any
+// number of others subscribe to. A button's click, the game's global events
+// and every other notification are Actions.
 //
 //   Subscription sub = manager.OnCoinChanged().Subscribe([this] { Refresh(); });
 //
-// Subscribing gives a Subscription that removes the callback when it is
-// destroyed or Unsubscribe() is called, so a component that keeps its
-// subscription as a member can never be called after it is gone. Invoke is
-// safe against callbacks that subscribe or unsubscribe others (or themselves)
-// while it runs: it calls the callbacks subscribed when it started, in
-// subscription order, skipping any removed in the meantime. A subscription
-// may outlive its Action; unsubscribing then does nothing.
+// The rules:
+// - Subscribing gives a Subscription that removes the callback when it is
+//   destroyed or Unsubscribe() is called, so a listener that keeps its
+//   subscription as a member can never be called after it is gone. A
+//   component's memory lasts until the end of the frame it is destroyed in,
+//   so a component unsubscribes in OnDestroy (or its manager's OnDestroyed).
+// - Invoke calls the callbacks subscribed when it started, in subscription
+//   order. One subscribed during the round waits for the next; one removed
+//   during the round (by another callback, or by itself) is not called.
+// - A callback may destroy the Action's owner: the round still finishes.
+// - A subscription may outlive its Action; unsubscribing then does nothing.
+// - Wiring whose callback checks its own target (through a Handle) may
+//   Detach() its subscription: the callback then stays as long as the Action.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace game {
+namespace engine {
 
 namespace detail {
 
@@ -66,6 +73,9 @@ class Subscription {
   void Unsubscribe() {
     if (remove_) std::exchange(remove_, nullptr)();
   }
+  // Lets go of the subscription without removing the callback, which then
+  // stays subscribed for as long as the Action lives.
+  void Detach() { remove_ = nullptr; }
   // Whether this still holds a subscription (it may be to an Action that is
   // gone).
   bool active() const { return static_cast<bool>(remove_); }
@@ -102,7 +112,8 @@ class Action {
 
   void Invoke(Args... args) const {
     // A snapshot, so that changes to the list made by callbacks neither
-    // invalidate this loop nor add callbacks to this round.
+    // invalidate this loop nor add callbacks to this round; it holds the
+    // callbacks, so the loop needs nothing of this Action once it has begun.
     const std::vector<std::shared_ptr<Slot>> round = state_->slots;
     for (const auto& slot : round) {
       if (slot->connected && slot->callback) slot->callback(args...);
@@ -119,4 +130,4 @@ class Action {
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-}  // namespace game
+}  // namespace engine

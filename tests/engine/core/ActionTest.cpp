@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Action.h"
+#include "engine/core/Action.h"
 
 namespace {
 
-using game::Action;
-using game::Subscription;
+using engine::Action;
+using engine::Subscription;
 
 TEST(ActionTest, InvokesInSubscriptionOrderWithTheArguments) {
   Action<int, std::string> action;
@@ -109,6 +109,35 @@ TEST(ActionTest, CallbackMayRemoveItselfDuringInvoke) {
   action.Invoke(1);
   action.Invoke(2);
   EXPECT_EQ(seen, (std::vector<int>{1, -1, -2}));
+}
+
+TEST(ActionTest, DetachedCallbackStaysAsLongAsTheAction) {
+  Action<> action;
+  int calls = 0;
+  {
+    Subscription wiring = action.Subscribe([&] { ++calls; });
+    wiring.Detach();
+    EXPECT_FALSE(wiring.active());
+  }
+  action.Invoke();
+  action.Invoke();
+  EXPECT_EQ(calls, 2) << "letting go of the subscription did not remove the callback";
+  EXPECT_EQ(action.size(), 1u);
+}
+
+TEST(ActionTest, CallbackMayDestroyTheActionAndTheRoundFinishes) {
+  auto action = std::make_unique<Action<int>>();
+  std::vector<int> seen;
+  auto first = action->Subscribe([&](int n) {
+    seen.push_back(n);
+    action.reset();
+  });
+  auto second = action->Subscribe([&](int n) { seen.push_back(-n); });
+  action->Invoke(4);
+  EXPECT_EQ(action, nullptr);
+  EXPECT_EQ(seen, (std::vector<int>{4, -4}));
+  first.Unsubscribe();  // to an Action that is gone: nothing happens
+  second.Unsubscribe();
 }
 
 }  // namespace
