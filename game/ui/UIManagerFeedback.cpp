@@ -14,7 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/ui/HudView.h"
 #include "game/ui/Toast.h"

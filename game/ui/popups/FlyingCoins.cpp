@@ -13,8 +13,7 @@ namespace game {
 
 glm::vec3 CoinCounterPosition(const engine::GameObject& icon) {
   const UIManager* ui = UIManager::Instance();
-  if (ui && ui->Hud() && ui->IsTextCoinEnabled()) return ui->CoinPos();
-  return icon.transform().position();
+  return ui ? ui->CoinPos() : icon.transform().position();
 }
 
 int FlyCoins(engine::GameObject& icon, engine::Transform& parent, const glm::vec3& target,

@@ -324,15 +324,13 @@ TEST_F(HudOperationsTest, CoinsFlyToTheIconAndPayTenAfterASecond) {
   EXPECT_EQ(layer.transform().childCount(), 0) << "every coin lands and goes";
 }
 
-TEST_F(HudOperationsTest, AViewsCoinsLandOnTheCounterWhileItShows) {
+TEST_F(HudOperationsTest, AViewsCoinsLandOnTheDisplaysCoinIcon) {
   engine::GameObject& viewIcon = rt.world().CreateObject("ViewCoin");
   viewIcon.transform().setPosition({100.0f, 200.0f, 0.0f});
-  EXPECT_EQ(CoinCounterPosition(viewIcon), viewIcon.transform().position())
-      << "no counter on screen: the coins go back to the view's own icon";
   ui->EnableTextCoin(true);
-  const glm::vec3 counter = ui->CoinPos();
+  const glm::vec3 counter = hud().iconCoin->transform().position();
+  EXPECT_EQ(ui->CoinPos(), counter);
   EXPECT_NE(counter, viewIcon.transform().position());
-  EXPECT_EQ(counter, hud().iconCoin->transform().position());
   EXPECT_EQ(CoinCounterPosition(viewIcon), counter);
 }
 
