@@ -1,6 +1,6 @@
 #pragma once
 // A UI manager with the game's own heads-up display (content/Prefabs/Hud.json
-// as cooked by the build) in a headless runtime, with an advertising stand-in
+// as cooked by the build) in a headless runtime, with a recording advertising service
 // that answers rewarded advertisements as the test says.
 
 #include <gtest/gtest.h>
