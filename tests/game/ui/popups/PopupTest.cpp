@@ -201,7 +201,9 @@ TEST_F(PopupTest, RetryWhileOfflineKeepsTheConnectionViewOpen) {
   ui().ShowConnectionView();
   ConnectionView& connection = *ui().ConnectionView();
   Seconds(0.4);
+  const int toasts = ui().ToastCount();
   connection.OnClickRetry();
+  EXPECT_EQ(ui().ToastCount(), toasts + 1) << "a toast says there is still no connection";
   Seconds(0.4);
   EXPECT_TRUE(connection.gameObject().activeSelf());
   EXPECT_TRUE(ui().IsBlockConnection());
