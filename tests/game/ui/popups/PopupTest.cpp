@@ -24,6 +24,7 @@
 #include "game/ui/Toast.h"
 #include "game/ui/popups/ConnectionView.h"
 #include "game/ui/popups/Popup.h"
+#include "game/ui/popups/RateView.h"
 #include "game/ui/popups/ViewRouter.h"
 #include "game/ui/widgets/SettingButton.h"
 #include "tests/game/ui/popups/PopupFixture.h"
@@ -134,6 +135,22 @@ TEST_F(PopupTest, ASecondShowDuringThePopInIsIgnored) {
   EXPECT_TRUE(view.IsAllowClick());
   EXPECT_FLOAT_EQ(PanelScale(view), view.targetScale());
   EXPECT_FLOAT_EQ(view.mask()->alpha(), view.targetAlpha());
+}
+
+TEST_F(PopupTest, AShowRequestDuringTheCloseIsDroppedAndTheViewStaysUsable) {
+  ui().ShowRateView();
+  RateView& view = *ui().RateView();
+  Seconds(0.4);
+  view.OnClickHide(false);
+  Frames(5);
+  ui().ShowRateView();
+  Seconds(0.5);
+  EXPECT_FALSE(view.gameObject().activeSelf()) << "the close went on to its end";
+  EXPECT_TRUE(view.IsAllowClick());
+  ui().ShowRateView();
+  Seconds(0.4);
+  EXPECT_TRUE(view.gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(PanelScale(view), view.targetScale()) << "and pops in again";
 }
 
 TEST_F(PopupTest, ACloseDuringThePopInIsIgnored) {
