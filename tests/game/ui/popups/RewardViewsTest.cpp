@@ -7,11 +7,13 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SFXManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 #include "game/ui/popups/RewardView.h"
@@ -151,8 +153,10 @@ TEST_F(PopupTest, UnderAPauseOnlyTheRewardViewGoesOn) {
 TEST_F(PopupTest, TheRewardViewShowsTheButtonsOfItsType) {
   for (const int type : {0, 1, 2}) {
     SCOPED_TRACE(type);
+    SFXManager::Instance()->StopSFXAudio();
     ui().ShowRewardView(type);
     RewardView& view = *ui().RewardView();
+    EXPECT_TRUE(rt_.audio().effects().isPlaying()) << "the reward's sound";
     EXPECT_EQ(view.layoutFree()->activeSelf(), type == 0);
     EXPECT_EQ(view.layoutBattle()->activeSelf(), type != 0);
     EXPECT_EQ(view.textRewardValue()->text(), type == 0 ? "+50" : "+100");
