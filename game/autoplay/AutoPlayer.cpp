@@ -534,10 +534,29 @@ engine::Routine AutoPlayer::Shoot(std::string label) {
   co_await engine::NextFrame();
 }
 
+engine::Routine AutoPlayer::PressUntil(std::string name, std::string what,
+                                       std::function<bool()> done) {
+  for (int attempt = 1; attempt <= PRESS_ATTEMPTS; ++attempt) {
+    {
+      engine::Routine step = PressButton(name);
+      co_await step;
+    }
+    if (stuck_) co_return;
+    // A popup that is still opening, or a button resting after a press,
+    // lets a tap go by: look for a while, then press again.
+    const double until = world().time().unscaledTime + PRESS_ANSWER_SECONDS;
+    while (!done() && world().time().unscaledTime < until) co_await engine::NextFrame();
+    if (done()) co_return;
+    spdlog::info("Autoplay: {} did not answer yet ({}); pressing again", name, what);
+  }
+  GiveUp(fmt::format("pressed {} {} times and still waited for {}", name, PRESS_ATTEMPTS, what));
+}
+
 engine::Routine AutoPlayer::PlaySettings() {
   BeginStep("opening the settings");
   {
-    engine::Routine step = PressButton("BtnSetting");
+    engine::Routine step = PressUntil("BtnSetting", "the settings view's language button",
+                                      [this] { return ButtonPoint("BtnLanguage").has_value(); });
     co_await step;
   }
   if (stuck_) co_return;
@@ -545,14 +564,9 @@ engine::Routine AutoPlayer::PlaySettings() {
   for (int turn = 0; turn < language::kCount; ++turn) {
     const int before = UserData::LanguageId();
     {
-      engine::Routine step = PressButton("BtnLanguage");
-      co_await step;
-    }
-    if (stuck_) co_return;
-    {
-      engine::Routine step =
-          WaitFor(fmt::format("the language to change from {}", language::NameOf(before)),
-                  [before] { return UserData::LanguageId() != before; });
+      engine::Routine step = PressUntil(
+          "BtnLanguage", fmt::format("the language to change from {}", language::NameOf(before)),
+          [before] { return UserData::LanguageId() != before; });
       co_await step;
     }
     if (stuck_) co_return;
@@ -571,13 +585,9 @@ engine::Routine AutoPlayer::PlaySettings() {
   const bool soundAtStart = UserData::IsSound();
   for (const bool wanted : {!soundAtStart, soundAtStart}) {
     {
-      engine::Routine step = PressButton("BtnSound");
-      co_await step;
-    }
-    if (stuck_) co_return;
-    {
-      engine::Routine step = WaitFor(fmt::format("the sound to be {}", wanted ? "on" : "off"),
-                                     [wanted] { return UserData::IsSound() == wanted; });
+      engine::Routine step =
+          PressUntil("BtnSound", fmt::format("the sound to be {}", wanted ? "on" : "off"),
+                     [wanted] { return UserData::IsSound() == wanted; });
       co_await step;
     }
     if (stuck_) co_return;
@@ -589,13 +599,8 @@ engine::Routine AutoPlayer::PlaySettings() {
   }
   BeginStep("closing the settings");
   {
-    engine::Routine step = PressButton("BtnClose");
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = WaitFor("the settings view to close",
-                                   [this] { return !ButtonPoint("BtnLanguage").has_value(); });
+    engine::Routine step = PressUntil("BtnClose", "the settings view to close",
+                                      [this] { return !ButtonPoint("BtnLanguage").has_value(); });
     co_await step;
   }
   if (stuck_) co_return;

@@ -49,6 +49,10 @@ class AutoPlayer : public engine::Component {
   static constexpr float PAGE_SWIPE_PIXELS = 240.0f;
   // How long one step of the route may take, in real seconds.
   static constexpr double ROUTE_STEP_TIMEOUT_SECONDS = 240.0;
+  // A button that does not answer a press within this many real seconds is
+  // pressed again, up to PRESS_ATTEMPTS times in all.
+  static constexpr double PRESS_ANSWER_SECONDS = 3.0;
+  static constexpr int PRESS_ATTEMPTS = 3;
 
   // The steps to play, before the player starts (the story step alone when
   // never set); its shots go into `shotsDir` when there is one.
@@ -83,6 +87,8 @@ class AutoPlayer : public engine::Component {
   // The settings step and its pieces.
   engine::Routine PlaySettings();
   engine::Routine PressButton(std::string name);
+  // Presses the button until `done` holds, a few times at most.
+  engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);
   engine::Routine Shoot(std::string label);
   // The pieces of the first level.
   engine::Routine PickDoll();
