@@ -3,8 +3,9 @@
 #include <optional>
 
 #include "engine/content/Resources.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/GameWorld.h"
 #include "game/services/RemoteVariables.h"
 #include "services/log/ServicesLog.h"
 #include "services/remote_config/RemoteConfigData.h"
@@ -15,8 +16,8 @@ namespace game {
 namespace {
 
 engine::KeyValueStore* Store() {
-  engine::Runtime* runtime = engine::Runtime::TryCurrent();
-  return runtime ? &runtime->store() : nullptr;
+  engine::World* world = GameWorld::Find();
+  return world ? &world->store() : nullptr;
 }
 
 // The asset's entry for `key`, or nothing after logging that there is none.
@@ -30,8 +31,8 @@ std::optional<services::RemoteConfigData> Entry(std::string_view key) {
 }  // namespace
 
 std::shared_ptr<const services::VM_RemoteConfig> VM_Data::Config() {
-  engine::Runtime* runtime = engine::Runtime::TryCurrent();
-  engine::Resources* resources = runtime ? runtime->resources() : nullptr;
+  engine::World* world = GameWorld::Find();
+  engine::Resources* resources = world ? world->resources() : nullptr;
   if (!resources) {
     services::ServicesLog::Warn("Remote Config not set: this run has no content");
     return nullptr;

@@ -7,9 +7,12 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/localization/Languages.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -46,7 +49,8 @@ class AutoPlayerSettingsTest : public engine::ui::testing::UiFixture {
   template <class OnClick>
   void AddButton(engine::Component& parent, std::string name, glm::vec2 anchor, OnClick onClick) {
     engine::ui::Image& image = MakeImage(parent, std::move(name), anchor, {0, 0}, {160, 120});
-    image.gameObject().AddComponent<engine::ui::Button>().onClick().AddListener(onClick);
+    clicks_.push_back(
+        image.gameObject().AddComponent<engine::ui::Button>().onClick().Subscribe(onClick));
   }
 
   AutoPlayer& MakePlayer(std::optional<std::filesystem::path> shots) {
@@ -65,8 +69,11 @@ class AutoPlayerSettingsTest : public engine::ui::testing::UiFixture {
     return shots;
   }
 
+  // The player data the buttons switch is the named world's.
+  GameWorld gameWorld_{rt_.world()};
   engine::GameObject* view_ = nullptr;
   bool soundBroken_ = false;
+  std::vector<engine::Subscription> clicks_;
   std::map<std::string, int> presses_;
 };
 

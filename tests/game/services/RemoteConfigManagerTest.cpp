@@ -21,7 +21,7 @@ class RemoteConfigStartTest : public StartupTest {
     std::ofstream(folders_.data / "remote_config.json", std::ios::binary) << text;
   }
   int fetched_ = 0;
-  Subscription onFetched_;
+  engine::Subscription onFetched_;
 
   void Start() {
     BuildStartup();

@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/GameWorld.h"
 #include "game/services/VM_Data.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/services/CapturedLog.h"
@@ -40,6 +41,7 @@ class VM_DataTest : public ::testing::Test {
 
   TempFolder folder;
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
 };
 
 TEST_F(VM_DataTest, BeforeAnyFetchTheAssetDefaultsAnswer) {
@@ -98,6 +100,7 @@ TEST_F(VM_DataTest, TheCountersOfTheKitLiveInTheStore) {
 
 TEST(VM_DataWithoutContentTest, EveryReadAnswersNothingAndSaysWhy) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   testing::CapturedLog log;
   EXPECT_EQ(VM_Data::GetIntData("ads_interval"), 0);
   EXPECT_FALSE(VM_Data::GetBoolData("Skip_Story"));
