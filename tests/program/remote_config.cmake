@@ -79,6 +79,30 @@ expect_no_pref("ads_interval")
 expect_count("${log}" "remote_config.json are not valid JSON" 1 "the log")
 expect_count("${log}" "Loading is done" 0 "the log")
 
+# The rate popup waits for a level beyond "rating_location": at 0 the first
+# level offers it once the doll is chosen; with the asset's default it does
+# not.
+foreach(case "rated;{ \"rating_location\": 0 }" "not_rated;{ }")
+  list(GET case 0 name)
+  list(GET case 1 values)
+  file(MAKE_DIRECTORY ${w}/${name})
+  file(WRITE ${w}/${name}/remote_config.json "${values}")
+  execute_process(
+    COMMAND ${PAPERDOLL} --headless --autoplay --frames 1200 --seed 7 --data-dir ${w}/${name}
+            --dump-prefs
+    OUTPUT_VARIABLE prefs ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "paperdoll exited with ${rc}\n${err}")
+  endif()
+  file(READ ${w}/${name}/paperdoll.log log)
+  expect_count("${log}" "Autoplay: picked doll" 1 "the log")
+  if(name STREQUAL "rated")
+    expect_pref("IsRated_Q7" 1)
+  else()
+    expect_no_pref("IsRated_Q7")
+  endif()
+endforeach()
+
 # A file --remote-config names must be given.
 execute_process(COMMAND ${PAPERDOLL} --headless --frames 1 --remote-config
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
