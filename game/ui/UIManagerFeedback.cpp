@@ -13,7 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/ui/HudView.h"
 #include "game/ui/Toast.h"

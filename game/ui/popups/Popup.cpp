@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/BindButton.h"
@@ -106,7 +108,11 @@ void Popup::OnFadeIn() {
 void Popup::OnClickHide(bool isFade) {
   if (!isAllowClick_) return;
   isClickBack_ = true;
-  if (isSetting_) {
+  const GameManager* manager = GameManager::Instance();
+  if (isSetting_ && !(manager != nullptr && manager->IsShowDollHouse())) {
+    const bool home = manager != nullptr && manager->IsHome() &&
+                      UserData::GetSceneIndex() == static_cast<int>(Configs::SCENE_INDEX::MAIN);
+    if (UIManager* ui = UIManager::Instance(); ui != nullptr && home) ui->EnableDailyReward(true);
     if (engine::GameObject* close = btnClose_.get()) close->SetActive(false);
   }
   if (isPause_) PauseGame(false);
