@@ -160,10 +160,11 @@ LoadResult<const AnimatorController> ReadAnimatorController(const JsonAsset& ass
     return Result::Failed(std::move(errors));
   DecodeContext context(source, asset.file, errors);
   static constexpr std::string_view kSkip[] = {"type"};
-  auto fields = ControllerTable().Decode(asset.json, context, kSkip);
+  const FieldTable<ControllerDoc>& table = ControllerTable();
+  auto fields = table.Decode(asset.json, context, kSkip);
   if (!fields) return Result::Failed(std::move(errors));
   ControllerDoc doc;
-  fields->ApplyTo(doc, PrefabLinks{});
+  table.ApplyTo(*fields, doc, PrefabLinks{});
   CheckNames(doc, asset.file, errors);
   if (!errors.empty()) return Result::Failed(std::move(errors));
   std::shared_ptr<AnimatorController> controller = Build(doc);

@@ -4,6 +4,39 @@
 
 namespace engine {
 
+namespace {
+constexpr std::string_view kTypeKey[] = {"type"};
+}  // namespace
+
+void DecodedComponent::ApplyTo(Component& component, const PrefabLinks& links) const {
+  fields_->ApplyTo(type_.FieldsOf(component), links);
+}
+
+std::shared_ptr<const DecodedComponent> ComponentTypeInfo::Decode(const nlohmann::json& entry,
+                                                                  DecodeContext& context) const {
+  auto fields = table_.Decode(entry, context, kTypeKey);
+  if (!fields) return nullptr;
+  return std::make_shared<DecodedComponent>(*this, std::move(fields));
+}
+
+void ComponentTypeInfo::CopyFields(const Component& from, Component& to,
+                                   const CloneMap& map) const {
+  table_.CopyAll(FieldsOf(from), FieldsOf(to), map);
+}
+
+void ComponentTypeInfo::FieldsSet(Component& component, AssetSource& source) const {
+  table_.RunHooks(FieldsOf(component), source);
+}
+
+std::shared_ptr<DataAsset> DataAssetTypeInfo::Read(const nlohmann::json& document,
+                                                   DecodeContext& context) const {
+  auto fields = table_.Decode(document, context, kTypeKey);
+  if (!fields) return nullptr;
+  Made made = Make();
+  fields->ApplyTo(made.fields, PrefabLinks{});
+  return std::move(made.asset);
+}
+
 bool ComponentRegistry::IsReservedAssetType(std::string_view name) {
   static constexpr std::array<std::string_view, 4> kReserved = {
       "AnimationClip", "AnimatorController", "Material", "RenderTexture"};

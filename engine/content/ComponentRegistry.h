@@ -36,17 +36,29 @@
 
 namespace engine {
 
+class ComponentTypeInfo;
+
 // A component entry of a prefab with its fields read, for any component type.
 class DecodedComponent {
  public:
-  virtual ~DecodedComponent() = default;
-  virtual void ApplyTo(Component& component, const PrefabLinks& links) const = 0;
+  DecodedComponent(const ComponentTypeInfo& type, std::shared_ptr<const DecodedFields> fields)
+      : type_(type), fields_(std::move(fields)) {}
+  // `component` is one of the entry's type.
+  void ApplyTo(Component& component, const PrefabLinks& links) const;
+
+ private:
+  const ComponentTypeInfo& type_;
+  std::shared_ptr<const DecodedFields> fields_;
 };
 
+// A registered component type. Reading, copying and hooks go through its
+// field table and are the same for every type (ComponentRegistry.cpp); only
+// making one and finding the registered type inside a Component are typed.
 class ComponentTypeInfo {
  public:
-  ComponentTypeInfo(std::string name, std::type_index type, PointerThrower thrower)
-      : name_(std::move(name)), type_(type), thrower_(thrower) {}
+  ComponentTypeInfo(std::string name, std::type_index type, PointerThrower thrower,
+                    const FieldTableBase& table)
+      : name_(std::move(name)), type_(type), thrower_(thrower), table_(table) {}
   virtual ~ComponentTypeInfo() = default;
 
   const std::string& name() const { return name_; }
@@ -54,22 +66,28 @@ class ComponentTypeInfo {
   PointerThrower thrower() const { return thrower_; }
 
   virtual Component& AddTo(GameObject& object) const = 0;
-  virtual std::shared_ptr<const DecodedComponent> Decode(const nlohmann::json& entry,
-                                                         DecodeContext& context) const = 0;
-  virtual void CopyFields(const Component& from, Component& to, const CloneMap& map) const = 0;
-  virtual void FieldsSet(Component& component, AssetSource& source) const = 0;
-  virtual bool hasHooks() const = 0;
+  // The object of the registered type inside `component`, which is one.
+  virtual void* FieldsOf(Component& component) const = 0;
+  virtual const void* FieldsOf(const Component& component) const = 0;
+
+  std::shared_ptr<const DecodedComponent> Decode(const nlohmann::json& entry,
+                                                 DecodeContext& context) const;
+  void CopyFields(const Component& from, Component& to, const CloneMap& map) const;
+  void FieldsSet(Component& component, AssetSource& source) const;
+  bool hasHooks() const { return table_.hasHooks(); }
 
  private:
   std::string name_;
   std::type_index type_;
   PointerThrower thrower_;
+  const FieldTableBase& table_;
 };
 
 class DataAssetTypeInfo {
  public:
-  DataAssetTypeInfo(std::string name, std::type_index type, PointerThrower thrower)
-      : name_(std::move(name)), type_(type), thrower_(thrower) {}
+  DataAssetTypeInfo(std::string name, std::type_index type, PointerThrower thrower,
+                    const FieldTableBase& table)
+      : name_(std::move(name)), type_(type), thrower_(thrower), table_(table) {}
   virtual ~DataAssetTypeInfo() = default;
 
   const std::string& name() const { return name_; }
@@ -78,13 +96,21 @@ class DataAssetTypeInfo {
 
   // A new asset with the fields of `document` (its "type" left out); null
   // when a field is wrong (reported).
-  virtual std::shared_ptr<DataAsset> Read(const nlohmann::json& document,
-                                          DecodeContext& context) const = 0;
+  std::shared_ptr<DataAsset> Read(const nlohmann::json& document, DecodeContext& context) const;
+
+ protected:
+  // A fresh asset of the registered type and the object of that type inside it.
+  struct Made {
+    std::shared_ptr<DataAsset> asset;
+    void* fields;
+  };
+  virtual Made Make() const = 0;
 
  private:
   std::string name_;
   std::type_index type_;
   PointerThrower thrower_;
+  const FieldTableBase& table_;
 };
 
 class ComponentRegistry {
@@ -154,55 +180,31 @@ template <class T>
 class ComponentRegistry::ComponentType final : public ComponentTypeInfo {
  public:
   explicit ComponentType(std::string name)
-      : ComponentTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>), table(std::move(name)) {}
+      : ComponentTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>, table), table(std::move(name)) {}
 
   Component& AddTo(GameObject& object) const override { return object.AddComponent<T>(); }
-
-  std::shared_ptr<const DecodedComponent> Decode(const nlohmann::json& entry,
-                                                 DecodeContext& context) const override {
-    static constexpr std::string_view kSkip[] = {"type"};
-    auto fields = table.Decode(entry, context, kSkip);
-    if (!fields) return nullptr;
-    return std::make_shared<Decoded>(std::move(fields));
+  void* FieldsOf(Component& component) const override { return &static_cast<T&>(component); }
+  const void* FieldsOf(const Component& component) const override {
+    return &static_cast<const T&>(component);
   }
-
-  void CopyFields(const Component& from, Component& to, const CloneMap& map) const override {
-    table.CopyAll(static_cast<const T&>(from), static_cast<T&>(to), map);
-  }
-  void FieldsSet(Component& component, AssetSource& source) const override {
-    table.RunHooks(static_cast<T&>(component), source);
-  }
-  bool hasHooks() const override { return table.hasHooks(); }
 
   FieldTable<T> table;
-
- private:
-  struct Decoded final : DecodedComponent {
-    explicit Decoded(std::shared_ptr<const DecodedFields<T>> f) : fields(std::move(f)) {}
-    void ApplyTo(Component& component, const PrefabLinks& links) const override {
-      fields->ApplyTo(static_cast<T&>(component), links);
-    }
-    std::shared_ptr<const DecodedFields<T>> fields;
-  };
 };
 
 template <class T>
 class ComponentRegistry::DataAssetType final : public DataAssetTypeInfo {
  public:
   explicit DataAssetType(std::string name)
-      : DataAssetTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>), table(std::move(name)) {}
-
-  std::shared_ptr<DataAsset> Read(const nlohmann::json& document,
-                                  DecodeContext& context) const override {
-    static constexpr std::string_view kSkip[] = {"type"};
-    auto fields = table.Decode(document, context, kSkip);
-    if (!fields) return nullptr;
-    auto asset = std::make_shared<T>();
-    fields->ApplyTo(*asset, PrefabLinks{});
-    return asset;
-  }
+      : DataAssetTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>, table), table(std::move(name)) {}
 
   FieldTable<T> table;
+
+ protected:
+  Made Make() const override {
+    auto asset = std::make_shared<T>();
+    T* fields = asset.get();
+    return {std::move(asset), fields};
+  }
 };
 
 template <class T>
