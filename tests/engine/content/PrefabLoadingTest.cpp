@@ -4,6 +4,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/content/SpriteSidecar.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/physics/BoxCollider.h"
