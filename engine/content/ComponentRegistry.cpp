@@ -54,6 +54,73 @@ void ComponentRegistry::ClaimName(const std::string& name, std::type_index type,
   }
 }
 
+FieldTableBase* ComponentRegistry::PreviousComponent(const std::string& name,
+                                                     std::type_index type) {
+  if (const auto it = components_.find(name);
+      it != components_.end() && it->second->type() == type) {
+    return &it->second->table_;
+  }
+  ClaimName(name, type, "component");
+  return nullptr;
+}
+
+FieldTableBase* ComponentRegistry::PreviousDataAsset(const std::string& name,
+                                                     std::type_index type) {
+  if (const auto it = dataAssets_.find(name);
+      it != dataAssets_.end() && it->second->type() == type) {
+    return &it->second->table_;
+  }
+  if (IsReservedAssetType(name)) {
+    throw std::logic_error("\"" + name + "\" names one of the engine's own asset kinds");
+  }
+  ClaimName(name, type, "data asset");
+  return nullptr;
+}
+
+FieldTableBase* ComponentRegistry::PreviousStruct(const std::string& name, std::type_index type) {
+  if (const auto it = structs_.find(type); it != structs_.end()) {
+    if (it->second->typeName() != name) {
+      throw std::logic_error("record type registered as \"" + it->second->typeName() +
+                             "\" and again as \"" + name + "\"");
+    }
+    return it->second.get();
+  }
+  ClaimName(name, type, "record");
+  return nullptr;
+}
+
+FieldTableBase& ComponentRegistry::AddComponentType(std::unique_ptr<ComponentTypeInfo> type) {
+  FieldTableBase& table = type->table_;
+  table.Reserve("type");
+  names_[type->type()] = type->name();
+  const std::string name = type->name();
+  components_.emplace(name, std::move(type));
+  return table;
+}
+
+FieldTableBase& ComponentRegistry::AddDataAssetType(std::unique_ptr<DataAssetTypeInfo> type) {
+  FieldTableBase& table = type->table_;
+  table.Reserve("type");
+  names_[type->type()] = type->name();
+  const std::string name = type->name();
+  dataAssets_.emplace(name, std::move(type));
+  return table;
+}
+
+FieldTableBase& ComponentRegistry::AddStruct(std::type_index type,
+                                             std::unique_ptr<FieldTableBase> table) {
+  FieldTableBase& ref = *table;
+  names_[type] = table->typeName();
+  structs_.emplace(type, std::move(table));
+  return ref;
+}
+
+void ComponentRegistry::AddEnum(std::type_index type, EnumTable table) {
+  if (!enums_.contains(type)) ClaimName(table.typeName, type, "enumeration");
+  names_[type] = table.typeName;
+  enums_[type] = std::move(table);
+}
+
 void ComponentRegistry::AddValidator(std::string typeName, Validator validator) {
   validators_[std::move(typeName)].push_back(std::move(validator));
 }

@@ -57,7 +57,7 @@ class DecodedComponent {
 class ComponentTypeInfo {
  public:
   ComponentTypeInfo(std::string name, std::type_index type, PointerThrower thrower,
-                    const FieldTableBase& table)
+                    FieldTableBase& table)
       : name_(std::move(name)), type_(type), thrower_(thrower), table_(table) {}
   virtual ~ComponentTypeInfo() = default;
 
@@ -77,16 +77,17 @@ class ComponentTypeInfo {
   bool hasHooks() const { return table_.hasHooks(); }
 
  private:
+  friend class ComponentRegistry;  // registers the fields
   std::string name_;
   std::type_index type_;
   PointerThrower thrower_;
-  const FieldTableBase& table_;
+  FieldTableBase& table_;
 };
 
 class DataAssetTypeInfo {
  public:
   DataAssetTypeInfo(std::string name, std::type_index type, PointerThrower thrower,
-                    const FieldTableBase& table)
+                    FieldTableBase& table)
       : name_(std::move(name)), type_(type), thrower_(thrower), table_(table) {}
   virtual ~DataAssetTypeInfo() = default;
 
@@ -107,10 +108,11 @@ class DataAssetTypeInfo {
   virtual Made Make() const = 0;
 
  private:
+  friend class ComponentRegistry;  // registers the fields
   std::string name_;
   std::type_index type_;
   PointerThrower thrower_;
-  const FieldTableBase& table_;
+  FieldTableBase& table_;
 };
 
 class ComponentRegistry {
@@ -164,6 +166,16 @@ class ComponentRegistry {
   class DataAssetType;
 
   void ClaimName(const std::string& name, std::type_index type, const char* kind);
+  // The table registered before under `name` for `type`; else claims the
+  // name (std::logic_error when another type holds it) and returns null.
+  FieldTableBase* PreviousComponent(const std::string& name, std::type_index type);
+  FieldTableBase* PreviousDataAsset(const std::string& name, std::type_index type);
+  FieldTableBase* PreviousStruct(const std::string& name, std::type_index type);
+  // Keep a new entry under its name and hand back its table.
+  FieldTableBase& AddComponentType(std::unique_ptr<ComponentTypeInfo> type);
+  FieldTableBase& AddDataAssetType(std::unique_ptr<DataAssetTypeInfo> type);
+  FieldTableBase& AddStruct(std::type_index type, std::unique_ptr<FieldTableBase> table);
+  void AddEnum(std::type_index type, EnumTable table);
 
   std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> components_;
   std::map<std::string, std::unique_ptr<DataAssetTypeInfo>, std::less<>> dataAssets_;
@@ -201,76 +213,56 @@ class ComponentRegistry::DataAssetType final : public DataAssetTypeInfo {
 
  protected:
   Made Make() const override {
-    auto asset = std::make_shared<T>();
-    T* fields = asset.get();
-    return {std::move(asset), fields};
+    T* asset = new T();
+    return {std::shared_ptr<DataAsset>(asset), asset};
   }
 };
+
+// The registrations below only make the typed objects; finding what was
+// registered before, claiming names and keeping the new entry are the same
+// for every type and live in ComponentRegistry.cpp.
 
 template <class T>
 requires std::is_base_of_v<Component, T> FieldTable<T>
 &ComponentRegistry::RegisterComponent(std::string name) {
-  if (auto it = components_.find(name);
-      it != components_.end() && it->second->type() == typeid(T)) {
-    return static_cast<ComponentType<T>&>(*it->second).table;
+  if (FieldTableBase* previous = PreviousComponent(name, typeid(T))) {
+    return static_cast<FieldTable<T>&>(*previous);
   }
-  ClaimName(name, typeid(T), "component");
-  auto type = std::make_unique<ComponentType<T>>(name);
-  FieldTable<T>& table = type->table;
-  table.Reserve("type");
+  auto& table = static_cast<FieldTable<T>&>(
+      AddComponentType(std::unique_ptr<ComponentTypeInfo>(new ComponentType<T>(std::move(name)))));
   table.Field("enabled", &Component::enabled, &Component::setEnabled);
-  names_[typeid(T)] = name;
-  components_.emplace(std::move(name), std::move(type));
   return table;
 }
 
 template <class T>
 requires std::is_base_of_v<DataAsset, T> FieldTable<T>
 &ComponentRegistry::RegisterDataAsset(std::string name) {
-  if (auto it = dataAssets_.find(name);
-      it != dataAssets_.end() && it->second->type() == typeid(T)) {
-    return static_cast<DataAssetType<T>&>(*it->second).table;
+  if (FieldTableBase* previous = PreviousDataAsset(name, typeid(T))) {
+    return static_cast<FieldTable<T>&>(*previous);
   }
-  if (IsReservedAssetType(name)) {
-    throw std::logic_error("\"" + name + "\" names one of the engine's own asset kinds");
-  }
-  ClaimName(name, typeid(T), "data asset");
-  auto type = std::make_unique<DataAssetType<T>>(name);
-  FieldTable<T>& table = type->table;
-  table.Reserve("type");
-  names_[typeid(T)] = name;
-  dataAssets_.emplace(std::move(name), std::move(type));
-  return table;
+  return static_cast<FieldTable<T>&>(
+      AddDataAssetType(std::unique_ptr<DataAssetTypeInfo>(new DataAssetType<T>(std::move(name)))));
 }
 
 template <class S>
 FieldTable<S>& ComponentRegistry::RegisterStruct(std::string name) {
-  if (auto it = structs_.find(typeid(S)); it != structs_.end()) {
-    if (it->second->typeName() != name) {
-      throw std::logic_error("record type registered as \"" + it->second->typeName() +
-                             "\" and again as \"" + name + "\"");
-    }
-    return static_cast<FieldTable<S>&>(*it->second);
+  if (FieldTableBase* previous = PreviousStruct(name, typeid(S))) {
+    return static_cast<FieldTable<S>&>(*previous);
   }
-  ClaimName(name, typeid(S), "record");
-  auto table = std::make_unique<FieldTable<S>>(name);
-  FieldTable<S>& ref = *table;
-  names_[typeid(S)] = std::move(name);
-  structs_.emplace(typeid(S), std::move(table));
-  return ref;
+  return static_cast<FieldTable<S>&>(
+      AddStruct(typeid(S), std::unique_ptr<FieldTableBase>(new FieldTable<S>(std::move(name)))));
 }
 
 template <class E>
 requires std::is_enum_v<E>
 void ComponentRegistry::RegisterEnum(std::string name,
                                      std::initializer_list<std::pair<std::string_view, E>> values) {
-  EnumTable table{name, {}};
+  EnumTable table{std::move(name), {}};
+  table.values.reserve(values.size());
   for (const auto& [valueName, value] : values) {
     table.values.emplace_back(std::string(valueName), static_cast<int64_t>(value));
   }
-  if (!enums_.contains(typeid(E))) ClaimName(name, typeid(E), "enumeration");
-  names_[typeid(E)] = std::move(name);
-  enums_[typeid(E)] = std::move(table);
+  AddEnum(typeid(E), std::move(table));
 }
 
 template <class T, class Fn>

@@ -39,32 +39,58 @@
 
 namespace engine {
 
-// A data member of T (or of one of its bases), held as a value so that
-// members of one type share one field class.
-template <class T, class M, class C>
+// Fields work on the class that declares their member or accessors (their
+// owner), not on the registered type itself, so that a field every component
+// has ("enabled") or every graphic has ("color") is one class for all of
+// them. The table hands each field its object already cast to the owner.
+using OwnerCast = void* (*)(void* object);
+
+template <class T, class Owner>
+constexpr OwnerCast OwnerCastFor() {
+  if constexpr (std::is_same_v<T, Owner>) {
+    return nullptr;
+  } else {
+    return [](void* object) -> void* { return static_cast<Owner*>(static_cast<T*>(object)); };
+  }
+}
+
+// The class a pointer to member belongs to; void for anything else.
+template <class F>
+struct MemberOwner {
+  using type = void;
+};
+template <class R, class C>
+struct MemberOwner<R C::*> {
+  using type = C;
+};
+
+// A data member, held as a value so that members of one type share one
+// field class.
+template <class Owner, class M>
 struct MemberAccess {
-  M C::*member;
-  const M& Get(const T& object) const { return object.*member; }
-  void Set(T& object, M value) const { object.*member = std::move(value); }
+  M Owner::*member;
+  const M& Get(const Owner& object) const { return object.*member; }
+  void Set(Owner& object, M value) const { object.*member = std::move(value); }
 };
 
 // A getter and a setter: member functions or callables.
-template <class T, class Getter, class Setter>
+template <class Owner, class Getter, class Setter>
 struct AccessorPair {
   Getter getter;
   Setter setter;
-  decltype(auto) Get(const T& object) const { return std::invoke(getter, object); }
+  decltype(auto) Get(const Owner& object) const { return std::invoke(getter, object); }
   template <class V>
-  void Set(T& object, V&& value) const {
+  void Set(Owner& object, V&& value) const {
     std::invoke(setter, object, std::forward<V>(value));
   }
 };
 
-template <class T, class Access, class Codec>
+template <class Owner, class Access, class Codec>
 class CodecField final : public FieldInfo {
  public:
-  CodecField(std::string name, bool fromContent, Access access, Codec codec)
+  CodecField(std::string name, bool fromContent, OwnerCast cast, Access access, Codec codec)
       : FieldInfo(std::move(name), fromContent),
+        cast_(cast),
         access_(std::move(access)),
         codec_(std::move(codec)) {}
 
@@ -72,20 +98,27 @@ class CodecField final : public FieldInfo {
                                              DecodeContext& context) const override {
     auto stored = codec_.Decode(json, context);
     if (!stored) return nullptr;
-    return std::make_unique<Stored>(std::move(*stored));
+    return std::unique_ptr<const DecodedValue>(new Stored(std::move(*stored)));
   }
 
   void Apply(const DecodedValue& value, void* target, const PrefabLinks& links) const override {
-    access_.Set(*static_cast<T*>(target),
-                codec_.Resolve(static_cast<const Stored&>(value).stored, links));
+    access_.Set(OwnerIn(target), codec_.Resolve(static_cast<const Stored&>(value).stored, links));
   }
 
   void Copy(const void* from, void* to, const CloneMap& map) const override {
-    access_.Set(*static_cast<T*>(to), codec_.Remap(access_.Get(*static_cast<const T*>(from)), map));
+    // The cast only adjusts the pointer; `from` is read, never written.
+    const Owner& source = OwnerIn(const_cast<void*>(from));
+    access_.Set(OwnerIn(to), codec_.Remap(access_.Get(source), map));
   }
 
  private:
   using Stored = DecodedValueOf<typename Codec::Stored>;
+
+  Owner& OwnerIn(void* object) const {
+    return *static_cast<Owner*>(cast_ ? cast_(object) : object);
+  }
+
+  OwnerCast cast_;
   Access access_;
   Codec codec_;
 };
@@ -105,7 +138,7 @@ class FieldTable final : public FieldTableBase {
                   "the member's value does not match the codec");
     static_assert(std::is_convertible_v<typename Codec::Value, M>,
                   "the member does not take the codec's value");
-    return Add(std::move(name), MemberAccess<T, M, C>{member}, std::move(codec), true);
+    return Add<C>(std::move(name), MemberAccess<C, M>{member}, std::move(codec), true);
   }
 
   // A getter and a setter, optionally with a codec.
@@ -114,8 +147,10 @@ class FieldTable final : public FieldTableBase {
   requires(!ValueCodec<Set> && ValueCodec<Codec>) FieldTable& Field(std::string name, Get get,
                                                                     Set set, Codec codec = {}) {
     CheckAccessors<Get, Set, typename Codec::Value>();
-    return Add(std::move(name), AccessorPair<T, Get, Set>{std::move(get), std::move(set)},
-               std::move(codec), true);
+    using Owner = AccessorOwner<Get, Set>;
+    return Add<Owner>(std::move(name),
+                      AccessorPair<Owner, Get, Set>{std::move(get), std::move(set)},
+                      std::move(codec), true);
   }
 
   // A value clones keep but content never sets.
@@ -123,8 +158,10 @@ class FieldTable final : public FieldTableBase {
   FieldTable& Copied(std::string name, Get get, Set set) {
     using V = std::remove_cvref_t<std::invoke_result_t<Get&, const T&>>;
     CheckAccessors<Get, Set, V>();
-    return Add(std::move(name), AccessorPair<T, Get, Set>{std::move(get), std::move(set)},
-               PlainCodecOnly<V>{}, false);
+    using Owner = AccessorOwner<Get, Set>;
+    return Add<Owner>(std::move(name),
+                      AccessorPair<Owner, Get, Set>{std::move(get), std::move(set)},
+                      PlainCodecOnly<V>{}, false);
   }
 
   // Runs on every object made from content or cloned, after all its fields
@@ -166,10 +203,19 @@ class FieldTable final : public FieldTableBase {
                   "the setter does not take the codec's value");
   }
 
-  template <class Access, class Codec>
+  // Member functions of one class (a base of T or T itself) work on that
+  // class; anything else works on T.
+  template <class Get, class Set>
+  using AccessorOwner = std::conditional_t<
+      std::is_same_v<typename MemberOwner<Get>::type, typename MemberOwner<Set>::type> &&
+          std::is_base_of_v<typename MemberOwner<Get>::type, T>,
+      typename MemberOwner<Get>::type, T>;
+
+  template <class Owner, class Access, class Codec>
   FieldTable& Add(std::string name, Access access, Codec codec, bool fromContent) {
-    AddField(std::make_unique<CodecField<T, Access, Codec>>(std::move(name), fromContent,
-                                                            std::move(access), std::move(codec)));
+    AddField(std::unique_ptr<FieldInfo>(
+        new CodecField<Owner, Access, Codec>(std::move(name), fromContent, OwnerCastFor<T, Owner>(),
+                                             std::move(access), std::move(codec))));
     return *this;
   }
 };
