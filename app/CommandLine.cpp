@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/localization/Languages.h"
+
 namespace app {
 namespace {
 
@@ -59,6 +61,7 @@ std::string UsageText() {
          "  --screenshot FILE  after the last frame, save what the screen shows as a PNG\n"
          "  --window WxH       window size in points (headless: the picture size in pixels)\n"
          "  --autoplay         play the first level by itself, through the pointer\n"
+         "  --dev              show the designers' tools (a list to jump to any level)\n"
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
          "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
@@ -72,6 +75,8 @@ std::string UsageText() {
          "  --shots-at F1,F2   save the screen after these frames, as DIR/frame-F.png ...\n"
          "  --shots-dir DIR    ... in this existing folder\n"
          "  --record-audio FILE  on exit, save the run's mixed sound as a 16-bit 44.1 kHz WAV\n"
+         "  --lang CODE        start in this language, as if the player had chosen it:\n"
+         "                     en, vi, ru, pt or id (kept for later starts)\n"
          "  --help             show this text\n";
 }
 
@@ -95,6 +100,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.dumpPrefs = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--dev") {
+      o.dev = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else if (arg == "--validate-content") {
@@ -168,6 +175,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         break;
       }
       o.shotsAt = *frames;
+    } else if (arg == "--lang") {
+      if (!value(v)) break;
+      o.language = game::language::IdOfCode(v);
+      if (!o.language) {
+        result.error = fmt::format("--lang expects en, vi, ru, pt or id, not '{}'", v);
+        break;
+      }
     } else if (arg == "--shots-dir") {
       if (!value(v)) break;
       if (v.empty()) {

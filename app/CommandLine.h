@@ -22,6 +22,7 @@ struct LaunchOptions {
   // Window size in points; headless, the size of the offscreen picture.
   std::optional<glm::ivec2> window;
   bool autoplay = false;  // the game plays the first level by itself
+  bool dev = false;       // the designers' tools (the level list) are on screen
   bool verbose = false;
   bool help = false;
   // Check every content file and the paths the code names, print the
@@ -38,6 +39,9 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> shotsDir;
   // The run's mixed sound, written here as a 16-bit 44.1 kHz stereo WAV at exit.
   std::optional<std::filesystem::path> recordAudio;
+  // The game starts in this language (an id of game/localization/Languages.h)
+  // as if the player had chosen it in the settings.
+  std::optional<int> language;
 };
 
 struct ParseResult {

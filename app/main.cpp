@@ -39,6 +39,9 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
+#include "game/core/GameWorld.h"
+#include "game/core/UserData.h"
+#include "game/ui/DeveloperTools.h"
 
 namespace {
 
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
     options.seed = launch.seed.value_or(0);
     options.dataFolder = dataFolder;
     engine::Runtime runtime(options);
+    // The game's managers and helpers find the engine's parts through it.
+    game::GameWorld gameWorld(runtime.world());
     spdlog::info("Random seed {}", runtime.seed());
 
     // Scenes, templates and stories are all content: without it there is no game.
@@ -171,8 +176,19 @@ int main(int argc, char** argv) {
       // From the first frame: headless, the exact mix in game time.
       std::optional<engine::AudioRecorder> recorder;
       if (launch.recordAudio) recorder.emplace(runtime.audio().device());
+      // --lang is the player's choice made before the start, so the
+      // device's language does not override it, now or later.
+      if (launch.language) {
+        game::UserData::SetCurrentLanguage(1);
+        game::UserData::SetLanguageId(*launch.language);
+      }
       game::GameSetup setup(runtime);
       setup.Start();
+      if (launch.dev) {
+        engine::GameObject& tools = runtime.world().CreateObject("DeveloperTools");
+        runtime.world().DontDestroyOnLoad(tools);
+        tools.AddComponent<game::DeveloperTools>();
+      }
       if (launch.autoplay) {
         // Lives through every scene load, like the player's finger.
         engine::GameObject& player = runtime.world().CreateObject("AutoPlayer");

@@ -1,36 +1,42 @@
 #include "game/book/BookController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 // ItemWearable.h and ModelController.h read these types in their inline
 // accessors without including them.
+#include "engine/content/Resources.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/audio/SoundIndex.h"
+#include "game/book/BookTextIds.h"
 #include "game/book/BookTutorial.h"
 #include "game/book/FlipMechanic.h"
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/RenderLayers.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/Transitions.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
+#include "game/localization/LanguageEvent.h"
+#include "game/localization/Localization.h"
+#include "game/localization/StaticTextSO.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 
@@ -112,6 +118,26 @@ void BookController::TriggerTutorialStage(bool isClick) {
 
 void BookController::Awake() {
   cam_ = engine::Handle<engine::Camera>(engine::Camera::Main(world()));
+  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
+                                            [this] { OnLanguageChanged(); });
+}
+
+void BookController::OnDestroy() {
+  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+}
+
+std::string BookController::SetTitle(const ItemSets* set) const {
+  if (set == nullptr) return {};
+  if (engine::Resources* resources = world().resources()) {
+    auto name = resources->Load<StaticTextSO>(BookTextIds::SetNamePath(set->gameObject().name()));
+    if (name) return std::string(name->TextFor(Localization::LanguageId()));
+    if (!name.notFound) spdlog::warn("The set's name cannot be read: {}", name.ErrorText());
+  }
+  return set->CatalogName();
+}
+
+void BookController::OnLanguageChanged() {
+  for (int page = 0; page < 2; ++page) SetNameTagText(page, SetTitle(CurrentPage(page)));
 }
 
 // --- Building and showing ---------------------------------------------------------------
@@ -160,7 +186,7 @@ void BookController::InitBookContent(std::span<const ItemSetSource> orgSet, bool
   LoadPage(1);
   for (int page = 0; page < 2; ++page) {
     const ItemSets* set = CurrentPage(page);
-    SetNameTagText(page, set ? std::string_view(set->CatalogName()) : std::string_view());
+    SetNameTagText(page, SetTitle(set));
     // A page without a set has no title to show.
     SetNameTagShown(page, set != nullptr);
   }
@@ -330,7 +356,7 @@ void BookController::FinishTurn(bool loadPage) {
     }
     if (!loadPage) continue;
     const ItemSets* set = SetAt(currentPageIndex_[static_cast<size_t>(tagPage)]);
-    SetNameTagText(tagPage, set ? std::string_view(set->CatalogName()) : std::string_view());
+    SetNameTagText(tagPage, SetTitle(set));
   }
 }
 
@@ -381,7 +407,7 @@ void BookController::ChangePage(bool isNext) {
 
   for (int page = 0; page < 2; ++page) {
     const ItemSets* set = SetAt(currentPageIndex_[static_cast<size_t>(page)]);
-    TurnNameTag(page, set ? set->CatalogName() : std::string());
+    TurnNameTag(page, SetTitle(set));
   }
 
   isClickItem_ = true;
@@ -480,7 +506,7 @@ void BookController::Update() {
   UpdateNextButton();
   if (ReturnHint* hint = returnHint_.get()) hint->Follow(GarmentWaiting());
   if (!interactable_) return;
-  const engine::Input& input = engine::Runtime::Current().input();
+  const engine::Input& input = world().input();
   if (input.GetMouseButtonDown(0)) CheckTouch();
   if (isDrag_) CheckDrag();
   if (isPickPress_) CheckSidewaysSwipe();
@@ -507,7 +533,7 @@ bool BookController::IsSidewaysSwipe(glm::vec2 moved) {
 
 void BookController::CheckSidewaysSwipe() {
   if (IsPopupShown() || !isEnableFlip_) return;
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   const glm::vec2 moved = pointer - glm::vec2(lastTouchPos_);
   if (!IsSidewaysSwipe(moved)) return;
   isPickPress_ = false;
@@ -542,7 +568,7 @@ void BookController::CheckTouch() {
   if (!interactable_ || IsPopupShown() || Utils::IsOverUI() || IsShowingAds() || !isClickItem_) {
     return;
   }
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   lastTouchPos_ = glm::vec3(pointer, 0.0f);
   isDrag_ = true;
   if (ItemWearable* item = DetectItem()) OnClickItem(*item);
@@ -550,7 +576,7 @@ void BookController::CheckTouch() {
 
 void BookController::CheckDrag() {
   if (IsPopupShown() || Utils::IsOverUI() || !interactable_) return;
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   if (glm::distance(pointer, glm::vec2(lastTouchPos_)) > DRAG_THRESHOLD && isEnableFlip_) {
     isDrag_ = false;
     // A swipe to the left brings the next pages.
@@ -561,7 +587,7 @@ void BookController::CheckDrag() {
 ItemWearable* BookController::DetectItem() const {
   const engine::Camera* camera = cam_ ? cam_.get() : engine::Camera::Main(world());
   if (camera == nullptr) return nullptr;
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   const int items = (1 << Configs::LAYER_2D) | (1 << Configs::LAYER_MODEL);
   const auto hit = engine::physics::SphereCast(world(), camera->ScreenPointToRay(pointer),
                                                TOUCH_RADIUS, engine::physics::kInfinity, items);

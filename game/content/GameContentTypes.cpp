@@ -1,17 +1,21 @@
 #include "game/content/GameContentTypes.h"
 
-#include "game/level/EmoteLines.h"
+#include "game/ui/popups/PopupContentTypes.h"
+#include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterFontContentTypes(types);
+  RegisterLocalizationContentTypes(types);
   RegisterWardrobeContentTypes(types);
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
-  RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  RegisterUiContentTypes(types);
+  services::RegisterRemoteConfigTypes(types);
+  RegisterPopupContentTypes(types);
 }
 
 }  // namespace game

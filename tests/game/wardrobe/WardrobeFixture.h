@@ -21,10 +21,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
-#include "game/audio/SoundIndex.h"
+#include "game/core/GameWorld.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
 #include "game/core/RenderLayers.h"
+#include "game/core/SoundIndex.h"
 #include "game/doll/ModelController.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemPictures.h"
@@ -252,6 +253,7 @@ class WardrobeFixture : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   ObjectsManager* objects = nullptr;
   RecordingHost host;
   std::shared_ptr<ItemPictures> pictures = std::make_shared<ItemPictures>();
