@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineAssetReaders.h"
