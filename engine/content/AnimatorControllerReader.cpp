@@ -159,8 +159,8 @@ LoadResult<const AnimatorController> ReadAnimatorController(const JsonAsset& ass
   if (!CheckAssetType(asset, "AnimatorController", errors))
     return Result::Failed(std::move(errors));
   DecodeContext context(source, asset.file, errors);
-  static constexpr std::string_view kSkip[] = {"type"};
-  auto fields = ControllerTable().Decode(asset.json, context, kSkip);
+  static constexpr std::string_view SKIP[] = {"type"};
+  auto fields = ControllerTable().Decode(asset.json, context, SKIP);
   if (!fields) return Result::Failed(std::move(errors));
   ControllerDoc doc;
   fields->ApplyTo(doc, PrefabLinks{});

@@ -5,9 +5,9 @@
 namespace engine {
 
 bool ComponentRegistry::IsReservedAssetType(std::string_view name) {
-  static constexpr std::array<std::string_view, 4> kReserved = {
+  static constexpr std::array<std::string_view, 4> RESERVED = {
       "AnimationClip", "AnimatorController", "Material", "RenderTexture"};
-  for (std::string_view r : kReserved) {
+  for (std::string_view r : RESERVED) {
     if (r == name) return true;
   }
   return false;

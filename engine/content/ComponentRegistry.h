@@ -160,8 +160,8 @@ class ComponentRegistry::ComponentType final : public ComponentTypeInfo {
 
   std::shared_ptr<const DecodedComponent> Decode(const nlohmann::json& entry,
                                                  DecodeContext& context) const override {
-    static constexpr std::string_view kSkip[] = {"type"};
-    auto fields = table.Decode(entry, context, kSkip);
+    static constexpr std::string_view SKIP[] = {"type"};
+    auto fields = table.Decode(entry, context, SKIP);
     if (!fields) return nullptr;
     return std::make_shared<Decoded>(std::move(fields));
   }
@@ -194,8 +194,8 @@ class ComponentRegistry::DataAssetType final : public DataAssetTypeInfo {
 
   std::shared_ptr<DataAsset> Read(const nlohmann::json& document,
                                   DecodeContext& context) const override {
-    static constexpr std::string_view kSkip[] = {"type"};
-    auto fields = table.Decode(document, context, kSkip);
+    static constexpr std::string_view SKIP[] = {"type"};
+    auto fields = table.Decode(document, context, SKIP);
     if (!fields) return nullptr;
     auto asset = std::make_shared<T>();
     fields->ApplyTo(*asset, PrefabLinks{});
