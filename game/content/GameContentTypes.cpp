@@ -1,5 +1,6 @@
 #include "game/content/GameContentTypes.h"
 
+#include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterAudioContentTypes(types);
   RegisterUiContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
+  RegisterPopupContentTypes(types);
 }
 
 }  // namespace game

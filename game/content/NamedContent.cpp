@@ -14,6 +14,7 @@
 #include "game/localization/FontSlots.h"
 #include "game/localization/LanguageList.h"
 #include "game/selection/SelectionTextIds.h"
+#include "game/ui/popups/ViewRouter.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "services/remote_config/RemoteConfigData.h"
 
@@ -47,6 +48,8 @@ std::vector<std::string> ContentNamedByCode() {
   // and the pictures and fonts the screens load by path.
   paths.emplace_back(WardrobeData::kResourcePath);
   paths.emplace_back(HandSkinSet::kResourcePath);
+  // The interface's popup views.
+  for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
   // The remote variables the game reads, with their defaults.
   paths.emplace_back(services::VM_RemoteConfig::kResourcePath);
   for (const auto& named :

@@ -40,6 +40,9 @@ void ConnectHudToLevel(GameController& controller) {
       });
     });
   };
+  links.showSettingView = [] {
+    if (UIManager* shown = UIManager::Instance()) shown->ShowSettingView();
+  };
   ui->SetLinks(std::move(links));
 }
 

@@ -108,29 +108,9 @@ void UIManager::ShowSplash(bool isEnable, std::function<void()> callback) {
   if (ServiceHub* services = ServiceHub::Instance()) services->mediation().ShowBanner(!isEnable);
 }
 
-void UIManager::ShowConnectionView() {
-  isBlockConnection_ = true;
-  spdlog::info("The network is not reachable: showing the lost-connection view");
-}
-
 void UIManager::SetLinks(HudLinks links) {
   links_ = std::move(links);
   ApplyAll();
-}
-
-}  // namespace game
-
-namespace game {
-
-// --- Unlock view ----------------------------------------------------------------------
-
-void UIManager::ShowUnlockView(std::shared_ptr<engine::Sprite> preview,
-                               std::function<void()> callback) {
-  EnableTextCoin(true);
-  unlockRequest_ = UnlockRequest{std::move(preview), std::move(callback)};
-  ++unlockRequestCount_;
-  spdlog::info("Unlock view requested{}",
-               unlockRequest_->preview ? " with the item's picture" : "");
 }
 
 }  // namespace game

@@ -16,11 +16,12 @@
 // Buttons whose subsystem the game does not have yet stay hidden: each
 // button's action is a link (HudLinks) the game around the display fills in,
 // and a button with an empty link is never shown.
+//
+// The popup views are opened through ViewRouter (game/ui/popups).
 
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -44,6 +45,13 @@ class CanvasGroup;
 namespace game {
 
 class HudView;
+class ConnectionView;
+class Popup;
+class RateView;
+class RewardView;
+class StoryComplete;
+class UnlockView;
+class ViewRouter;
 
 class UIManager : public Singleton<UIManager>, public AppInterface {
  public:
@@ -111,8 +119,8 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   // The lost-connection view is up.
   bool IsBlockConnection() const override { return isBlockConnection_; }
   void SetIsBlockConnection(bool value) { isBlockConnection_ = value; }
-  // Shows the lost-connection view. Until the view exists this marks it as
-  // up (so the connection check stops asking) and logs.
+  // Marks the lost-connection view as up (so the connection check stops
+  // asking), then shows it.
   void ShowConnectionView() override;
 
   // --- What the game does through the display ------------------------------------------
@@ -219,18 +227,28 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   // Makes `level` the current level and starts the level over there.
   void SelectLevelMedia(int level);
 
-  // --- Unlock view ------------------------------------------------------------------
-  // The view offering a rewarded advertisement for an item the player cannot
-  // pay for: `preview` is the item's picture, `callback` unlocks it once the
-  // advertisement was watched. The coin counter shows with it.
-  struct UnlockRequest {
-    std::shared_ptr<engine::Sprite> preview;
-    std::function<void()> onUnlocked;
-  };
+  // --- Views (opened by game/ui/popups/ViewRouter) ----------------------------------
+  // Each view is made on first use and reused; see ViewRouter for the steps.
+  // The settings view; nothing while it is open.
+  void ShowSettingView();
+  // The story's reward; the coin counter shows with it.
+  void ShowStoryComplete();
+  // The view offering a rewarded advertisement for an item the player
+  // cannot pay for: `preview` is the item's picture, `callback` unlocks it
+  // once the advertisement was watched. The coin counter shows with it.
   void ShowUnlockView(std::shared_ptr<engine::Sprite> preview, std::function<void()> callback);
-  // The latest request, and how many were made in this run.
-  const std::optional<UnlockRequest>& LastUnlockRequest() const { return unlockRequest_; }
-  int UnlockRequestCount() const { return unlockRequestCount_; }
+  // The battle (type 1 and above) or free (type 0) reward; nothing while
+  // another popup is open.
+  void ShowRewardView(int type);
+  void ShowRateView();
+  // The views once made (null before).
+  Popup* SettingView() const;
+  game::StoryComplete* StoryComplete() const;
+  game::UnlockView* UnlockView() const;
+  game::RewardView* RewardView() const;
+  game::RateView* RateView() const;
+  game::ConnectionView* ConnectionView() const;
+  ViewRouter& views();
 
  protected:
   // Builds the canvas, the display and the curtain.
@@ -297,8 +315,7 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   int toastCount_ = 0;
   int clickEffectCount_ = 0;
 
-  std::optional<UnlockRequest> unlockRequest_;
-  int unlockRequestCount_ = 0;
+  std::shared_ptr<ViewRouter> views_;
 };
 
 }  // namespace game
