@@ -20,7 +20,7 @@ namespace tween = engine::tween;
 // One frame of 1/60 s, as the runtime passes it.
 engine::Time FrameTime() {
   engine::Time time;
-  time.Advance(engine::Time::kFixedFrameSeconds);
+  time.Advance(engine::Time::FIXED_FRAME_SECONDS);
   return time;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // A chain of transitions that all fire at once (empty states, exit time 0)
 // stops here for the frame instead of spinning.
-constexpr int kMaxTransitionsPerStep = 8;
+constexpr int MAX_TRANSITIONS_PER_STEP = 8;
 
 double ClipLength(const AnimatorState& state) {
   return state.clip ? static_cast<double>(state.clip->length()) : 0.0;
@@ -177,7 +177,7 @@ bool Animator::StepLayer(size_t layer, double seconds) {
     LayerPlayback& playback = layers_[layer];
     const double stateSpeed = std::max(0.0f, playback.state->speed);
     const double stateDelta = remaining * stateSpeed;
-    const ExitCandidate exit = transitions < kMaxTransitionsPerStep
+    const ExitCandidate exit = transitions < MAX_TRANSITIONS_PER_STEP
                                    ? FindExitTransition(playback, definition)
                                    : ExitCandidate{};
     if (!exit.transition || exit.at > playback.time + stateDelta) {
@@ -193,7 +193,7 @@ bool Animator::StepLayer(size_t layer, double seconds) {
     if (!AdvanceState(layer, exitAt)) return undisturbed();
     TakeTransition(layer, *exit.transition);
     ++transitions;
-    if (transitions < kMaxTransitionsPerStep) {
+    if (transitions < MAX_TRANSITIONS_PER_STEP) {
       if (const AnimatorTransition* t = FindConditionTransition(layers_[layer], definition)) {
         TakeTransition(layer, *t);
         ++transitions;

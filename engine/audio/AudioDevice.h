@@ -50,7 +50,7 @@ struct VoiceId {
 
 class AudioDevice {
  public:
-  static constexpr int kDefaultChannels = 32;
+  static constexpr int DEFAULT_CHANNELS = 32;
 
   virtual ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;

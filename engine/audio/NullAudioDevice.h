@@ -25,7 +25,7 @@ namespace engine {
 class NullAudioDevice final : public AudioDevice {
  public:
   explicit NullAudioDevice(AudioClock clock, AudioFormat format = {},
-                           int channels = kDefaultChannels);
+                           int channels = DEFAULT_CHANNELS);
 
   std::string_view backendName() const override { return "null"; }
 

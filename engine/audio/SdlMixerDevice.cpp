@@ -12,9 +12,9 @@
 namespace engine {
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kChannels = 2;
-constexpr int kChunkFrames = 1024;
+constexpr int FREQUENCY = 44100;
+constexpr int CHANNELS = 2;
+constexpr int CHUNK_FRAMES = 1024;
 
 // A decoded chunk, and the samples it points at when we made them ourselves
 // (Mix_QuickLoad_RAW does not copy).
@@ -48,13 +48,13 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(AudioClock clock) {
   // not silence.
   const int initFlags = Mix_Init(MIX_INIT_OGG);
   if ((initFlags & MIX_INIT_OGG) == 0) spdlog::warn("audio: no Ogg decoder ({})", Mix_GetError());
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
+  if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, CHANNELS, CHUNK_FRAMES) != 0) {
     spdlog::warn("audio: cannot open the sound device ({}); sounds are silent", Mix_GetError());
     if (initFlags != 0) Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kDefaultChannels);
+  Mix_AllocateChannels(DEFAULT_CHANNELS);
 
   // The device may have given another format than asked for; clips are
   // measured in the one it has.
@@ -69,7 +69,7 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(AudioClock clock) {
 }
 
 SdlMixerDevice::SdlMixerDevice(PassKey, AudioFormat format, AudioClock clock, int mixInitFlags)
-    : AudioDevice(format, std::move(clock), kDefaultChannels), mixInitFlags_(mixInitFlags) {}
+    : AudioDevice(format, std::move(clock), DEFAULT_CHANNELS), mixInitFlags_(mixInitFlags) {}
 
 SdlMixerDevice::~SdlMixerDevice() {
   Mix_SetPostMix(nullptr, nullptr);

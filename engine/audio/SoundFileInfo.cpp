@@ -44,12 +44,12 @@ SoundFileInfoResult ReadWav(std::span<const std::byte> bytes) {
 
 // An Ogg page: "OggS", version, flags, granule position (8 bytes), serial,
 // sequence, checksum, segment count, segment table, then the packets.
-constexpr size_t kPageHeaderSize = 27;
+constexpr size_t PAGE_HEADER_SIZE = 27;
 
 SoundFileInfoResult ReadOggVorbis(std::span<const std::byte> bytes) {
-  if (bytes.size() < kPageHeaderSize) return {std::nullopt, "truncated Ogg file"};
+  if (bytes.size() < PAGE_HEADER_SIZE) return {std::nullopt, "truncated Ogg file"};
   const size_t segments = static_cast<uint8_t>(bytes[26]);
-  const size_t firstPacket = kPageHeaderSize + segments;
+  const size_t firstPacket = PAGE_HEADER_SIZE + segments;
   // Identification header: type 1, "vorbis", version (4), channels (1), rate (4).
   if (!StartsWith(bytes, firstPacket, "\x01vorbis") || bytes.size() < firstPacket + 16) {
     return {std::nullopt, "not an Ogg Vorbis stream"};
@@ -59,7 +59,7 @@ SoundFileInfoResult ReadOggVorbis(std::span<const std::byte> bytes) {
   if (channels <= 0 || rate <= 0) return {std::nullopt, "Ogg Vorbis header without a format"};
 
   // The last page's granule position is the number of frames of the stream.
-  for (size_t at = bytes.size() - kPageHeaderSize + 1; at-- > 0;) {
+  for (size_t at = bytes.size() - PAGE_HEADER_SIZE + 1; at-- > 0;) {
     if (StartsWith(bytes, at, "OggS")) {
       const uint64_t granule = ReadLe64(bytes.data() + at + 6);
       if (granule == ~uint64_t{0}) continue;  // a page on which no packet ends

@@ -21,7 +21,7 @@ class LittleEndianWriter {
   std::vector<std::byte>& out_;
 };
 
-constexpr uint32_t kHeaderBytes = 44;
+constexpr uint32_t HEADER_BYTES = 44;
 
 }  // namespace
 
@@ -30,10 +30,10 @@ std::vector<std::byte> EncodeWav(std::span<const int16_t> interleaved, int chann
   const auto dataBytes = static_cast<uint32_t>(interleaved.size() * sizeof(int16_t));
   const auto blockAlign = static_cast<uint32_t>(channels * 2);
   std::vector<std::byte> bytes;
-  bytes.reserve(kHeaderBytes + dataBytes);
+  bytes.reserve(HEADER_BYTES + dataBytes);
   LittleEndianWriter w(bytes);
   w.Text("RIFF");
-  w.U32(kHeaderBytes - 8 + dataBytes);
+  w.U32(HEADER_BYTES - 8 + dataBytes);
   w.Text("WAVE");
   w.Text("fmt ");
   w.U32(16);

@@ -157,9 +157,9 @@ LoadResult<const AnimatorController> ReadAnimatorController(const JsonAsset& ass
   if (!CheckAssetType(asset, "AnimatorController", errors))
     return Result::Failed(std::move(errors));
   DecodeContext context(source, asset.file, errors);
-  static constexpr std::string_view kSkip[] = {"type"};
+  static constexpr std::string_view SKIP[] = {"type"};
   const FieldTable<ControllerDoc>& table = ControllerTable();
-  auto fields = table.Decode(asset.json, context, kSkip);
+  auto fields = table.Decode(asset.json, context, SKIP);
   if (!fields) return Result::Failed(std::move(errors));
   ControllerDoc doc;
   table.ApplyTo(*fields, doc, PrefabLinks{});

@@ -27,11 +27,11 @@ bool CheckAssetLoaded(DecodeContext& context, std::string_view kind, std::string
 template <class Ptr, class Loader>
 struct AssetCodec : PlainCodec<Ptr> {
   std::optional<Ptr> Decode(const nlohmann::json& json, DecodeContext& context) const {
-    auto path = DecodeAssetPath(json, context, Loader::kKind);
+    auto path = DecodeAssetPath(json, context, Loader::KIND);
     if (!path) return std::nullopt;
     if (path->empty()) return Ptr{};
     auto result = Loader::Load(context.source(), *path);
-    if (!CheckAssetLoaded(context, Loader::kKind, *path, std::move(result.errors), result.notFound,
+    if (!CheckAssetLoaded(context, Loader::KIND, *path, std::move(result.errors), result.notFound,
                           result.ok())) {
       return std::nullopt;
     }
@@ -40,43 +40,43 @@ struct AssetCodec : PlainCodec<Ptr> {
 };
 
 struct SpriteLoader {
-  static constexpr std::string_view kKind = "sprite";
+  static constexpr std::string_view KIND = "sprite";
   static auto Load(AssetSource& source, std::string_view path) { return source.LoadSprite(path); }
 };
 struct TextureLoader {
-  static constexpr std::string_view kKind = "texture";
+  static constexpr std::string_view KIND = "texture";
   static auto Load(AssetSource& source, std::string_view path) { return source.LoadTexture(path); }
 };
 struct AudioClipLoader {
-  static constexpr std::string_view kKind = "sound";
+  static constexpr std::string_view KIND = "sound";
   static auto Load(AssetSource& source, std::string_view path) {
     return source.LoadAudioClip(path);
   }
 };
 struct AnimationClipLoader {
-  static constexpr std::string_view kKind = "animation clip";
+  static constexpr std::string_view KIND = "animation clip";
   static auto Load(AssetSource& source, std::string_view path) {
     return source.LoadAnimationClip(path);
   }
 };
 struct AnimatorControllerLoader {
-  static constexpr std::string_view kKind = "animator controller";
+  static constexpr std::string_view KIND = "animator controller";
   static auto Load(AssetSource& source, std::string_view path) {
     return source.LoadAnimatorController(path);
   }
 };
 struct MaterialLoader {
-  static constexpr std::string_view kKind = "material";
+  static constexpr std::string_view KIND = "material";
   static auto Load(AssetSource& source, std::string_view path) { return source.LoadMaterial(path); }
 };
 struct RenderTextureLoader {
-  static constexpr std::string_view kKind = "render texture";
+  static constexpr std::string_view KIND = "render texture";
   static auto Load(AssetSource& source, std::string_view path) {
     return source.LoadRenderTexture(path);
   }
 };
 struct PrefabLoader {
-  static constexpr std::string_view kKind = "template";
+  static constexpr std::string_view KIND = "template";
   static auto Load(AssetSource& source, std::string_view path) { return source.LoadPrefab(path); }
 };
 

@@ -38,9 +38,9 @@ std::shared_ptr<DataAsset> DataAssetTypeInfo::Read(const nlohmann::json& documen
 }
 
 bool ComponentRegistry::IsReservedAssetType(std::string_view name) {
-  static constexpr std::array<std::string_view, 4> kReserved = {
+  static constexpr std::array<std::string_view, 4> RESERVED = {
       "AnimationClip", "AnimatorController", "Material", "RenderTexture"};
-  for (std::string_view r : kReserved) {
+  for (std::string_view r : RESERVED) {
     if (r == name) return true;
   }
   return false;

@@ -23,8 +23,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view kSidecarSuffix = ".sprite.json";
-constexpr std::string_view kFolderSidecar = "_folder.sprite.json";
+constexpr std::string_view SIDECAR_SUFFIX = ".sprite.json";
+constexpr std::string_view FOLDER_SIDECAR = "_folder.sprite.json";
 
 // Every JSON file below the root as a resource-relative name, sorted.
 std::vector<std::string> JsonFiles(const fs::path& root) {
@@ -44,8 +44,8 @@ void CheckSidecar(ResourceStore& store, const std::string& file, ContentErrors& 
   if (!document) return;
   CheckSidecarFile(*document, file, store, errors);
   const std::string fileName = fs::path(file).filename().string();
-  if (fileName == kFolderSidecar) return;
-  const std::string sprite = file.substr(0, file.size() - kSidecarSuffix.size());
+  if (fileName == FOLDER_SIDECAR) return;
+  const std::string sprite = file.substr(0, file.size() - SIDECAR_SUFFIX.size());
   if (!fs::is_regular_file(store.contentRoot() / (sprite + ".png"))) {
     errors.push_back({file, "", fmt::format("no cooked picture {}.png beside it", sprite)});
   }
@@ -109,7 +109,7 @@ ValidationSummary ValidateAll(const ResourcesOptions& options,
   } else {
     for (const std::string& file : JsonFiles(store->contentRoot())) {
       ++summary.filesChecked;
-      if (file.ends_with(kSidecarSuffix)) {
+      if (file.ends_with(SIDECAR_SUFFIX)) {
         CheckSidecar(*store, file, found);
       } else if (file.starts_with("art/")) {
         ReadJsonFile(store->contentRoot() / file, file, found);

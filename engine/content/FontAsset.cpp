@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kNotAFamily =
+constexpr std::string_view NOT_A_FAMILY =
     "names a font file or a path; write the family (\"Comfortaa\"), which is looked up in the "
     "font folders";
 
@@ -44,7 +44,7 @@ void CheckFontAsset(const FontAsset& asset, ValidationReport& report) {
   if (family.empty()) {
     report.Error("family", "missing (a font family by name, e.g. \"Comfortaa\")");
   } else if (NamesAFontFile(family)) {
-    report.Error("family", std::string(kNotAFamily));
+    report.Error("family", std::string(NOT_A_FAMILY));
   } else if (!asset.font().valid()) {
     report.Error("family", fmt::format("no font of the family \"{}\" is installed{}", family,
                                        asset.fallbacks().empty() ? "" : ", nor of its fallbacks"));
@@ -54,7 +54,7 @@ void CheckFontAsset(const FontAsset& asset, ValidationReport& report) {
     if (fallback.empty()) {
       report.Error(fmt::format("fallbacks[{}]", i), "empty (a font family by name)");
     } else if (NamesAFontFile(fallback)) {
-      report.Error(fmt::format("fallbacks[{}]", i), std::string(kNotAFamily));
+      report.Error(fmt::format("fallbacks[{}]", i), std::string(NOT_A_FAMILY));
     }
   }
 }
@@ -112,12 +112,12 @@ void RegisterFontAssetType(ComponentRegistry& types) {
 }
 
 std::optional<Font> FontCodec::Decode(const nlohmann::json& json, DecodeContext& context) const {
-  constexpr std::string_view kKind = "font";
-  std::optional<std::string> path = DecodeAssetPath(json, context, kKind);
+  constexpr std::string_view KIND = "font";
+  std::optional<std::string> path = DecodeAssetPath(json, context, KIND);
   if (!path) return std::nullopt;
   if (path->empty()) return Font{};
   LoadResult<DataAsset> loaded = context.source().LoadDataAsset(*path);
-  if (!CheckAssetLoaded(context, kKind, *path, std::move(loaded.errors), loaded.notFound,
+  if (!CheckAssetLoaded(context, KIND, *path, std::move(loaded.errors), loaded.notFound,
                         loaded.ok())) {
     return std::nullopt;
   }

@@ -12,9 +12,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kNodeKeys[] = {"name",     "layer", "active",     "position",
+constexpr std::string_view NODE_KEYS[] = {"name",     "layer", "active",     "position",
                                           "rotation", "scale", "components", "children"};
-constexpr int kMaxLayer = 31;
+constexpr int MAX_LAYER = 31;
 
 struct PendingComponent {
   const json* entry;
@@ -65,7 +65,7 @@ std::string Join(const std::string& path, std::string_view key) {
 
 std::string NodeKeyList() {
   std::string keys;
-  for (std::string_view k : kNodeKeys) {
+  for (std::string_view k : NODE_KEYS) {
     if (!keys.empty()) keys += ", ";
     keys += k;
   }
@@ -104,7 +104,7 @@ void ReadNode(const json& value, int parent, std::string defaultName, Outline& o
   }
   for (const auto& [key, member] : value.items()) {
     bool known = false;
-    for (std::string_view k : kNodeKeys) known = known || k == key;
+    for (std::string_view k : NODE_KEYS) known = known || k == key;
     if (!known) {
       DecodeContext::Scope scope(context, key);
       context.Error(fmt::format("unknown field (an object has: {})", NodeKeyList()));
@@ -123,7 +123,7 @@ void ReadNode(const json& value, int parent, std::string defaultName, Outline& o
     if (auto name = DecodeString(v, context)) outline.nodes[index].name = std::move(*name);
   });
   read("layer", [&](const json& v) {
-    if (auto layer = DecodeWholeNumber(v, context, 0, kMaxLayer)) {
+    if (auto layer = DecodeWholeNumber(v, context, 0, MAX_LAYER)) {
       outline.nodes[index].layer = static_cast<int>(*layer);
     }
   });

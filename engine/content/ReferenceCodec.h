@@ -56,13 +56,13 @@ struct ReferenceCodec {
   using Target = typename Traits::Target;
   using Value = Ptr;
   using Stored = PrefabLink;
-  static constexpr bool kObject = std::is_same_v<std::remove_const_t<Target>, GameObject> ||
+  static constexpr bool OBJECT = std::is_same_v<std::remove_const_t<Target>, GameObject> ||
                                   std::is_same_v<std::remove_const_t<Target>, Transform>;
 
   std::optional<PrefabLink> Decode(const nlohmann::json& json, DecodeContext& context) const {
     ReferenceTarget target;
-    target.component = !kObject;
-    if constexpr (!kObject) {
+    target.component = !OBJECT;
+    if constexpr (!OBJECT) {
       target.fits = &ThrowsPointerTo<Target>;
       target.description =
           RegisteredTypeName(context.types(), typeid(Target), "component of the field's type");

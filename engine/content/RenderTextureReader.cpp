@@ -8,7 +8,7 @@ namespace engine {
 
 LoadResult<RenderTexture> ReadRenderTexture(const JsonAsset& asset, AssetSource& source) {
   // Larger targets than the biggest cooked picture make no sense on a phone.
-  constexpr int64_t kMaxSide = 4096;
+  constexpr int64_t MAX_SIDE = 4096;
   ContentErrors errors;
   if (!CheckAssetType(asset, "RenderTexture", errors)) {
     return LoadResult<RenderTexture>::Failed(std::move(errors));
@@ -29,7 +29,7 @@ LoadResult<RenderTexture> ReadRenderTexture(const JsonAsset& asset, AssetSource&
   } else {
     for (int axis = 0; axis < 2; ++axis) {
       DecodeContext::Scope element(context, static_cast<size_t>(axis));
-      if (auto side = DecodeWholeNumber((*it)[static_cast<size_t>(axis)], context, 1, kMaxSide)) {
+      if (auto side = DecodeWholeNumber((*it)[static_cast<size_t>(axis)], context, 1, MAX_SIDE)) {
         size[axis] = static_cast<int>(*side);
       }
     }

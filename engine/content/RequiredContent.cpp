@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::array<std::string_view, 2> kSoundExtensions = {".ogg", ".wav"};
+constexpr std::array<std::string_view, 2> SOUND_EXTENSIONS = {".ogg", ".wav"};
 
 bool IsFile(const fs::path& path) {
   std::error_code error;
@@ -56,7 +56,7 @@ void LoadAsset(Resources& resources, const std::string& path, ContentErrors& err
     Collect(resources.LoadSprite(path), errors);
     return;
   }
-  for (std::string_view extension : kSoundExtensions) {
+  for (std::string_view extension : SOUND_EXTENSIONS) {
     if (IsFile(ResourceFile(root, path, extension))) {
       Collect(resources.assets().LoadAudioClip(path), errors);
       return;

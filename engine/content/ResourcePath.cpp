@@ -17,9 +17,9 @@ std::string CheckResourcePath(std::string_view path) {
     if (slash == std::string_view::npos) break;
     rest.remove_prefix(slash + 1);
   }
-  static constexpr std::array<std::string_view, 5> kExtensions = {".json", ".png", ".ogg", ".wav",
-                                                                  ".svg"};
-  for (std::string_view extension : kExtensions) {
+  static constexpr std::array<std::string_view, 5> EXTENSIONS = {".json", ".png", ".ogg", ".wav",
+                                                                 ".svg"};
+  for (std::string_view extension : EXTENSIONS) {
     if (path.size() > extension.size() && path.ends_with(extension)) {
       return "resource paths leave out the file extension (\"" +
              std::string(path.substr(0, path.size() - extension.size())) + "\")";

@@ -101,22 +101,22 @@ std::optional<glm::vec4> ParseHexColor(std::string_view text) {
 }  // namespace
 
 std::optional<glm::vec4> DecodeColor(const json& value, DecodeContext& context) {
-  constexpr std::string_view kExpected =
+  constexpr std::string_view EXPECTED =
       "expected a colour: \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers from 0 to 1";
   if (value.is_string()) {
     auto color = ParseHexColor(value.get_ref<const std::string&>());
-    if (!color) context.Error(std::string(kExpected));
+    if (!color) context.Error(std::string(EXPECTED));
     return color;
   }
   if (!value.is_array() || (value.size() != 3 && value.size() != 4)) {
-    context.Error(std::string(kExpected));
+    context.Error(std::string(EXPECTED));
     return std::nullopt;
   }
   glm::vec4 color(1.0f);
   for (size_t i = 0; i < value.size(); ++i) {
     const json& element = value[i];
     if (!element.is_number()) {
-      context.Error(std::string(kExpected));
+      context.Error(std::string(EXPECTED));
       return std::nullopt;
     }
     const double channel = element.get<double>();

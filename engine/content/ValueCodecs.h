@@ -46,11 +46,11 @@ template <class I>
 struct IntCodec : PlainCodec<I> {
   static_assert(std::is_integral_v<I> && sizeof(I) <= sizeof(int64_t));
   std::optional<I> Decode(const nlohmann::json& json, DecodeContext& context) const {
-    constexpr auto kMax = std::numeric_limits<I>::max();
+    constexpr auto MAX = std::numeric_limits<I>::max();
     constexpr int64_t max =
-        static_cast<uint64_t>(kMax) > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+        static_cast<uint64_t>(MAX) > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
             ? std::numeric_limits<int64_t>::max()
-            : static_cast<int64_t>(kMax);
+            : static_cast<int64_t>(MAX);
     auto value = DecodeWholeNumber(json, context, std::numeric_limits<I>::min(), max);
     if (!value) return std::nullopt;
     return static_cast<I>(*value);

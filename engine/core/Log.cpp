@@ -10,11 +10,11 @@
 namespace engine {
 namespace {
 
-constexpr const char* kLoggerName = "paperdoll";
-constexpr const char* kLogFileName = "paperdoll.log";
-constexpr std::size_t kMaxLogFileBytes = 1024 * 1024;
-constexpr std::size_t kKeptLogFiles = 3;
-constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%^%l%$] %v";
+constexpr const char* LOGGER_NAME = "paperdoll";
+constexpr const char* LOG_FILE_NAME = "paperdoll.log";
+constexpr std::size_t MAX_LOG_FILE_BYTES = 1024 * 1024;
+constexpr std::size_t KEPT_LOG_FILES = 3;
+constexpr const char* PATTERN = "[%Y-%m-%d %H:%M:%S.%e] [%^%l%$] %v";
 
 spdlog::level::level_enum LevelFor(bool verbose) {
   return verbose ? spdlog::level::debug : spdlog::level::info;
@@ -24,8 +24,8 @@ spdlog::level::level_enum LevelFor(bool verbose) {
 
 void InitConsoleLogging(bool verbose) {
   auto logger = std::make_shared<spdlog::logger>(
-      kLoggerName, std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-  logger->set_pattern(kPattern);
+      LOGGER_NAME, std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  logger->set_pattern(PATTERN);
   logger->set_level(LevelFor(verbose));
   spdlog::set_default_logger(std::move(logger));
 }
@@ -39,15 +39,15 @@ void InitLogging(const std::filesystem::path& dataFolder, bool verbose) {
   // A log file we cannot create must not stop the game: keep going on stderr.
   std::string fileProblem;
   try {
-    const std::filesystem::path logFile = dataFolder / kLogFileName;
+    const std::filesystem::path logFile = dataFolder / LOG_FILE_NAME;
     sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-        logFile.string(), kMaxLogFileBytes, kKeptLogFiles));
+        logFile.string(), MAX_LOG_FILE_BYTES, KEPT_LOG_FILES));
   } catch (const spdlog::spdlog_ex& error) {
     fileProblem = error.what();
   }
 
-  auto logger = std::make_shared<spdlog::logger>(kLoggerName, sinks.begin(), sinks.end());
-  logger->set_pattern(kPattern);
+  auto logger = std::make_shared<spdlog::logger>(LOGGER_NAME, sinks.begin(), sinks.end());
+  logger->set_pattern(PATTERN);
   logger->set_level(level);
   // Flushing every info message keeps the file useful after a crash; the game
   // logs rarely enough that this costs nothing noticeable.
@@ -65,8 +65,8 @@ void ShutdownLogging() {
   // crash any later spdlog::info call, e.g. from a destructor that runs after
   // this. Swap in a stderr-only logger instead, which also closes the file.
   auto logger = std::make_shared<spdlog::logger>(
-      kLoggerName, std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-  logger->set_pattern(kPattern);
+      LOGGER_NAME, std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  logger->set_pattern(PATTERN);
   spdlog::set_default_logger(std::move(logger));
 }
 

@@ -6,9 +6,9 @@ namespace engine {
 namespace {
 
 // 2^24 - 1: the largest value of 24 raw bits, which a float holds exactly.
-constexpr float kMaxFloatBits = 16777215.0f;
+constexpr float MAX_FLOAT_BITS = 16777215.0f;
 // 2^-53: scales 53 raw bits into [0, 1).
-constexpr double kDoubleUnit = 1.0 / 9007199254740992.0;
+constexpr double DOUBLE_UNIT = 1.0 / 9007199254740992.0;
 
 }  // namespace
 
@@ -48,13 +48,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::Value() {
-  return static_cast<float>(engine_() >> 40) / kMaxFloatBits;
+  return static_cast<float>(engine_() >> 40) / MAX_FLOAT_BITS;
 }
 
 bool Random::Chance(float p) {
   // A sample in [0, 1) with 53 bits, so p = 1 always passes and p = 0 never
   // does, and small probabilities are not rounded away.
-  const double sample = static_cast<double>(engine_() >> 11) * kDoubleUnit;
+  const double sample = static_cast<double>(engine_() >> 11) * DOUBLE_UNIT;
   return sample < static_cast<double>(p);
 }
 

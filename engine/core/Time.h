@@ -7,8 +7,8 @@
 namespace engine {
 
 struct Time {
-  static constexpr int kTargetFrameRate = 60;
-  static constexpr double kFixedFrameSeconds = 1.0 / kTargetFrameRate;
+  static constexpr int TARGET_FRAME_RATE = 60;
+  static constexpr double FIXED_FRAME_SECONDS = 1.0 / TARGET_FRAME_RATE;
 
   float deltaTime = 0.0f;          // game seconds of this frame (scaled)
   float unscaledDeltaTime = 0.0f;  // real seconds of this frame
@@ -16,7 +16,7 @@ struct Time {
   double time = 0.0;  // game seconds since start
   double unscaledTime = 0.0;
   int64_t frameCount = 0;
-  int targetFrameRate = kTargetFrameRate;
+  int targetFrameRate = TARGET_FRAME_RATE;
 
   // Starts a new frame that lasted `realSeconds`.
   void Advance(double realSeconds) {

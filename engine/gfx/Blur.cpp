@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr int kPasses = 3;
+constexpr int PASSES = 3;
 
 // One box pass along a line of `count` pixels spaced `stride` channels apart,
 // edges clamped. Values are premultiplied, 8.8 fixed point.
@@ -40,7 +40,7 @@ Image BlurImage(const Image& source, int radius) {
     a[i + 3] = static_cast<uint16_t>(alpha * 255u);
   }
   const int rowStride = w * 4;
-  for (int pass = 0; pass < kPasses; ++pass) {
+  for (int pass = 0; pass < PASSES; ++pass) {
     for (int y = 0; y < h; ++y) BoxLine(&a[y * rowStride], &b[y * rowStride], w, 4, radius);
     for (int x = 0; x < w; ++x) BoxLine(&b[x * 4], &a[x * 4], h, rowStride, radius);
   }

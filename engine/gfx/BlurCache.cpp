@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 int LevelFor(float amount) {
-  return static_cast<int>(std::lround(std::clamp(amount, 0.0f, 1.0f) * BlurCache::kLevels));
+  return static_cast<int>(std::lround(std::clamp(amount, 0.0f, 1.0f) * BlurCache::LEVELS));
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ int BlurCache::RadiusFor(glm::ivec2 size, float amount) {
   const int level = LevelFor(amount);
   if (level == 0) return 0;
   const float longest = static_cast<float>(std::max(size.x, size.y));
-  const float radius = longest * kMaxRadiusShare * static_cast<float>(level) / kLevels;
+  const float radius = longest * MAX_RADIUS_SHARE * static_cast<float>(level) / LEVELS;
   return std::max(1, static_cast<int>(std::lround(radius)));
 }
 
@@ -45,7 +45,7 @@ const Texture* BlurCache::Get(const Texture& source, float amount) {
       BlurImage(*pixels, RadiusFor(source.size(), amount)), {.keepCpuCopy = false});
   ++blursComputed_;
   if (!blurred) return &source;
-  if (entries_.size() >= kMaxEntries) {
+  if (entries_.size() >= MAX_ENTRIES) {
     Retire(std::min_element(entries_.begin(), entries_.end(),
                             [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; }));
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Blurred copies of textures for the Blur material, each worked out once per
 // (texture picture, amount) and kept while the texture lives. Amounts are
-// rounded to kLevels steps so a blur being tweened in costs a bounded number
+// rounded to LEVELS steps so a blur being tweened in costs a bounded number
 // of blurs, not one per frame.
 
 #include <cstdint>
@@ -15,10 +15,10 @@ class Texture;
 
 class BlurCache {
  public:
-  static constexpr int kLevels = 32;
+  static constexpr int LEVELS = 32;
   // The blur radius at amount 1, as a share of the texture's longer side.
-  static constexpr float kMaxRadiusShare = 0.04f;
-  static constexpr size_t kMaxEntries = 16;
+  static constexpr float MAX_RADIUS_SHARE = 0.04f;
+  static constexpr size_t MAX_ENTRIES = 16;
 
   // `source` blurred by amount (0..1). The source itself for amount 0 or when
   // its pixels are not available.

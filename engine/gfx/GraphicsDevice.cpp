@@ -12,7 +12,7 @@ namespace {
 
 // Accelerated drivers in order of preference; the software renderer is the
 // fallback.
-constexpr std::array<std::string_view, 3> kAcceleratedDrivers = {"opengl", "opengles2", "opengles"};
+constexpr std::array<std::string_view, 3> ACCELERATED_DRIVERS = {"opengl", "opengles2", "opengles"};
 
 int FindDriver(std::string_view name) {
   const int count = SDL_GetNumRenderDrivers();
@@ -57,7 +57,7 @@ std::unique_ptr<GraphicsDevice> GraphicsDevice::CreateForWindow(
   if (!window) return nullptr;
   std::unique_ptr<GraphicsDevice> device(new GraphicsDevice());
   device->windowOwner_ = std::move(windowOwner);
-  for (std::string_view name : kAcceleratedDrivers) {
+  for (std::string_view name : ACCELERATED_DRIVERS) {
     const int index = FindDriver(name);
     if (index < 0) continue;
     device->renderer_.reset(

@@ -32,13 +32,13 @@ enum class MaterialEffect { Default, Blur, Split, Picture };
 
 class Material {
  public:
-  static constexpr std::string_view kOpacity = "_Opacity";
-  static constexpr std::string_view kMainTex = "_MainTex";
-  static constexpr std::string_view kBlurAmount = "_BlurAmount";
-  static constexpr std::string_view kPercent = "_Percent";
-  static constexpr std::string_view kThickness = "_Thickness";
-  static constexpr std::string_view kScreenShot = "_ScreenShot";
-  static constexpr std::string_view kDividerColor = "_DividerColor";
+  static constexpr std::string_view OPACITY = "_Opacity";
+  static constexpr std::string_view MAIN_TEX = "_MainTex";
+  static constexpr std::string_view BLUR_AMOUNT = "_BlurAmount";
+  static constexpr std::string_view PERCENT = "_Percent";
+  static constexpr std::string_view THICKNESS = "_Thickness";
+  static constexpr std::string_view SCREEN_SHOT = "_ScreenShot";
+  static constexpr std::string_view DIVIDER_COLOR = "_DividerColor";
 
   static std::shared_ptr<Material> Create(MaterialEffect effect = MaterialEffect::Default);
   explicit Material(MaterialEffect effect = MaterialEffect::Default) : effect_(effect) {}

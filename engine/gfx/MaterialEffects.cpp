@@ -8,21 +8,21 @@
 namespace engine {
 namespace {
 
-constexpr float kDefaultPercent = 0.5f;
-constexpr float kDefaultThickness = 0.01f;
+constexpr float DEFAULT_PERCENT = 0.5f;
+constexpr float DEFAULT_THICKNESS = 0.01f;
 
 glm::vec4 WithOpacity(const Material& material, glm::vec4 color) {
-  color.w *= std::clamp(material.GetFloat(Material::kOpacity, 1.0f), 0.0f, 1.0f);
+  color.w *= std::clamp(material.GetFloat(Material::OPACITY, 1.0f), 0.0f, 1.0f);
   return color;
 }
 
 const Texture* MainTexture(const Material& material, const Texture* own) {
-  const Texture* replacement = material.FindTexture(Material::kMainTex);
+  const Texture* replacement = material.FindTexture(Material::MAIN_TEX);
   return replacement ? replacement : own;
 }
 
 const Texture* PictureTexture(const Material& material, const Texture* own) {
-  const Texture* picture = material.FindTexture(Material::kScreenShot);
+  const Texture* picture = material.FindTexture(Material::SCREEN_SHOT);
   return picture ? picture : own;
 }
 
@@ -42,7 +42,7 @@ QuadPiece ResolveTriangles(const Material* material, const Texture* texture, con
       return {PictureTexture(*material, texture), 0.0f, 1.0f, tinted};
     case MaterialEffect::Blur: {
       const Texture* base = MainTexture(*material, texture);
-      const float amount = material->GetFloat(Material::kBlurAmount, 0.0f);
+      const float amount = material->GetFloat(Material::BLUR_AMOUNT, 0.0f);
       return {base ? blurs.Get(*base, amount) : nullptr, 0.0f, 1.0f, tinted};
     }
     case MaterialEffect::Default:
@@ -62,12 +62,12 @@ QuadPieces ResolveQuad(const Material* material, const Texture* texture, const g
   }
   const glm::vec4 tinted = WithOpacity(*material, color);
   const float percent =
-      std::clamp(material->GetFloat(Material::kPercent, kDefaultPercent), 0.0f, 1.0f);
+      std::clamp(material->GetFloat(Material::PERCENT, DEFAULT_PERCENT), 0.0f, 1.0f);
   const float half =
-      std::max(material->GetFloat(Material::kThickness, kDefaultThickness), 0.0f) * 0.5f;
+      std::max(material->GetFloat(Material::THICKNESS, DEFAULT_THICKNESS), 0.0f) * 0.5f;
   const float bandFrom = std::clamp(percent - half, 0.0f, 1.0f);
   const float bandTo = std::clamp(percent + half, 0.0f, 1.0f);
-  glm::vec4 divider = material->GetColor(Material::kDividerColor, glm::vec4(1.0f));
+  glm::vec4 divider = material->GetColor(Material::DIVIDER_COLOR, glm::vec4(1.0f));
   divider.w *= tinted.w;
   Add(out, MainTexture(*material, texture), 0.0f, bandFrom, tinted);
   Add(out, nullptr, bandFrom, bandTo, divider);

@@ -9,7 +9,7 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, PixelRect rect, glm::vec2 pivot
     : texture_(std::move(texture)),
       rect_(rect),
       pivot_(pivot),
-      pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
+      pixelsPerUnit_(pixelsPerUnit > 0.0f ? pixelsPerUnit : DEFAULT_PIXELS_PER_UNIT) {}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect,
                                        glm::vec2 pivot, float pixelsPerUnit) {

@@ -20,14 +20,14 @@ struct PixelRect {
 
 class Sprite {
  public:
-  static constexpr float kDefaultPixelsPerUnit = 100.0f;
+  static constexpr float DEFAULT_PIXELS_PER_UNIT = 100.0f;
 
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, PixelRect rect,
                                         glm::vec2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = kDefaultPixelsPerUnit);
+                                        float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
   // The whole texture, pivot in the middle.
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture,
-                                        float pixelsPerUnit = kDefaultPixelsPerUnit);
+                                        float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
 
   Sprite(std::shared_ptr<Texture> texture, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit);
 

@@ -2,19 +2,19 @@
 
 namespace engine {
 namespace {
-constexpr int kPrimaryButton = 0;
+constexpr int PRIMARY_BUTTON = 0;
 }  // namespace
 
 bool Input::GetMouseButtonDown(int button) const {
-  return button == kPrimaryButton && pressedThisFrame_;
+  return button == PRIMARY_BUTTON && pressedThisFrame_;
 }
 
 bool Input::GetMouseButton(int button) const {
-  return button == kPrimaryButton && held_;
+  return button == PRIMARY_BUTTON && held_;
 }
 
 bool Input::GetMouseButtonUp(int button) const {
-  return button == kPrimaryButton && releasedThisFrame_;
+  return button == PRIMARY_BUTTON && releasedThisFrame_;
 }
 
 int Input::touchCount() const {

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // A step that is far too long (a debugger stop) still births a bounded number.
-constexpr int kMaxBirthsPerStep = 10000;
+constexpr int MAX_BIRTHS_PER_STEP = 10000;
 
 glm::vec2 Rotate(glm::vec2 v, float cosA, float sinA) {
   return {v.x * cosA - v.y * sinA, v.x * sinA + v.y * cosA};
@@ -108,7 +108,7 @@ void ParticleEmitter::Simulate(float seconds) {
 
 void ParticleEmitter::EmitScheduled(double from, double to, std::vector<Birth>& births) {
   const auto add = [&](double at, int count) {
-    for (int i = 0; i < count && static_cast<int>(births.size()) < kMaxBirthsPerStep; ++i) {
+    for (int i = 0; i < count && static_cast<int>(births.size()) < MAX_BIRTHS_PER_STEP; ++i) {
       births.push_back({at, static_cast<float>(to - at)});
     }
   };
@@ -127,7 +127,7 @@ void ParticleEmitter::EmitScheduled(double from, double to, std::vector<Birth>& 
     const double after = before + rate * (rateTo - rateFrom);
     for (double n = std::ceil(before); n < after; n += 1.0) {
       add(rateFrom + (n - before) / rate, 1);
-      if (static_cast<int>(births.size()) >= kMaxBirthsPerStep) break;
+      if (static_cast<int>(births.size()) >= MAX_BIRTHS_PER_STEP) break;
     }
     rateAccumulator_ = after;
   }
@@ -214,12 +214,12 @@ void ParticleEmitter::Draw(DrawContext& context) {
     indices.clear();
   };
 
-  static constexpr std::array<glm::vec2, 4> kSquareUvs{glm::vec2(0, 0), glm::vec2(1, 0),
+  static constexpr std::array<glm::vec2, 4> SQUARE_UVS{glm::vec2(0, 0), glm::vec2(1, 0),
                                                        glm::vec2(1, 1), glm::vec2(0, 1)};
   // Corner directions in the order top-left, top-right, bottom-right, bottom-left.
-  static constexpr std::array<glm::vec2, 4> kCorners{glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f),
-                                                     glm::vec2(0.5f, -0.5f),
-                                                     glm::vec2(-0.5f, -0.5f)};
+  static constexpr std::array<glm::vec2, 4> CORNERS{glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f),
+                                                    glm::vec2(0.5f, -0.5f),
+                                                    glm::vec2(-0.5f, -0.5f)};
   const bool local = settings_.space == SimulationSpace::Local;
 
   // Oldest first, so newer particles draw on top.
@@ -240,13 +240,13 @@ void ParticleEmitter::Draw(DrawContext& context) {
     const float radians = glm::radians(p.rotation);
     const float cosA = std::cos(radians);
     const float sinA = std::sin(radians);
-    const std::array<glm::vec2, 4> uvs = sprite ? sprite->Uvs() : kSquareUvs;
+    const std::array<glm::vec2, 4> uvs = sprite ? sprite->Uvs() : SQUARE_UVS;
     const glm::vec4 color = ColorOf(p);
 
     std::array<DrawVertex, 4> quad;
     bool visible = true;
     for (size_t i = 0; i < 4 && visible; ++i) {
-      const glm::vec3 corner = p.position + glm::vec3(Rotate(kCorners[i] * extent, cosA, sinA), 0);
+      const glm::vec3 corner = p.position + glm::vec3(Rotate(CORNERS[i] * extent, cosA, sinA), 0);
       const glm::vec3 target =
           context.WorldToTarget(local ? transform().TransformPoint(corner) : corner);
       visible = target.z > 0.0f;

@@ -9,10 +9,10 @@ namespace {
 // How far past a face's border (in units of its half edges) a point still
 // counts as on it, so that a ray aimed exactly at an edge is not lost to
 // rounding between the two faces that share it.
-constexpr float kBorderTolerance = 1e-5f;
+constexpr float BORDER_TOLERANCE = 1e-5f;
 // Below this fraction of the product of their lengths, vectors count as
 // parallel: the face (or box) they span has no area (or volume).
-constexpr float kDegenerate = 1e-6f;
+constexpr float DEGENERATE = 1e-6f;
 
 struct Face {
   glm::vec3 center;
@@ -39,7 +39,7 @@ FaceList FacesOf(const OrientedBox& box) {
     const glm::vec3& v = box.halfAxes[(i + 2) % 3];
     glm::vec3 normal = glm::cross(u, v);
     const float area = glm::length(normal);
-    if (area <= kDegenerate * glm::length(u) * glm::length(v)) continue;
+    if (area <= DEGENERATE * glm::length(u) * glm::length(v)) continue;
     normal /= area;
     // Mirrored (negative) scale turns the cross product inward.
     if (glm::dot(normal, axis) < 0.0f) normal = -normal;
@@ -78,7 +78,7 @@ bool WithinFace(const Face& face, const glm::vec3& p) {
   const float det = uu * vv - uv * uv;  // > 0: faces without area were left out
   const float alpha = (ru * vv - rv * uv) / det;
   const float beta = (rv * uu - ru * uv) / det;
-  const float limit = 1.0f + kBorderTolerance;
+  const float limit = 1.0f + BORDER_TOLERANCE;
   return std::abs(alpha) <= limit && std::abs(beta) <= limit;
 }
 
@@ -113,7 +113,7 @@ std::optional<ShapeHit> CastAgainstEdge(const Segment& edge, const Ray& ray, flo
   const float mw = glm::dot(m, w);
   // |w + t d|^2 measured across the edge only = radius^2, as a t^2 + 2b t + c.
   const float a = 1.0f - md * md / mm;
-  if (a <= kDegenerate) return std::nullopt;  // running along the edge
+  if (a <= DEGENERATE) return std::nullopt;  // running along the edge
   const float b = glm::dot(w, d) - mw * md / mm;
   const float c = glm::dot(w, w) - mw * mw / mm - radius * radius;
   const float discriminant = b * b - a * c;
@@ -175,10 +175,10 @@ bool OrientedBox::Contains(const glm::vec3& point) const {
   const float det = glm::determinant(axes);
   const float scale =
       glm::length(halfAxes[0]) * glm::length(halfAxes[1]) * glm::length(halfAxes[2]);
-  if (std::abs(det) <= kDegenerate * scale) return false;
+  if (std::abs(det) <= DEGENERATE * scale) return false;
   // In units of the half edges, the box is the cube -1..1.
   const glm::vec3 local = glm::inverse(axes) * (point - center);
-  const float limit = 1.0f + kBorderTolerance;
+  const float limit = 1.0f + BORDER_TOLERANCE;
   return std::abs(local.x) <= limit && std::abs(local.y) <= limit && std::abs(local.z) <= limit;
 }
 

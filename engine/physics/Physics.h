@@ -21,21 +21,25 @@ class World;
 
 namespace engine::physics {
 
-inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
-inline constexpr int kAllLayers = ~0;
+inline constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
+inline constexpr int ALL_LAYERS = ~0;
 
 // --- Rays --------------------------------------------------------------------
-std::optional<RaycastHit> Raycast(const World& world, const Ray& ray, float maxDistance = kInfinity,
-                                  int layerMask = kAllLayers);
+std::optional<RaycastHit> Raycast(const World& world, const Ray& ray,
+                                  float maxDistance = INFINITE_DISTANCE,
+                                  int layerMask = ALL_LAYERS);
 // Nearest first.
 std::vector<RaycastHit> RaycastAll(const World& world, const Ray& ray,
-                                   float maxDistance = kInfinity, int layerMask = kAllLayers);
+                                   float maxDistance = INFINITE_DISTANCE,
+                                   int layerMask = ALL_LAYERS);
 
 // --- Spheres swept along a ray -------------------------------------------------
 std::optional<RaycastHit> SphereCast(const World& world, const Ray& ray, float radius,
-                                     float maxDistance = kInfinity, int layerMask = kAllLayers);
+                                     float maxDistance = INFINITE_DISTANCE,
+                                     int layerMask = ALL_LAYERS);
 // Nearest first.
 std::vector<RaycastHit> SphereCastAll(const World& world, const Ray& ray, float radius,
-                                      float maxDistance = kInfinity, int layerMask = kAllLayers);
+                                      float maxDistance = INFINITE_DISTANCE,
+                                      int layerMask = ALL_LAYERS);
 
 }  // namespace engine::physics

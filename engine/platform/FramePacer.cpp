@@ -22,13 +22,13 @@ double FramePacer::WaitForNextFrame() {
   }
   const Clock::time_point due = frameStart_ + period_;
   Clock::time_point now = time_.now();
-  if (now < due - kSpinMargin) time_.sleep(due - kSpinMargin - now);
+  if (now < due - SPIN_MARGIN) time_.sleep(due - SPIN_MARGIN - now);
   while ((now = time_.now()) < due) {
     std::this_thread::yield();
   }
   const double elapsed = std::chrono::duration<double>(now - frameStart_).count();
   frameStart_ = now;
-  return std::min(elapsed, kMaxFrameSeconds);
+  return std::min(elapsed, MAX_FRAME_SECONDS);
 }
 
 }  // namespace engine

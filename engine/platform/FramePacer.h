@@ -13,9 +13,9 @@ namespace engine {
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
-  static constexpr double kMaxFrameSeconds = 0.1;
+  static constexpr double MAX_FRAME_SECONDS = 0.1;
   // Left to spinning rather than sleeping.
-  static constexpr Clock::duration kSpinMargin = std::chrono::microseconds(1500);
+  static constexpr Clock::duration SPIN_MARGIN = std::chrono::microseconds(1500);
 
   // Where time comes from; tests pass a clock they move by hand.
   struct TimeSource {
@@ -27,7 +27,7 @@ class FramePacer {
   explicit FramePacer(double framesPerSecond, TimeSource time = SystemTime());
 
   // Waits until a frame period has passed since the previous call and returns
-  // the seconds since then, at most kMaxFrameSeconds. The first call returns
+  // the seconds since then, at most MAX_FRAME_SECONDS. The first call returns
   // one period at once.
   double WaitForNextFrame();
 

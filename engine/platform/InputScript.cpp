@@ -125,10 +125,10 @@ std::string ParseAction(std::string_view line, ScriptedAction& action) {
     const std::optional<float> value = Number<float>(values[i]);
     if (!value) return fmt::format("'{}' is not a number", values[i]);
     const bool isX = i % 2 == 0;
-    const float limit = isX ? kGameScreenSize.x : kGameScreenSize.y;
+    const float limit = isX ? GAME_SCREEN_SIZE.x : GAME_SCREEN_SIZE.y;
     if (*value < 0.0f || *value > limit) {
       return fmt::format("{} {} is outside the {}x{} screen", isX ? "X" : "Y", values[i],
-                         kGameScreenSize.x, kGameScreenSize.y);
+                         GAME_SCREEN_SIZE.x, GAME_SCREEN_SIZE.y);
     }
     points[i / 2][i % 2] = *value;
   }
@@ -149,14 +149,14 @@ std::string ParseAction(std::string_view line, ScriptedAction& action) {
 
 glm::vec2 GameScreenToInput(glm::vec2 point, const Screen& screen) {
   const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
-  return {point.x * size.x / kGameScreenSize.x,
-          (kGameScreenSize.y - point.y) * size.y / kGameScreenSize.y};
+  return {point.x * size.x / GAME_SCREEN_SIZE.x,
+          (GAME_SCREEN_SIZE.y - point.y) * size.y / GAME_SCREEN_SIZE.y};
 }
 
 glm::vec2 InputToGameScreen(glm::vec2 position, const Screen& screen) {
   const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
-  return {position.x * kGameScreenSize.x / size.x,
-          kGameScreenSize.y - position.y * kGameScreenSize.y / size.y};
+  return {position.x * GAME_SCREEN_SIZE.x / size.x,
+          GAME_SCREEN_SIZE.y - position.y * GAME_SCREEN_SIZE.y / size.y};
 }
 
 int64_t ScriptedAction::PointerFrames() const {

@@ -27,7 +27,7 @@
 namespace engine {
 
 // The screen script coordinates are given in, whatever the window's size.
-inline constexpr glm::vec2 kGameScreenSize{1080.0f, 1920.0f};
+inline constexpr glm::vec2 GAME_SCREEN_SIZE{1080.0f, 1920.0f};
 
 // From script coordinates (game-screen pixels from the top-left) to where
 // Input wants the pointer (pixels of `screen` from the bottom-left), and back.

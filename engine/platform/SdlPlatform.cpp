@@ -22,14 +22,14 @@ SdlPlatform::SdlPlatform(Runtime& runtime, std::unique_ptr<DummyVideoDriver> hea
       headlessGuard_(std::move(headlessGuard)),
       window_(std::move(window)),
       pointer_(runtime.input()),
-      pacer_(Time::kTargetFrameRate) {}
+      pacer_(Time::TARGET_FRAME_RATE) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
 glm::ivec2 SdlPlatform::WindowSizeSetting(const KeyValueStore& store) {
-  const int width = store.GetInt(kWindowWidthKey, kDefaultWindowWidth);
-  const int height = store.GetInt(kWindowHeightKey, kDefaultWindowHeight);
-  if (width <= 0 || height <= 0) return {kDefaultWindowWidth, kDefaultWindowHeight};
+  const int width = store.GetInt(WINDOW_WIDTH_KEY, DEFAULT_WINDOW_WIDTH);
+  const int height = store.GetInt(WINDOW_HEIGHT_KEY, DEFAULT_WINDOW_HEIGHT);
+  if (width <= 0 || height <= 0) return {DEFAULT_WINDOW_WIDTH, DEFAULT_WINDOW_HEIGHT};
   return {width, height};
 }
 
@@ -124,7 +124,7 @@ bool SdlPlatform::PumpEvents() {
 }
 
 double SdlPlatform::WaitForNextFrame() {
-  if (headless()) return Time::kFixedFrameSeconds;
+  if (headless()) return Time::FIXED_FRAME_SECONDS;
   return pacer_.WaitForNextFrame();
 }
 

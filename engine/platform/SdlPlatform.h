@@ -55,11 +55,11 @@ struct PlatformOptions {
 
 class SdlPlatform final : public Platform {
  public:
-  static constexpr int kDefaultWindowWidth = 540;
-  static constexpr int kDefaultWindowHeight = 960;
+  static constexpr int DEFAULT_WINDOW_WIDTH = 540;
+  static constexpr int DEFAULT_WINDOW_HEIGHT = 960;
   // Store keys of the window size setting (points).
-  static constexpr const char* kWindowWidthKey = "WindowWidth";
-  static constexpr const char* kWindowHeightKey = "WindowHeight";
+  static constexpr const char* WINDOW_WIDTH_KEY = "WindowWidth";
+  static constexpr const char* WINDOW_HEIGHT_KEY = "WindowHeight";
 
   // Opens the window (or the offscreen picture) and installs the renderer
   // into `runtime`. Null, with the reason logged, when SDL cannot.

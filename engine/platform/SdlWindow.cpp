@@ -28,7 +28,7 @@ std::shared_ptr<SdlWindow> SdlWindow::Open(const std::string& title, glm::ivec2 
   glm::ivec2 openSize = size;
   const std::optional<ScreenRect> usable = UsableArea(nullptr);
   if (fitToDisplay && usable) {
-    const WindowPlacement guess = PlaceWindow(size, *usable, kAssumedBorders);
+    const WindowPlacement guess = PlaceWindow(size, *usable, ASSUMED_BORDERS);
     position = guess.position;
     openSize = guess.size;
   }
@@ -53,7 +53,7 @@ void SdlWindow::FitToDisplay(glm::ivec2 largest) {
                                              &borders.right) == 0;
   const bool frameless =
       borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0;
-  if (!told || (frameless && WindowManagerRuns(window_))) borders = kAssumedBorders;
+  if (!told || (frameless && WindowManagerRuns(window_))) borders = ASSUMED_BORDERS;
   const WindowPlacement placement = PlaceWindow(largest, *usable, borders);
   if (placement.position != position())
     SDL_SetWindowPosition(window_, placement.position.x, placement.position.y);

@@ -24,11 +24,11 @@ class SdlWindow {
  public:
   // What a window frame is assumed to take while the window manager has not
   // said: a title bar of common height.
-  static constexpr WindowBorders kAssumedBorders{.top = 40};
+  static constexpr WindowBorders ASSUMED_BORDERS{.top = 40};
 
   // Opens a window of `size` points, centred on the display, or with
   // `fitToDisplay` no larger than the display's usable area less an assumed
-  // frame (kAssumedBorders). Null (and a logged error) when no window can be
+  // frame (ASSUMED_BORDERS). Null (and a logged error) when no window can be
   // opened.
   static std::shared_ptr<SdlWindow> Open(const std::string& title, glm::ivec2 size,
                                          bool fitToDisplay = false);

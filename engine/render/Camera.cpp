@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 // Keeps the tangent of half the angle finite and positive.
-constexpr float kMinFieldOfView = 0.01f;
-constexpr float kMaxFieldOfView = 179.0f;
+constexpr float MIN_FIELD_OF_VIEW = 0.01f;
+constexpr float MAX_FIELD_OF_VIEW = 179.0f;
 
 bool Usable(const Camera& camera) {
   return camera.isActiveAndEnabled();
@@ -22,7 +22,7 @@ bool Usable(const Camera& camera) {
 }  // namespace
 
 void Camera::setFieldOfView(float degrees) {
-  fieldOfView_ = std::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
+  fieldOfView_ = std::clamp(degrees, MIN_FIELD_OF_VIEW, MAX_FIELD_OF_VIEW);
 }
 
 bool Camera::SeesLayer(int layer) const {

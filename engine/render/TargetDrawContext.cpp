@@ -9,18 +9,18 @@
 namespace engine {
 namespace {
 
-constexpr std::array<int, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr std::array<int, 6> QUAD_INDICES = {0, 1, 2, 0, 2, 3};
 
 // (across, down) of the corners top-left, top-right, bottom-right, bottom-left.
-constexpr std::array<glm::vec2, 4> kCornerParameters = {
+constexpr std::array<glm::vec2, 4> CORNER_PARAMETERS = {
     glm::vec2(0.0f, 0.0f), glm::vec2(1.0f, 0.0f), glm::vec2(1.0f, 1.0f), glm::vec2(0.0f, 1.0f)};
 
 // The software rasterizer's triangle filler loses whole rows of large
 // triangles (its fixed-point edge sums overflow somewhere past ~1100 pixels
 // on a side), so any quad it cannot draw as a plain rectangle copy is cut
 // into cells no larger than this.
-constexpr float kMaxCellPixels = 512.0f;
-constexpr int kMaxSizeCuts = 16;
+constexpr float MAX_CELL_PIXELS = 512.0f;
+constexpr int MAX_SIZE_CUTS = 16;
 
 int Corner(float across, float down) {
   if (down == 0.0f) return across == 0.0f ? 0 : 1;
@@ -31,8 +31,8 @@ int Corner(float across, float down) {
 // upright sprite under an orthographic camera) are put on it exactly, so the
 // quad is copied as a rectangle instead of filled as two triangles.
 void SnapToRectangle(std::array<glm::vec2, 4>& p) {
-  constexpr float kSnapPixels = 1.0f / 64.0f;
-  auto near = [](float a, float b) { return std::abs(a - b) <= kSnapPixels; };
+  constexpr float SNAP_PIXELS = 1.0f / 64.0f;
+  auto near = [](float a, float b) { return std::abs(a - b) <= SNAP_PIXELS; };
   if (near(p[0].y, p[1].y) && near(p[3].y, p[2].y) && near(p[0].x, p[3].x) &&
       near(p[1].x, p[2].x)) {
     p[1].y = p[0].y;
@@ -49,8 +49,8 @@ glm::ivec2 SizeCuts(const std::array<glm::vec2, 4>& p) {
       p[0].y == p[1].y && p[3].y == p[2].y && p[0].x == p[3].x && p[1].x == p[2].x;
   if (rectangle) return {1, 1};
   auto cutsFor = [](float a, float b) {
-    const int cuts = static_cast<int>(std::ceil(std::max(a, b) / kMaxCellPixels));
-    return std::clamp(cuts, 1, kMaxSizeCuts);
+    const int cuts = static_cast<int>(std::ceil(std::max(a, b) / MAX_CELL_PIXELS));
+    return std::clamp(cuts, 1, MAX_SIZE_CUTS);
   };
   return {cutsFor(glm::distance(p[0], p[1]), glm::distance(p[3], p[2])),
           cutsFor(glm::distance(p[0], p[3]), glm::distance(p[1], p[2]))};
@@ -192,10 +192,10 @@ void TargetDrawContext::EmitGrid(const Texture* texture, glm::ivec2 cuts,
   indices_.clear();
   if (cuts == glm::ivec2(1, 1)) {
     for (int i = 0; i < 4; ++i) {
-      const glm::vec2 at = kCornerParameters[i];
+      const glm::vec2 at = CORNER_PARAMETERS[i];
       vertices_.push_back({pointAt(at.x, at.y), color, uvs[i]});
     }
-    indices_.assign(kQuadIndices.begin(), kQuadIndices.end());
+    indices_.assign(QUAD_INDICES.begin(), QUAD_INDICES.end());
   } else {
     ++stats_.quadsCut;
     for (int row = 0; row <= cuts.y; ++row) {
@@ -210,7 +210,7 @@ void TargetDrawContext::EmitGrid(const Texture* texture, glm::ivec2 cuts,
       for (int column = 0; column < cuts.x; ++column) {
         const int tl = row * stride + column;
         const int cell[4] = {tl, tl + 1, tl + 1 + stride, tl + stride};
-        for (int k : kQuadIndices) indices_.push_back(cell[k]);
+        for (int k : QUAD_INDICES) indices_.push_back(cell[k]);
       }
     }
   }

@@ -13,10 +13,10 @@ int CutsForRatio(float a, float b) {
   const float farther = std::max(a, b);
   if (nearer <= 0.0f) return 1;
   const float ratio = farther / nearer;
-  if (ratio <= ViewProjection::kMaxDepthRatio) return 1;
+  if (ratio <= ViewProjection::MAX_DEPTH_RATIO) return 1;
   const int cuts =
-      static_cast<int>(std::ceil(std::log(ratio) / std::log(ViewProjection::kMaxDepthRatio)));
-  return std::clamp(cuts, 1, ViewProjection::kMaxCuts);
+      static_cast<int>(std::ceil(std::log(ratio) / std::log(ViewProjection::MAX_DEPTH_RATIO)));
+  return std::clamp(cuts, 1, ViewProjection::MAX_CUTS);
 }
 
 }  // namespace

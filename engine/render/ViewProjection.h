@@ -7,7 +7,7 @@
 // for quads facing the camera and warps those turned away from it, so quads
 // whose corners lie at clearly different depths are cut into a grid of cells,
 // each projected exactly at its corners, until within one cell the far depth
-// is at most kMaxDepthRatio times the near one.
+// is at most MAX_DEPTH_RATIO times the near one.
 
 #include <array>
 #include <glm/glm.hpp>
@@ -18,8 +18,8 @@ class Camera;
 
 class ViewProjection {
  public:
-  static constexpr float kMaxDepthRatio = 1.05f;
-  static constexpr int kMaxCuts = 16;  // per side
+  static constexpr float MAX_DEPTH_RATIO = 1.05f;
+  static constexpr int MAX_CUTS = 16;  // per side
 
   // Uses the camera's own matrices, so pixels agree with WorldToScreenPoint
   // when targetSize is the camera's pixel size.

@@ -85,7 +85,7 @@ class Runtime {
   void SetResources(std::unique_ptr<Resources> resources);
 
   // Runs one frame that lasted `realSeconds` (headless runs pass exactly 1/60).
-  void Tick(double realSeconds = Time::kFixedFrameSeconds);
+  void Tick(double realSeconds = Time::FIXED_FRAME_SECONDS);
 
   // Drawing is plugged in by the backend; it runs between LateUpdate and the
   // end-of-frame sequences.

@@ -27,8 +27,8 @@ void SceneManager::LoadScene(int buildIndex) {
 void SceneManager::Update() {
   if (!pending_) return;
   ++pendingFrames_;
-  pending_->progress = std::min(0.9f, static_cast<float>(pendingFrames_) / kLoadFrames);
-  if (pendingFrames_ < kLoadFrames) return;
+  pending_->progress = std::min(0.9f, static_cast<float>(pendingFrames_) / LOAD_FRAMES);
+  if (pendingFrames_ < LOAD_FRAMES) return;
   auto load = std::move(pending_);
   pending_.reset();
   Replace(load->buildIndex);
@@ -56,9 +56,9 @@ int SceneManager::activeBuildIndex() const {
 }
 
 const std::string& SceneManager::activeSceneName() const {
-  static const std::string kNone;
+  static const std::string NONE;
   const SceneInfo* info = world_.FindScene(world_.activeScene());
-  return info ? info->name : kNone;
+  return info ? info->name : NONE;
 }
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class SceneManager {
 
   // A load takes this many frames before the old scene is swapped out, so
   // callers really see it in progress, as they would on a device.
-  static constexpr int kLoadFrames = 2;
+  static constexpr int LOAD_FRAMES = 2;
 
   World& world_;
   std::map<int, Entry> builders_;

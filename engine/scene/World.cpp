@@ -9,7 +9,7 @@
 namespace engine {
 
 World::World(Scheduler& scheduler) : scheduler_(scheduler) {
-  scenes_.push_back(SceneInfo{kPersistentScene, -1, "Persistent"});
+  scenes_.push_back(SceneInfo{PERSISTENT_SCENE, -1, "Persistent"});
   activeScene_ = CreateScene(-1, "Untitled");
 }
 
@@ -50,7 +50,7 @@ void World::DestroyImmediate(GameObject& object) {
 
 void World::DontDestroyOnLoad(GameObject& object) {
   Transform& root = object.transform().root();
-  root.gameObject().scene_ = kPersistentScene;
+  root.gameObject().scene_ = PERSISTENT_SCENE;
 }
 
 GameObject* World::Find(std::string_view name) const {
@@ -69,7 +69,7 @@ SceneId World::CreateScene(int buildIndex, std::string name) {
 }
 
 void World::UnloadScene(SceneId scene) {
-  if (scene == kPersistentScene) return;
+  if (scene == PERSISTENT_SCENE) return;
   std::vector<Handle<GameObject>> doomed;
   for (GameObject* root : roots_) {
     if (root->scene_ == scene) doomed.emplace_back(root);

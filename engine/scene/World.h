@@ -24,7 +24,7 @@ struct SceneInfo {
 
 class World {
  public:
-  static constexpr SceneId kPersistentScene = -1;
+  static constexpr SceneId PERSISTENT_SCENE = -1;
 
   explicit World(Scheduler& scheduler);
   ~World();

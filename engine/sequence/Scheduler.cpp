@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 // Frame times are sums of 1/60 steps; allow for the rounding of those sums so
 // that a half-second wait takes exactly 30 frames.
-constexpr double kTimeEpsilon = 1e-9;
+constexpr double TIME_EPSILON = 1e-9;
 
 template <class... F>
 struct Overloaded : F... {
@@ -83,10 +83,10 @@ bool Scheduler::Ready(Routine::promise_type& p, Phase phase) {
       Overloaded{
           [&](const wait::Ready&) { return !endOfFrame; },
           [&](const wait::GameSeconds& w) {
-            return !endOfFrame && time_.time + kTimeEpsilon >= w.until;
+            return !endOfFrame && time_.time + TIME_EPSILON >= w.until;
           },
           [&](const wait::RealSeconds& w) {
-            return !endOfFrame && time_.unscaledTime + kTimeEpsilon >= w.until;
+            return !endOfFrame && time_.unscaledTime + TIME_EPSILON >= w.until;
           },
           [&](const wait::Until& w) { return !endOfFrame && (!w.condition || w.condition()); },
           [&](const wait::While& w) { return !endOfFrame && (!w.condition || !w.condition()); },

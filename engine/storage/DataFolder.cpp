@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kOrganisation = "PaperDollStudio";
-constexpr const char* kApplication = "PaperDollDiary";
+constexpr const char* ORGANISATION = "PaperDollStudio";
+constexpr const char* APPLICATION = "PaperDollDiary";
 
 struct SdlFree {
   void operator()(char* text) const { SDL_free(text); }
@@ -21,7 +21,7 @@ struct SdlFree {
 
 // SDL creates the preference folder itself; null when the platform has none.
 std::optional<std::filesystem::path> PlatformPreferenceFolder() {
-  const std::unique_ptr<char, SdlFree> prefPath(SDL_GetPrefPath(kOrganisation, kApplication));
+  const std::unique_ptr<char, SdlFree> prefPath(SDL_GetPrefPath(ORGANISATION, APPLICATION));
   if (!prefPath) {
     spdlog::warn("The platform has no preference folder: {}", SDL_GetError());
     return std::nullopt;
@@ -62,7 +62,7 @@ std::filesystem::path FolderUnderCurrentDirectory() {
   std::error_code error;
   std::filesystem::path base = std::filesystem::current_path(error);
   if (error) base.clear();  // a relative path still resolves against the current directory
-  return base / kApplication;
+  return base / APPLICATION;
 }
 
 }  // namespace

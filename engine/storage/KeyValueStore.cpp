@@ -28,20 +28,20 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 // One row per key; exactly one of the two value columns is set, and which one
 // says the type.
-constexpr const char* kCreateTable =
+constexpr const char* CREATE_TABLE =
     "CREATE TABLE IF NOT EXISTS entries ("
     "key TEXT PRIMARY KEY NOT NULL, "
     "int_value INTEGER, "
     "text_value TEXT, "
     "CHECK ((int_value IS NULL) <> (text_value IS NULL)))";
-constexpr const char* kSelectOne = "SELECT int_value, text_value FROM entries WHERE key = ?1";
-constexpr const char* kUpsert =
+constexpr const char* SELECT_ONE = "SELECT int_value, text_value FROM entries WHERE key = ?1";
+constexpr const char* UPSERT =
     "INSERT OR REPLACE INTO entries (key, int_value, text_value) VALUES (?1, ?2, ?3)";
-constexpr const char* kDeleteOne = "DELETE FROM entries WHERE key = ?1";
-constexpr const char* kDeleteEvery = "DELETE FROM entries";
+constexpr const char* DELETE_ONE = "DELETE FROM entries WHERE key = ?1";
+constexpr const char* DELETE_EVERY = "DELETE FROM entries";
 // BINARY collation orders keys by their bytes, as std::string and JSON
 // objects do.
-constexpr const char* kSelectEvery =
+constexpr const char* SELECT_EVERY =
     "SELECT key, int_value, text_value FROM entries ORDER BY key COLLATE BINARY";
 
 std::string Describe(sqlite3* db, int code) {
@@ -120,7 +120,7 @@ bool MeansFileIsUnusable(int code) {
 // by name, so the set still opens together). The journals must move too: left
 // behind, SQLite would replay them into the fresh store.
 bool MoveAside(const std::filesystem::path& file) {
-  constexpr std::array<const char*, 3> kJournalSuffixes = {"-wal", "-shm", "-journal"};
+  constexpr std::array<const char*, 3> JOURNAL_SUFFIXES = {"-wal", "-shm", "-journal"};
   const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
 
   std::error_code error;
@@ -140,7 +140,7 @@ bool MoveAside(const std::filesystem::path& file) {
     spdlog::error("Cannot move {} aside: {}", file.string(), error.message());
     return false;
   }
-  for (const char* suffix : kJournalSuffixes) {
+  for (const char* suffix : JOURNAL_SUFFIXES) {
     std::filesystem::path journal = file;
     journal += suffix;
     if (!std::filesystem::exists(journal, error)) continue;
@@ -231,15 +231,15 @@ KeyValueStore::Connection::Attempt KeyValueStore::Connection::Connect(const std:
     if (code != SQLITE_OK) return failWithCode();
   }
 
-  code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr);
+  code = sqlite3_exec(db, CREATE_TABLE, nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return failWithCode();
 
   const std::array<std::pair<const char*, StatementHandle*>, 5> statements = {{
-      {kSelectOne, &connection->selectOne},
-      {kUpsert, &connection->upsert},
-      {kDeleteOne, &connection->deleteOne},
-      {kDeleteEvery, &connection->deleteEvery},
-      {kSelectEvery, &connection->selectEvery},
+      {SELECT_ONE, &connection->selectOne},
+      {UPSERT, &connection->upsert},
+      {DELETE_ONE, &connection->deleteOne},
+      {DELETE_EVERY, &connection->deleteEvery},
+      {SELECT_EVERY, &connection->selectEvery},
   }};
   for (const auto& [sql, statement] : statements) {
     code = connection->Prepare(sql, *statement);

@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 // Sizes outside this range are mistakes (a zero scale, a runaway tween) and
 // would make the rasterizer allocate huge glyph bitmaps.
-constexpr int kMinPixelSize = 1;
-constexpr int kMaxPixelSize = 512;
+constexpr int MIN_PIXEL_SIZE = 1;
+constexpr int MAX_PIXEL_SIZE = 512;
 }  // namespace
 
 FontCache::FontCache() {
@@ -25,7 +25,7 @@ FontCache::~FontCache() {
 
 TTF_Font* FontCache::Open(const std::filesystem::path& file, int pixelSize) {
   if (!ready_) return nullptr;
-  pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
   const Key key{file, pixelSize};
   if (auto it = faces_.find(key); it != faces_.end()) return it->second.get();
   if (failed_.contains(key)) return nullptr;

@@ -28,9 +28,9 @@ class FontCache;
 
 class FontLibrary {
  public:
-  static constexpr std::string_view kDisplayFamily = "Comfortaa";
-  static constexpr std::string_view kBodyFamily = "Noto Sans";
-  static constexpr std::string_view kFallbackFamily = "DejaVu Sans";
+  static constexpr std::string_view DISPLAY_FAMILY = "Comfortaa";
+  static constexpr std::string_view BODY_FAMILY = "Noto Sans";
+  static constexpr std::string_view FALLBACK_FAMILY = "DejaVu Sans";
 
   // Searches the standard folders.
   FontLibrary();
@@ -52,10 +52,10 @@ class FontLibrary {
   std::optional<std::filesystem::path> Locate(std::string_view familyOrFile);
   // An invalid Font (and a warning) when nothing matches.
   Font Get(std::string_view familyOrFile);
-  // The first of several choices that exists: Get({kDisplayFamily, kBodyFamily}).
+  // The first of several choices that exists: Get({DISPLAY_FAMILY, BODY_FAMILY}).
   Font GetFirstAvailable(std::initializer_list<std::string_view> choices);
   // Display face, else body face, else the last resort.
-  Font DefaultFont() { return GetFirstAvailable({kDisplayFamily, kBodyFamily, kFallbackFamily}); }
+  Font DefaultFont() { return GetFirstAvailable({DISPLAY_FAMILY, BODY_FAMILY, FALLBACK_FAMILY}); }
 
   int openFaceCount() const;
 

@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 // Rounding in the measurements must not push an exact fit onto a new line.
-constexpr float kFitTolerance = 0.01f;
+constexpr float FIT_TOLERANCE = 0.01f;
 
 bool IsHyphen(char32_t c) {
   return c == U'-' || c == 0x2010 || c == 0x2013;
@@ -66,7 +66,7 @@ void BreakParagraph(const Paragraph& p, float maxWidth, std::vector<BrokenLine>&
     out.push_back(p.Line(0, 0));
     return;
   }
-  const auto fits = [&](int from, int to) { return p.Width(from, to) <= maxWidth + kFitTolerance; };
+  const auto fits = [&](int from, int to) { return p.Width(from, to) <= maxWidth + FIT_TOLERANCE; };
   int start = 0;
   while (start < n) {
     if (maxWidth <= 0.0f || fits(start, p.ContentEnd(start, n))) {

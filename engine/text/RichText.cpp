@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kOpenPrefix = "<color=";
-constexpr std::string_view kClose = "</color>";
+constexpr std::string_view OPEN_PREFIX = "<color=";
+constexpr std::string_view CLOSE = "</color>";
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -84,15 +84,15 @@ RichText ParseRichText(std::string_view markup) {
   while (i < markup.size()) {
     if (markup[i] == '<') {
       const std::string_view rest = markup.substr(i);
-      if (rest.starts_with(kClose) && spans.Pop()) {
-        i += kClose.size();
+      if (rest.starts_with(CLOSE) && spans.Pop()) {
+        i += CLOSE.size();
         continue;
       }
-      if (rest.starts_with(kOpenPrefix)) {
+      if (rest.starts_with(OPEN_PREFIX)) {
         const size_t end = rest.find('>');
         if (end != std::string_view::npos) {
           const auto color =
-              ParseHexColor(rest.substr(kOpenPrefix.size(), end - kOpenPrefix.size()));
+              ParseHexColor(rest.substr(OPEN_PREFIX.size(), end - OPEN_PREFIX.size()));
           if (color) {
             spans.Push(*color);
             i += end + 1;

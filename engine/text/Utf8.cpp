@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t REPLACEMENT = 0xFFFD;
 
 bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
@@ -29,17 +29,17 @@ char32_t DecodeUtf8(std::string_view text, size_t& offset) {
     codePoint = lead & 0x07;
   } else {
     ++offset;
-    return kReplacement;
+    return REPLACEMENT;
   }
   if (offset + static_cast<size_t>(length) > text.size()) {
     ++offset;
-    return kReplacement;
+    return REPLACEMENT;
   }
   for (int i = 1; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(text[offset + static_cast<size_t>(i)]);
     if (!IsContinuation(byte)) {
       ++offset;
-      return kReplacement;
+      return REPLACEMENT;
     }
     codePoint = (codePoint << 6) | (byte & 0x3F);
   }

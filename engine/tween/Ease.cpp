@@ -6,26 +6,26 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBackInOut = kBackOvershoot * 1.525f;
-constexpr float kElasticPeriod = 2.0f * kPi / 3.0f;
-constexpr float kElasticInOutPeriod = 2.0f * kPi / 4.5f;
+constexpr float PI = std::numbers::pi_v<float>;
+constexpr float BACK_IN_OUT = BACK_OVERSHOOT * 1.525f;
+constexpr float ELASTIC_PERIOD = 2.0f * PI / 3.0f;
+constexpr float ELASTIC_IN_OUT_PERIOD = 2.0f * PI / 4.5f;
 
 float OutBounce(float t) {
   // Four parabolic hops of shrinking height, the last landing on 1.
-  constexpr float kGravity = 7.5625f;
-  constexpr float kHop = 2.75f;
-  if (t < 1.0f / kHop) return kGravity * t * t;
-  if (t < 2.0f / kHop) {
-    t -= 1.5f / kHop;
-    return kGravity * t * t + 0.75f;
+  constexpr float GRAVITY = 7.5625f;
+  constexpr float HOP = 2.75f;
+  if (t < 1.0f / HOP) return GRAVITY * t * t;
+  if (t < 2.0f / HOP) {
+    t -= 1.5f / HOP;
+    return GRAVITY * t * t + 0.75f;
   }
-  if (t < 2.5f / kHop) {
-    t -= 2.25f / kHop;
-    return kGravity * t * t + 0.9375f;
+  if (t < 2.5f / HOP) {
+    t -= 2.25f / HOP;
+    return GRAVITY * t * t + 0.9375f;
   }
-  t -= 2.625f / kHop;
-  return kGravity * t * t + 0.984375f;
+  t -= 2.625f / HOP;
+  return GRAVITY * t * t + 0.984375f;
 }
 
 // Mirrors an "in" curve into the matching "in-out" one.
@@ -61,11 +61,11 @@ float EvaluateEase(Ease ease, float t) {
     case Ease::Linear:
       return t;
     case Ease::InSine:
-      return 1.0f - std::cos(t * kPi * 0.5f);
+      return 1.0f - std::cos(t * PI * 0.5f);
     case Ease::OutSine:
-      return std::sin(t * kPi * 0.5f);
+      return std::sin(t * PI * 0.5f);
     case Ease::InOutSine:
-      return -(std::cos(kPi * t) - 1.0f) * 0.5f;
+      return -(std::cos(PI * t) - 1.0f) * 0.5f;
     case Ease::InQuad:
       return InPower(t, 2);
     case Ease::OutQuad:
@@ -103,21 +103,21 @@ float EvaluateEase(Ease ease, float t) {
     case Ease::InOutCirc:
       return InOut(t, [](float x) { return 1.0f - std::sqrt(1.0f - x * x); });
     case Ease::InBack:
-      return (kBackOvershoot + 1.0f) * t * t * t - kBackOvershoot * t * t;
+      return (BACK_OVERSHOOT + 1.0f) * t * t * t - BACK_OVERSHOOT * t * t;
     case Ease::OutBack: {
       const float u = t - 1.0f;
-      return 1.0f + (kBackOvershoot + 1.0f) * u * u * u + kBackOvershoot * u * u;
+      return 1.0f + (BACK_OVERSHOOT + 1.0f) * u * u * u + BACK_OVERSHOOT * u * u;
     }
     case Ease::InOutBack:
-      return InOut(t, [](float x) { return x * x * ((kBackInOut + 1.0f) * x - kBackInOut); });
+      return InOut(t, [](float x) { return x * x * ((BACK_IN_OUT + 1.0f) * x - BACK_IN_OUT); });
     case Ease::InElastic:
-      return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * kElasticPeriod);
+      return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * ELASTIC_PERIOD);
     case Ease::OutElastic:
-      return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * kElasticPeriod) + 1.0f;
+      return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * ELASTIC_PERIOD) + 1.0f;
     case Ease::InOutElastic:
       return InOut(t, [](float x) {
         return -std::exp2(10.0f * x - 10.0f) *
-               std::sin((x * 10.0f - 11.125f) * kElasticInOutPeriod);
+               std::sin((x * 10.0f - 11.125f) * ELASTIC_IN_OUT_PERIOD);
       });
     case Ease::InBounce:
       return 1.0f - OutBounce(1.0f - t);
@@ -130,7 +130,7 @@ float EvaluateEase(Ease ease, float t) {
 }
 
 std::string_view EaseName(Ease ease) {
-  static constexpr std::string_view kNames[kEaseCount] = {
+  static constexpr std::string_view NAMES[EASE_COUNT] = {
       "Linear",     "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",
       "InOutQuad",  "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",  "OutQuart",
       "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",
@@ -138,7 +138,7 @@ std::string_view EaseName(Ease ease) {
       "InOutBack",  "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce",
       "InOutBounce"};
   const int i = static_cast<int>(ease);
-  return i >= 0 && i < kEaseCount ? kNames[i] : std::string_view("Unknown");
+  return i >= 0 && i < EASE_COUNT ? NAMES[i] : std::string_view("Unknown");
 }
 
 }  // namespace engine

@@ -43,10 +43,10 @@ enum class Ease {
   InOutBounce,
 };
 
-inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
+inline constexpr int EASE_COUNT = static_cast<int>(Ease::InOutBounce) + 1;
 
 // How far the Back eases swing past their ends.
-inline constexpr float kBackOvershoot = 1.70158f;
+inline constexpr float BACK_OVERSHOOT = 1.70158f;
 
 // A hand-made ease: progress in [0, 1] to eased progress, any shape.
 using EaseFunction = std::function<float(float)>;

@@ -39,7 +39,7 @@ bool Sequence::CanAdd(const Tween* tween) const {
 
 bool Sequence::AddChild(double at, std::shared_ptr<Tween> tween, bool first) {
   if (!CanAdd(tween.get())) return false;
-  if (tween->loops_ == kEndless) tween->loops_ = 1;
+  if (tween->loops_ == ENDLESS) tween->loops_ = 1;
   at = std::max(at, 0.0);
   Child child;
   child.at = at;
@@ -71,7 +71,7 @@ bool Sequence::Insert(double atSeconds, std::shared_ptr<Tween> tween) {
 bool Sequence::Prepend(std::shared_ptr<Tween> tween) {
   if (!CanAdd(tween.get())) return false;
   const double span =
-      tween->Delay() + (tween->loops_ == kEndless ? tween->Duration(false) : tween->Duration(true));
+      tween->Delay() + (tween->loops_ == ENDLESS ? tween->Duration(false) : tween->Duration(true));
   ShiftEverything(span);
   return AddChild(0.0, std::move(tween), true);
 }
@@ -168,7 +168,7 @@ void Sequence::PlaceChildren(double time, bool silent) {
   const uint64_t now = version();
   const auto place = [&](Child& c) {
     const double local = time - c.at;
-    const double shownAt = local < 0.0 ? kBefore : std::min(local, c.span);
+    const double shownAt = local < 0.0 ? BEFORE : std::min(local, c.span);
     if (shownAt == c.shownAt) return true;
     // A jump never starts a tween, so one not started yet keeps waiting for
     // the playhead to really reach it.

@@ -61,8 +61,8 @@ class Sequence final : public Tween {
  private:
   struct Child {
     double at = 0.0;
-    double span = 0.0;         // its delay plus all its loops
-    double shownAt = kBefore;  // where in the child the playhead was last put
+    double span = 0.0;        // its delay plus all its loops
+    double shownAt = BEFORE;  // where in the child the playhead was last put
     std::shared_ptr<Tween> tween;
   };
   struct Callback {
@@ -70,7 +70,7 @@ class Sequence final : public Tween {
     uint64_t firedInPass = 0;
     std::function<void()> callback;
   };
-  static constexpr double kBefore = -1.0;
+  static constexpr double BEFORE = -1.0;
 
   bool CanAdd(const Tween* tween) const;
   bool CanEdit() const;

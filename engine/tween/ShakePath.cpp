@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxSwings = 4096;
-constexpr float kTiny = 1e-6f;
+constexpr int MAX_SWINGS = 4096;
+constexpr float TINY = 1e-6f;
 
 // A uniformly random direction, by rejection from the unit cube.
 glm::vec3 RandomDirection(Random& random) {
@@ -27,14 +27,14 @@ glm::vec3 RandomDirection(Random& random) {
 glm::vec3 OnShakingAxes(const glm::vec3& v, const glm::vec3& mask) {
   const glm::vec3 kept = v * mask;
   const float length = glm::length(kept);
-  return length > kTiny ? kept / length : glm::vec3(0.0f);
+  return length > TINY ? kept / length : glm::vec3(0.0f);
 }
 
 // `v` turned by `degrees` about a random axis at right angles to it.
 glm::vec3 TurnRandomly(const glm::vec3& v, float degrees, Random& random) {
   glm::vec3 axis = glm::cross(v, RandomDirection(random));
-  if (glm::length(axis) < kTiny) axis = glm::cross(v, glm::vec3(1.0f, 0.0f, 0.0f));
-  if (glm::length(axis) < kTiny) axis = glm::cross(v, glm::vec3(0.0f, 1.0f, 0.0f));
+  if (glm::length(axis) < TINY) axis = glm::cross(v, glm::vec3(1.0f, 0.0f, 0.0f));
+  if (glm::length(axis) < TINY) axis = glm::cross(v, glm::vec3(0.0f, 1.0f, 0.0f));
   return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)) * v;
 }
 
@@ -44,7 +44,7 @@ std::vector<glm::vec3> MakeShakePath(Random& random, const ShakeSettings& settin
   const int vibrato = std::max(settings.vibrato, 1);
   const int swings =
       std::clamp(static_cast<int>(std::lround(static_cast<double>(vibrato) * settings.duration)), 2,
-                 kMaxSwings);
+                 MAX_SWINGS);
   const float randomness = std::clamp(settings.randomness, 0.0f, 180.0f);
   const glm::vec3 mask(settings.strength.x != 0.0f ? 1.0f : 0.0f,
                        settings.strength.y != 0.0f ? 1.0f : 0.0f,
@@ -59,7 +59,7 @@ std::vector<glm::vec3> MakeShakePath(Random& random, const ShakeSettings& settin
       // Back the way the last swing came, turned by a random amount.
       const float turn = random.Range(-randomness, randomness);
       const glm::vec3 turned = OnShakingAxes(TurnRandomly(-heading, turn, random), mask);
-      heading = glm::length(turned) > kTiny ? turned : -heading;
+      heading = glm::length(turned) > TINY ? turned : -heading;
     }
     const float fade =
         settings.fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(swings) : 1.0f;

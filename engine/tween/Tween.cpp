@@ -51,7 +51,7 @@ void Tween::SetLoops(int count, LoopType type) {
     spdlog::warn("tween: SetLoops ignored on a tween that has completed or is in a sequence");
     return;
   }
-  loops_ = count < 0 ? kEndless : std::max(count, 1);
+  loops_ = count < 0 ? ENDLESS : std::max(count, 1);
   loopType_ = type;
 }
 
@@ -148,11 +148,11 @@ void Tween::Abandon() {
 // --- State -------------------------------------------------------------------
 
 bool Tween::IsEndless() const {
-  return loops_ == kEndless && LoopDuration() > 0.0;
+  return loops_ == ENDLESS && LoopDuration() > 0.0;
 }
 
 int64_t Tween::EffectiveLoops() const {
-  return loops_ == kEndless ? 1 : loops_;
+  return loops_ == ENDLESS ? 1 : loops_;
 }
 
 double Tween::Elapsed(bool includeLoops) const {

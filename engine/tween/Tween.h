@@ -42,7 +42,7 @@ enum class LoopType {
 
 class Tween {
  public:
-  static constexpr int kEndless = -1;
+  static constexpr int ENDLESS = -1;
 
   virtual ~Tween();
   Tween(const Tween&) = delete;

@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 namespace {
-constexpr float kScaleSettled = 1e-3f;
+constexpr float SCALE_SETTLED = 1e-3f;
 }  // namespace
 
 bool Button::IsInteractable() const {
@@ -76,9 +76,9 @@ void Button::ApplyScale(float seconds) {
   if (!scaling_) return;
   const float target = pressed_ ? pressedScale_ : 1.0f;
   // Exponential approach: frame-rate independent and never overshoots.
-  const float keep = std::exp(-seconds / kFeedbackSeconds);
+  const float keep = std::exp(-seconds / FEEDBACK_SECONDS);
   currentScale_ = target + (currentScale_ - target) * keep;
-  if (!pressed_ && std::abs(currentScale_ - 1.0f) < kScaleSettled) {
+  if (!pressed_ && std::abs(currentScale_ - 1.0f) < SCALE_SETTLED) {
     transform().setLocalScale(restScale_);
     scaling_ = false;
     currentScale_ = 1.0f;

@@ -23,10 +23,10 @@ class Graphic;
 
 class Button : public Component, public PointerHandler {
  public:
-  static constexpr float kDefaultPressedScale = 0.94f;
+  static constexpr float DEFAULT_PRESSED_SCALE = 0.94f;
   // Seconds for the press feedback to get most of the way (real time, so
   // buttons still respond on a paused game).
-  static constexpr float kFeedbackSeconds = 0.06f;
+  static constexpr float FEEDBACK_SECONDS = 0.06f;
 
   // Raised on each click; listeners keep their Subscription.
   Action<>& onClick() { return onClick_; }
@@ -65,7 +65,7 @@ class Button : public Component, public PointerHandler {
   bool interactable_ = true;
   bool pressed_ = false;
   Handle<Graphic> targetGraphic_;
-  float pressedScale_ = kDefaultPressedScale;
+  float pressedScale_ = DEFAULT_PRESSED_SCALE;
   glm::vec4 pressedTint_{0.82f, 0.82f, 0.82f, 1.0f};
   glm::vec4 disabledTint_{0.78f, 0.78f, 0.78f, 0.5f};
   // Press scale animation: 1 at rest, pressedScale_ while held.

@@ -14,7 +14,7 @@
 namespace engine::ui {
 namespace {
 
-constexpr float kParallelTolerance = 1e-6f;
+constexpr float PARALLEL_TOLERANCE = 1e-6f;
 
 // Writes only what changed, so still canvases keep their transform version
 // and caches keyed on it stay valid.
@@ -142,7 +142,7 @@ std::optional<glm::vec2> Canvas::ScreenToLocal(RectTransform& target, glm::vec2 
   const Transform& t = target.transform();
   const glm::vec3 localOrigin = t.InverseTransformPoint(origin);
   const glm::vec3 localDirection = t.InverseTransformPoint(origin + direction) - localOrigin;
-  if (std::abs(localDirection.z) < kParallelTolerance) return std::nullopt;
+  if (std::abs(localDirection.z) < PARALLEL_TOLERANCE) return std::nullopt;
   const float along = -localOrigin.z / localDirection.z;
   // Overlays have no eye, so nothing is behind it.
   if (!IsOverlay() && along < 0.0f) return std::nullopt;

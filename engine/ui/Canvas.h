@@ -40,7 +40,7 @@ enum class CanvasRenderMode { ScreenOverlay, ScreenCamera, WorldSpace };
 
 class Canvas : public Renderable {
  public:
-  static constexpr float kDefaultPlaneDistance = 100.0f;
+  static constexpr float DEFAULT_PLANE_DISTANCE = 100.0f;
 
   CanvasRenderMode renderMode() const { return renderMode_; }
   void setRenderMode(CanvasRenderMode mode) { renderMode_ = mode; }
@@ -96,7 +96,7 @@ class Canvas : public Renderable {
 
   CanvasRenderMode renderMode_ = CanvasRenderMode::ScreenOverlay;
   Handle<Camera> worldCamera_;
-  float planeDistance_ = kDefaultPlaneDistance;
+  float planeDistance_ = DEFAULT_PLANE_DISTANCE;
   float scaleFactor_ = 1.0f;
   Font defaultFont_;
 };

@@ -14,7 +14,7 @@ namespace engine::ui {
 
 class CanvasScaler : public Component {
  public:
-  static constexpr glm::vec2 kPortraitReference{1080.0f, 1920.0f};
+  static constexpr glm::vec2 PORTRAIT_REFERENCE{1080.0f, 1920.0f};
 
   const glm::vec2& referenceResolution() const { return reference_; }
   void setReferenceResolution(glm::vec2 pixels) { reference_ = pixels; }
@@ -25,7 +25,7 @@ class CanvasScaler : public Component {
   float ScaleFactorFor(glm::vec2 screenPixels) const;
 
  private:
-  glm::vec2 reference_ = kPortraitReference;
+  glm::vec2 reference_ = PORTRAIT_REFERENCE;
   float match_ = 0.0f;
 };
 

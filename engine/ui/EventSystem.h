@@ -31,7 +31,7 @@ namespace engine::ui {
 
 class EventSystem : public Component {
  public:
-  static constexpr float kDefaultDragThreshold = 10.0f;  // screen pixels
+  static constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f;  // screen pixels
 
   // The world's first active and enabled event system, or null.
   static EventSystem* Find(const World& world);
@@ -73,7 +73,7 @@ class EventSystem : public Component {
   void InstallHitTest();
 
   Input* input_ = nullptr;  // the runtime's; outlives the world
-  float dragThreshold_ = kDefaultDragThreshold;
+  float dragThreshold_ = DEFAULT_DRAG_THRESHOLD;
   std::optional<Press> press_;
 };
 

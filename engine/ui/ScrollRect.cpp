@@ -13,7 +13,7 @@ namespace engine::ui {
 namespace {
 
 // Below this speed (units per second) gliding stops.
-constexpr float kRestingSpeed = 1.0f;
+constexpr float RESTING_SPEED = 1.0f;
 
 // How far a content dragged `overshoot` past its edge shows as moved: less
 // and less the further it goes, never more than the view's size.
@@ -179,10 +179,10 @@ void ScrollRect::LateUpdate() {
         float speed = velocity_[axis];
         position[axis] =
             SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity_, seconds);
-        velocity_[axis] = std::abs(speed) < kRestingSpeed ? 0.0f : speed;
+        velocity_[axis] = std::abs(speed) < RESTING_SPEED ? 0.0f : speed;
       } else if (inertia_) {
         velocity_[axis] *= std::pow(decelerationRate_, seconds);
-        if (std::abs(velocity_[axis]) < kRestingSpeed) velocity_[axis] = 0.0f;
+        if (std::abs(velocity_[axis]) < RESTING_SPEED) velocity_[axis] = 0.0f;
         position[axis] += velocity_[axis] * seconds;
       } else {
         velocity_[axis] = 0.0f;

@@ -29,7 +29,7 @@ namespace engine::ui {
 
 class Text : public Graphic {
  public:
-  static constexpr float kDefaultFontSize = 48.0f;
+  static constexpr float DEFAULT_FONT_SIZE = 48.0f;
 
   const std::string& text() const { return text_; }
   void setText(std::string text) { text_ = std::move(text); }
@@ -95,7 +95,7 @@ class Text : public Graphic {
 
   std::string text_;
   Font font_;
-  float fontSize_ = kDefaultFontSize;
+  float fontSize_ = DEFAULT_FONT_SIZE;
   HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
   VerticalAlignment vertical_ = VerticalAlignment::Top;
   bool wrap_ = true;

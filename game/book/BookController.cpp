@@ -324,7 +324,7 @@ void BookController::ShowStill(int page, const ItemSets* set) {
   engine::SpriteRenderer* still = pageStill_[static_cast<size_t>(page)].get();
   if (still == nullptr) return;
   if (set != nullptr && still->material()) {
-    still->material()->SetTexture(engine::Material::kMainTex,
+    still->material()->SetTexture(engine::Material::MAIN_TEX,
                                   std::static_pointer_cast<engine::Texture>(set->Texture()));
   }
   still->gameObject().SetActive(set != nullptr);
@@ -589,8 +589,9 @@ ItemWearable* BookController::DetectItem() const {
   if (camera == nullptr) return nullptr;
   const glm::vec2 pointer = world().input().mousePosition();
   const int items = (1 << Configs::LAYER_2D) | (1 << Configs::LAYER_MODEL);
-  const auto hit = engine::physics::SphereCast(world(), camera->ScreenPointToRay(pointer),
-                                               TOUCH_RADIUS, engine::physics::kInfinity, items);
+  const auto hit =
+      engine::physics::SphereCast(world(), camera->ScreenPointToRay(pointer), TOUCH_RADIUS,
+                                  engine::physics::INFINITE_DISTANCE, items);
   if (!hit) return nullptr;
   engine::GameObject* object = hit->gameObject();
   return object ? object->GetComponent<ItemWearable>() : nullptr;

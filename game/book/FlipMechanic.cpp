@@ -30,7 +30,7 @@ const std::shared_ptr<engine::Material>& FlipMechanic::PageMaterial(int index) c
 void FlipMechanic::SetTexture(int index, std::shared_ptr<engine::Texture> texture) {
   if (index < 0 || index >= static_cast<int>(pageMaterial_.size())) return;
   if (const auto& material = pageMaterial_[static_cast<size_t>(index)]) {
-    material->SetTexture(engine::Material::kMainTex, std::move(texture));
+    material->SetTexture(engine::Material::MAIN_TEX, std::move(texture));
   }
 }
 

@@ -113,7 +113,7 @@ void Loading::StartLoading() {
   starMoveTween_ = engine::tween::AnchorPosX(*star, END_POS, LOADING_DURATION).SetEase(curve_);
   starSpinTween_ = engine::tween::LocalRotate(star->transform(), {0.0f, 0.0f, STAR_SPIN_DEGREES},
                                               1.0f, engine::RotateMode::LocalAxisAdd)
-                       .SetLoops(engine::Tween::kEndless, engine::LoopType::Incremental)
+                       .SetLoops(engine::Tween::ENDLESS, engine::LoopType::Incremental)
                        .SetEase(engine::Ease::Linear);
   barTween_ = engine::tween::FillAmount(*bar, 1.0f, duration_).SetEase(curve_).OnComplete([] {
     if (GameManager* manager = GameManager::Instance()) manager->DoneLoading();

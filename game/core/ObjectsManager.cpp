@@ -171,8 +171,8 @@ void ObjectsManager::RandomizeHandTexture() {
   const int pick = world().random().Range(0, count);
   const std::shared_ptr<engine::Texture>& skin = listTextureHand_[static_cast<size_t>(pick)];
   // Both hands always wear the same skin.
-  if (handMaterial_) handMaterial_->SetTexture(engine::Material::kMainTex, skin);
-  if (tutMaterial_) tutMaterial_->SetTexture(engine::Material::kMainTex, skin);
+  if (handMaterial_) handMaterial_->SetTexture(engine::Material::MAIN_TEX, skin);
+  if (tutMaterial_) tutMaterial_->SetTexture(engine::Material::MAIN_TEX, skin);
 }
 
 // --- Sounds and collection ---------------------------------------------------------

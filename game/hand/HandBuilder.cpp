@@ -41,8 +41,8 @@ std::shared_ptr<engine::Sprite> LoadSprite(engine::AssetSource& source, std::str
 std::shared_ptr<engine::Material> SkinMaterial(const HandArt& art,
                                                std::shared_ptr<engine::Material> material) {
   if (!material) material = engine::Material::Create();
-  if (!art.skins.empty() && !material->GetTexture(engine::Material::kMainTex)) {
-    material->SetTexture(engine::Material::kMainTex, art.skins.front());
+  if (!art.skins.empty() && !material->GetTexture(engine::Material::MAIN_TEX)) {
+    material->SetTexture(engine::Material::MAIN_TEX, art.skins.front());
   }
   return material;
 }

@@ -15,12 +15,12 @@ void TutorialHand::SetMaterials(std::array<std::shared_ptr<engine::Material>, 2>
 }
 
 float TutorialHand::Opacity() const {
-  return handMaterial_[0] ? handMaterial_[0]->GetFloat(engine::Material::kOpacity, 1.0f) : 0.0f;
+  return handMaterial_[0] ? handMaterial_[0]->GetFloat(engine::Material::OPACITY, 1.0f) : 0.0f;
 }
 
 void TutorialHand::SetOpacity(float opacity) {
   for (const auto& material : handMaterial_) {
-    if (material) material->SetFloat(engine::Material::kOpacity, opacity);
+    if (material) material->SetFloat(engine::Material::OPACITY, opacity);
   }
 }
 

@@ -130,7 +130,7 @@ void GameController::SetStoryModel(ModelController* model) {
 // --- Lifecycle -------------------------------------------------------------------
 
 void GameController::OnAwake() {
-  world().time().targetFrameRate = engine::Time::kTargetFrameRate;
+  world().time().targetFrameRate = engine::Time::TARGET_FRAME_RATE;
   if (GameManager* manager = GameManager::Instance()) {
     showSelectModel_ =
         manager->OnShowSelectModel().Subscribe([this] { OpenFirstLevelSelection(); });

@@ -128,9 +128,9 @@ TEST_F(EngineAssetsTest, MaterialsAndRenderTexturesAreSharedAssets) {
   const auto& material = a.GetComponent<SpriteRenderer>()->material();
   ASSERT_TRUE(material);
   EXPECT_EQ(material->effect(), MaterialEffect::Split);
-  EXPECT_FLOAT_EQ(material->GetFloat(Material::kPercent), 0.25f);
-  EXPECT_EQ(material->GetColor(Material::kDividerColor), glm::vec4(1, 0, 0, 1));
-  EXPECT_EQ(material->GetTexture(Material::kMainTex),
+  EXPECT_FLOAT_EQ(material->GetFloat(Material::PERCENT), 0.25f);
+  EXPECT_EQ(material->GetColor(Material::DIVIDER_COLOR), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(material->GetTexture(Material::MAIN_TEX),
             resources.Load<Texture>("art/ui/star_on").asset);
   EXPECT_EQ(b.GetComponent<SpriteRenderer>()->material(), material);
   const auto& texture = a.GetComponent<CameraTarget>()->texture();

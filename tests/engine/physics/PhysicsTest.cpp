@@ -66,7 +66,7 @@ struct RayCase {
   std::string name;
   BoxPose pose;
   Ray ray;
-  float maxDistance = physics::kInfinity;
+  float maxDistance = physics::INFINITE_DISTANCE;
   bool hits = true;
   float distance = 0.0f;
   glm::vec3 normal{0.0f};
@@ -97,14 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"FrontFace",
                 {},
                 Ray({0, 0, -10}, {0, 0, 1}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 9.5f,
                 {0, 0, -1}},
         RayCase{"FromAbove",
                 {},
                 Ray({0.2f, 7, 0.3f}, {0, -1, 0}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 6.5f,
                 {0, 1, 0}},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"OffsetCentreIsScaled",
                 {.scale = {2, 2, 2}, .center = {0, 0, 2}},
                 Ray({0, 0, -10}, {0, 0, 1}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 13.0f,
                 {0, 0, -1}},
@@ -121,28 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"RotatedAboutY",
                 {.euler = {0, 45, 0}, .size = {2, 2, 2}},
                 Ray({0.2f, 0, -10}, {0, 0, 1}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 10 - (kRoot2 - 0.2f),
                 {1 / kRoot2, 0, -1 / kRoot2}},
         RayCase{"StretchedAlongX",
                 {.scale = {4, 1, 1}},
                 Ray({-10, 0, 0}, {1, 0, 0}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 8.0f,
                 {-1, 0, 0}},
         RayCase{"StretchedBoxIsWiderToo",
                 {.scale = {4, 1, 1}},
                 Ray({1.9f, 0, -10}, {0, 0, 1}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 9.5f,
                 {0, 0, -1}},
         RayCase{"MirroredScaleKeepsOutwardNormals",
                 {.scale = {-1, 1, 1}},
                 Ray({-10, 0, 0}, {1, 0, 0}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 9.5f,
                 {-1, 0, 0}},
@@ -152,19 +152,20 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"ShearedByStretchedParent",
                 {.euler = {0, 0, 45}, .parentScale = {2, 1, 1}},
                 Ray({1 / kRoot2, -10, 0}, {0, 1, 0}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 10 - 0.5f / kRoot2,
                 glm::normalize(glm::vec3(1, -2, 0))},
         RayCase{"StartsInside",
                 {},
                 Ray({0.1f, 0.2f, 0}, {1, 1, 0}),
-                physics::kInfinity,
+                physics::INFINITE_DISTANCE,
                 true,
                 0.0f,
                 -glm::normalize(glm::vec3(1, 1, 0))},
-        RayCase{"PointsAway", {}, Ray({0, 0, -10}, {0, 0, -1}), physics::kInfinity, false},
-        RayCase{"PassesBeside", {}, Ray({0.51f, 0, -10}, {0, 0, 1}), physics::kInfinity, false},
+        RayCase{"PointsAway", {}, Ray({0, 0, -10}, {0, 0, -1}), physics::INFINITE_DISTANCE, false},
+        RayCase{
+            "PassesBeside", {}, Ray({0.51f, 0, -10}, {0, 0, 1}), physics::INFINITE_DISTANCE, false},
         RayCase{"ShortOfTheBox", {}, Ray({0, 0, -10}, {0, 0, 1}), 9.49f, false},
         RayCase{
             "JustReachesTheBox", {}, Ray({0, 0, -10}, {0, 0, 1}), 9.51f, true, 9.5f, {0, 0, -1}}),
@@ -182,8 +183,8 @@ class RaycastFilterTest : public PhysicsTest {
     AddBoxAt("mid", {0, 0, 5});
     AddBoxAt("far", {0, 0, 10}).gameObject().setLayer(31);
   }
-  std::string FirstHit(int layerMask = physics::kAllLayers) {
-    return NameOf(physics::Raycast(world(), kRay, physics::kInfinity, layerMask));
+  std::string FirstHit(int layerMask = physics::ALL_LAYERS) {
+    return NameOf(physics::Raycast(world(), kRay, physics::INFINITE_DISTANCE, layerMask));
   }
 
   const Ray kRay{{0, 0, -10}, {0, 0, 1}};
@@ -195,7 +196,7 @@ TEST_F(RaycastFilterTest, LayerMaskSelectsObjectLayers) {
     int mask;
     const char* expected;
   } cases[] = {
-      {physics::kAllLayers, "near"},  {~(1 << 3), "mid"}, {1 << 3, "near"}, {1 << 31, "far"},
+      {physics::ALL_LAYERS, "near"},  {~(1 << 3), "mid"}, {1 << 3, "near"}, {1 << 31, "far"},
       {(1 << 31) | (1 << 3), "near"}, {1 << 7, "none"},   {0, "none"},
   };
   for (const auto& c : cases) EXPECT_EQ(FirstHit(c.mask), c.expected) << std::hex << c.mask;
@@ -251,7 +252,8 @@ TEST_F(RaycastFilterTest, EveryQueryKeepsItsDistanceMaskAndRadius) {
   EXPECT_EQ(NameOf(physics::Raycast(world(), kRay)), "near");
   EXPECT_EQ(NamesOf(physics::RaycastAll(world(), kRay, 15.0f, ~(1 << 3))),
             (std::vector<std::string>{"mid"}));
-  EXPECT_EQ(NameOf(physics::SphereCast(world(), kRay, 0.5f, physics::kInfinity, 1 << 31)), "far");
+  EXPECT_EQ(NameOf(physics::SphereCast(world(), kRay, 0.5f, physics::INFINITE_DISTANCE, 1 << 31)),
+            "far");
   EXPECT_EQ(physics::SphereCastAll(world(), kRay, 0.5f).size(), 3u);
 }
 
@@ -269,10 +271,12 @@ TEST_F(PhysicsTest, AllHitsComeNearestFirstWithinReach) {
     float maxDistance;
     std::vector<std::string> expected;
   } cases[] = {
-      {0.0f, physics::kInfinity, {"z0", "z5", "z10"}},
+      {0.0f, physics::INFINITE_DISTANCE, {"z0", "z5", "z10"}},
       {0.0f, 15.0f, {"z0", "z5"}},
       {0.0f, 9.0f, {}},
-      {3.0f, physics::kInfinity, {"z0", "aside", "z5", "z10"}},  // wide enough to touch "aside"
+      {3.0f,
+       physics::INFINITE_DISTANCE,
+       {"z0", "aside", "z5", "z10"}},  // wide enough to touch "aside"
       {3.0f, 9.0f, {"z0"}},
   };
   for (const auto& c : cases) {
@@ -323,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SphereCase{"Face",
                                {-5, 0.2f, 0},
                                0.5f,
-                               physics::kInfinity,
+                               physics::INFINITE_DISTANCE,
                                true,
                                4.0f,
                                {-0.5f, 0.2f, 0},
@@ -331,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SphereCase{"GrazesAnEdge",
                                {-5, 0.8f, 0},
                                0.5f,
-                               physics::kInfinity,
+                               physics::INFINITE_DISTANCE,
                                true,
                                4.1f,
                                {-0.5f, 0.5f, 0},
@@ -339,17 +343,18 @@ INSTANTIATE_TEST_SUITE_P(
                     SphereCase{"GrazesACorner",
                                {-5, 0.8f, 0.8f},
                                0.5f,
-                               physics::kInfinity,
+                               physics::INFINITE_DISTANCE,
                                true,
                                5 - 0.5f - std::sqrt(0.07f),
                                {-0.5f, 0.5f, 0.5f},
                                {-2 * std::sqrt(0.07f), 0.6f, 0.6f}},
-                    SphereCase{"PassesOver", {-5, 1.1f, 0}, 0.5f, physics::kInfinity, false},
+                    SphereCase{
+                        "PassesOver", {-5, 1.1f, 0}, 0.5f, physics::INFINITE_DISTANCE, false},
                     SphereCase{"EdgeOutOfReach", {-5, 0.8f, 0}, 0.5f, 4.0f, false},
                     SphereCase{"StartsTouching",
                                {-0.8f, 0.6f, 0},
                                0.5f,
-                               physics::kInfinity,
+                               physics::INFINITE_DISTANCE,
                                true,
                                0.0f,
                                {-0.8f, 0.6f, 0},

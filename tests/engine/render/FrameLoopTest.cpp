@@ -51,7 +51,7 @@ TEST(FramePacerTest, FirstFrameIsOnePeriodAndFastFramesWaitForTheNext) {
   EXPECT_NEAR(seconds, 1.0 / 60, 50e-6);
   // Slept for all but the spin margin of the remaining ~11.7 ms.
   const double slept = duration<double>(time.slept()).count();
-  EXPECT_NEAR(slept, 1.0 / 60 - 0.005 - duration<double>(FramePacer::kSpinMargin).count(), 50e-6);
+  EXPECT_NEAR(slept, 1.0 / 60 - 0.005 - duration<double>(FramePacer::SPIN_MARGIN).count(), 50e-6);
 }
 
 TEST(FramePacerTest, SlowFramesAreMeasuredAndLongStallsClamped) {
@@ -62,7 +62,7 @@ TEST(FramePacerTest, SlowFramesAreMeasuredAndLongStallsClamped) {
   EXPECT_NEAR(pacer.WaitForNextFrame(), 0.040, 50e-6);
   EXPECT_EQ(time.slept(), Clock::duration::zero()) << "late frames do not wait";
   time.Work(milliseconds(2500));
-  EXPECT_DOUBLE_EQ(pacer.WaitForNextFrame(), FramePacer::kMaxFrameSeconds);
+  EXPECT_DOUBLE_EQ(pacer.WaitForNextFrame(), FramePacer::MAX_FRAME_SECONDS);
 }
 
 // A platform whose window closes after a set number of event pumps.
@@ -124,7 +124,7 @@ TEST(HeadlessPlatformTest, DrawsOffscreenAtFixedStepsAndSavesScreenshots) {
 
   EXPECT_EQ(RunFrames(rt, *platform, 3, {}), 0);
   EXPECT_EQ(rt.time().frameCount, 3);
-  EXPECT_DOUBLE_EQ(rt.time().unscaledDeltaTime, static_cast<float>(Time::kFixedFrameSeconds));
+  EXPECT_DOUBLE_EQ(rt.time().unscaledDeltaTime, static_cast<float>(Time::FIXED_FRAME_SECONDS));
 
   TempFolder folder;
   ASSERT_TRUE(platform->SaveScreenshot(folder / "shot.png"));
@@ -212,10 +212,10 @@ TEST(HeadlessPlatformTest, KeepsSdlVideoOnTheDummyDriverWhileItRuns) {
 TEST(HeadlessPlatformTest, WindowSizeComesFromTheSettingWhenSaved) {
   auto store = KeyValueStore::InMemory();
   EXPECT_EQ(SdlPlatform::WindowSizeSetting(*store), glm::ivec2(540, 960));
-  store->SetInt(SdlPlatform::kWindowWidthKey, 450);
-  store->SetInt(SdlPlatform::kWindowHeightKey, 800);
+  store->SetInt(SdlPlatform::WINDOW_WIDTH_KEY, 450);
+  store->SetInt(SdlPlatform::WINDOW_HEIGHT_KEY, 800);
   EXPECT_EQ(SdlPlatform::WindowSizeSetting(*store), glm::ivec2(450, 800));
-  store->SetInt(SdlPlatform::kWindowHeightKey, -3);
+  store->SetInt(SdlPlatform::WINDOW_HEIGHT_KEY, -3);
   EXPECT_EQ(SdlPlatform::WindowSizeSetting(*store), glm::ivec2(540, 960));
 }
 

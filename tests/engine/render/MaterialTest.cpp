@@ -14,24 +14,24 @@ namespace {
 TEST(MaterialPropertiesTest, PropertiesAreNamedAndFallBackWhenUnset) {
   Material material(MaterialEffect::Split);
   EXPECT_EQ(material.effect(), MaterialEffect::Split);
-  EXPECT_FLOAT_EQ(material.GetFloat(Material::kPercent, 0.5f), 0.5f);
-  EXPECT_FALSE(material.HasFloat(Material::kPercent));
-  material.SetFloat(Material::kPercent, 0.25f);
-  material.SetFloat(Material::kPercent, 0.75f);
-  EXPECT_TRUE(material.HasFloat(Material::kPercent));
-  EXPECT_FLOAT_EQ(material.GetFloat(Material::kPercent), 0.75f);
+  EXPECT_FLOAT_EQ(material.GetFloat(Material::PERCENT, 0.5f), 0.5f);
+  EXPECT_FALSE(material.HasFloat(Material::PERCENT));
+  material.SetFloat(Material::PERCENT, 0.25f);
+  material.SetFloat(Material::PERCENT, 0.75f);
+  EXPECT_TRUE(material.HasFloat(Material::PERCENT));
+  EXPECT_FLOAT_EQ(material.GetFloat(Material::PERCENT), 0.75f);
 
   auto texture = SolidTexture(kRed, 2, 2);
-  material.SetTexture(Material::kMainTex, texture);
-  EXPECT_EQ(material.GetTexture(Material::kMainTex), texture);
-  EXPECT_EQ(material.FindTexture(Material::kMainTex), texture.get());
-  EXPECT_EQ(material.GetTexture(Material::kScreenShot), nullptr);
-  material.SetTexture(Material::kMainTex, nullptr);
-  EXPECT_EQ(material.FindTexture(Material::kMainTex), nullptr);
+  material.SetTexture(Material::MAIN_TEX, texture);
+  EXPECT_EQ(material.GetTexture(Material::MAIN_TEX), texture);
+  EXPECT_EQ(material.FindTexture(Material::MAIN_TEX), texture.get());
+  EXPECT_EQ(material.GetTexture(Material::SCREEN_SHOT), nullptr);
+  material.SetTexture(Material::MAIN_TEX, nullptr);
+  EXPECT_EQ(material.FindTexture(Material::MAIN_TEX), nullptr);
 
-  EXPECT_EQ(material.GetColor(Material::kDividerColor), glm::vec4(1.0f));
-  material.SetColor(Material::kDividerColor, {1, 0, 0, 1});
-  EXPECT_EQ(material.GetColor(Material::kDividerColor), glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(material.GetColor(Material::DIVIDER_COLOR), glm::vec4(1.0f));
+  material.SetColor(Material::DIVIDER_COLOR, {1, 0, 0, 1});
+  EXPECT_EQ(material.GetColor(Material::DIVIDER_COLOR), glm::vec4(1, 0, 0, 1));
 }
 
 class MaterialDrawingTest : public RenderScene {
@@ -51,7 +51,7 @@ TEST_F(MaterialDrawingTest, OpacityFadesTheSprite) {
   sprite.setMaterial(material);
   for (const auto& [opacity, grey] : cases) {
     SCOPED_TRACE(opacity);
-    material->SetFloat(Material::kOpacity, opacity);
+    material->SetFloat(Material::OPACITY, opacity);
     const Image frame = Frame();
     EXPECT_TRUE(ColorNear(At(frame, *camera_, {0, 0, 0}), {grey, grey, grey, 255}));
   }
@@ -78,8 +78,8 @@ TEST_F(MaterialDrawingTest, EffectsChooseWhichTextureShows) {
   for (const TextureSwapCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto material = Material::Create(c.effect);
-    if (c.setMainTex) material->SetTexture(Material::kMainTex, SolidTexture(kGreen, 4, 4));
-    if (c.setScreenShot) material->SetTexture(Material::kScreenShot, SolidTexture(kBlue, 4, 4));
+    if (c.setMainTex) material->SetTexture(Material::MAIN_TEX, SolidTexture(kGreen, 4, 4));
+    if (c.setScreenShot) material->SetTexture(Material::SCREEN_SHOT, SolidTexture(kBlue, 4, 4));
     sprite.setMaterial(material);
     const Image frame = Frame();
     EXPECT_TRUE(ColorNear(At(frame, *camera_, {0, 0, 0}), c.seen));
@@ -90,11 +90,11 @@ TEST_F(MaterialDrawingTest, SplitShowsBothPicturesWithADividerBetween) {
   // 30 units wide, x from -15 to 15; the band covers 25% to 35%.
   SpriteRenderer& sprite = MakeSprite(SolidTexture(kWhite, 300, 100));
   auto material = Material::Create(MaterialEffect::Split);
-  material->SetTexture(Material::kMainTex, SolidTexture(kRed, 4, 4));
-  material->SetTexture(Material::kScreenShot, SolidTexture(kBlue, 4, 4));
-  material->SetFloat(Material::kPercent, 0.3f);
-  material->SetFloat(Material::kThickness, 0.1f);
-  material->SetColor(Material::kDividerColor, {0, 1, 0, 1});
+  material->SetTexture(Material::MAIN_TEX, SolidTexture(kRed, 4, 4));
+  material->SetTexture(Material::SCREEN_SHOT, SolidTexture(kBlue, 4, 4));
+  material->SetFloat(Material::PERCENT, 0.3f);
+  material->SetFloat(Material::THICKNESS, 0.1f);
+  material->SetColor(Material::DIVIDER_COLOR, {0, 1, 0, 1});
   sprite.setMaterial(material);
   const Image frame = Frame();
   const std::vector<std::pair<float, Rgba8>> probes = {
@@ -107,7 +107,7 @@ TEST_F(MaterialDrawingTest, SplitShowsBothPicturesWithADividerBetween) {
 TEST_F(MaterialDrawingTest, BlurIsWorkedOutOncePerTextureAndAmount) {
   SpriteRenderer& sprite = MakeSprite(HalvesTexture(kRed, kBlue));
   auto material = Material::Create(MaterialEffect::Blur);
-  material->SetFloat(Material::kBlurAmount, 1.0f);
+  material->SetFloat(Material::BLUR_AMOUNT, 1.0f);
   sprite.setMaterial(material);
   BlurCache& blurs = render_->blurs();
   // Half a unit (five texels) into the red half: blue bleeds in only when
@@ -122,14 +122,14 @@ TEST_F(MaterialDrawingTest, BlurIsWorkedOutOncePerTextureAndAmount) {
   EXPECT_GT(At(frame, *camera_, nearBorder).r, 150);
   EXPECT_TRUE(ColorNear(At(frame, *camera_, {-4.5f, 0, 0}), kRed, 4)) << "far from the border";
 
-  material->SetFloat(Material::kBlurAmount, 0.5f);
+  material->SetFloat(Material::BLUR_AMOUNT, 0.5f);
   Frame();
   Frame();
   EXPECT_EQ(blurs.blursComputed(), 2);
-  material->SetFloat(Material::kBlurAmount, 1.0f);  // cached from before
+  material->SetFloat(Material::BLUR_AMOUNT, 1.0f);  // cached from before
   Frame();
   EXPECT_EQ(blurs.blursComputed(), 2);
-  material->SetFloat(Material::kBlurAmount, 0.0f);  // no blur at all
+  material->SetFloat(Material::BLUR_AMOUNT, 0.0f);  // no blur at all
   frame = Frame();
   EXPECT_EQ(blurs.blursComputed(), 2);
   EXPECT_TRUE(ColorNear(At(frame, *camera_, nearBorder), kRed, 4));

@@ -108,7 +108,7 @@ TEST_F(OverlayTest, TrianglesWithMaterialOpacity) {
     }
   };
   auto& triangles = rt_.world().CreateObject("Mesh").AddComponent<Triangles>();
-  triangles.material->SetFloat(Material::kOpacity, 0.5f);
+  triangles.material->SetFloat(Material::OPACITY, 0.5f);
   const Image frame = Frame();
   EXPECT_TRUE(ColorNear(frame.Get(25, 25), {128, 128, 128, 255}));
   EXPECT_EQ(frame.Get(60, 25), kOpaqueBlack);

@@ -121,8 +121,8 @@ TEST(WindowSmokeTest, TheUsualWindowFitsTheDisplaysUsableArea) {
   SCOPED_TRACE(testing::Message() << "usable " << usable.size.x << "x" << usable.size.y
                                   << ", window " << size.x << "x" << size.y << " at " << at.x << ","
                                   << at.y);
-  EXPECT_LE(size.x, SdlPlatform::kDefaultWindowWidth);
-  EXPECT_LE(size.y, SdlPlatform::kDefaultWindowHeight);
+  EXPECT_LE(size.x, SdlPlatform::DEFAULT_WINDOW_WIDTH);
+  EXPECT_LE(size.y, SdlPlatform::DEFAULT_WINDOW_HEIGHT);
   EXPECT_EQ(size.x * 16, size.y * 9) << "portrait 9:16";
   EXPECT_GE(at.x, usable.origin.x);
   EXPECT_GE(at.y, usable.origin.y);

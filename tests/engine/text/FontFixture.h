@@ -13,7 +13,7 @@ namespace engine::testing {
 class FontFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    font_ = library_.Get(FontLibrary::kDisplayFamily);
+    font_ = library_.Get(FontLibrary::DISPLAY_FAMILY);
     ASSERT_TRUE(font_.valid()) << "the display font is missing: install fonts-comfortaa";
   }
 

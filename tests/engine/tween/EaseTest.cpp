@@ -36,7 +36,7 @@ TEST_P(TweenEveryEase, HasNoJumps) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, TweenEveryEase, ::testing::Range(0, engine::kEaseCount),
+INSTANTIATE_TEST_SUITE_P(Eases, TweenEveryEase, ::testing::Range(0, engine::EASE_COUNT),
                          [](const auto& p) {
                            return std::string(engine::EaseName(static_cast<Ease>(p.param)));
                          });

@@ -50,7 +50,7 @@ TEST_P(TweenMoveLanding, EndsExactlyOnTheEndValueAfterItsDurationWhateverTheEase
   EXPECT_FALSE(move.IsActive());  // finished tweens are killed by default
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, TweenMoveLanding, ::testing::Range(0, engine::kEaseCount),
+INSTANTIATE_TEST_SUITE_P(Eases, TweenMoveLanding, ::testing::Range(0, engine::EASE_COUNT),
                          [](const auto& p) {
                            return std::string(engine::EaseName(static_cast<Ease>(p.param)));
                          });

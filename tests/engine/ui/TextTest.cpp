@@ -23,7 +23,7 @@ class TextTest : public UiFixture {
  protected:
   void SetUp() override {
     SetScreen(540, 960);
-    font_ = fonts_.Get(FontLibrary::kDisplayFamily);
+    font_ = fonts_.Get(FontLibrary::DISPLAY_FAMILY);
     ASSERT_TRUE(font_.valid()) << "install fonts-comfortaa";
     canvas_ = &MakeCanvas();
     canvas_->setDefaultFont(font_);

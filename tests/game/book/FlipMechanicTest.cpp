@@ -115,8 +115,8 @@ TEST_F(FlipMechanicTest, FacesSwapWhenTheSheetStandsOnItsEdge) {
 TEST_F(FlipMechanicTest, PicturesGoIntoTheFaceMaterials) {
   auto picture = engine::Texture::FromImage(engine::Image(4, 4, {1, 2, 3, 255}));
   flip_->SetTexture(1, picture);
-  EXPECT_EQ(flip_->PageMaterial(1)->GetTexture(engine::Material::kMainTex), picture);
-  EXPECT_EQ(flip_->PageMaterial(0)->GetTexture(engine::Material::kMainTex), nullptr);
+  EXPECT_EQ(flip_->PageMaterial(1)->GetTexture(engine::Material::MAIN_TEX), picture);
+  EXPECT_EQ(flip_->PageMaterial(0)->GetTexture(engine::Material::MAIN_TEX), nullptr);
 }
 
 TEST(FlipAnimationsTest, TheEaseReachesNinetyDegreesHalfWay) {

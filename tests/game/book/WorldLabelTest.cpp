@@ -22,7 +22,7 @@ class WorldLabelTest : public ::testing::Test {
     object.AddComponent<engine::SpriteRenderer>();
     auto& label = object.AddComponent<WorldLabel>();
     engine::TextStyle style;
-    style.font = fonts.Get(engine::FontLibrary::kDisplayFamily);
+    style.font = fonts.Get(engine::FontLibrary::DISPLAY_FAMILY);
     style.pixelSize = 40;
     style.wrap = wrap;
     label.Setup(style, box, 100.0f);
@@ -45,7 +45,7 @@ TEST_F(WorldLabelTest, ALongLineIsSetSmallerUntilItFits) {
   EXPECT_LT(label.PaintedPixelSize(), 40);
   EXPECT_GE(label.PaintedPixelSize(), 20);
   engine::TextStyle fitted;
-  fitted.font = fonts.Get(engine::FontLibrary::kDisplayFamily);
+  fitted.font = fonts.Get(engine::FontLibrary::DISPLAY_FAMILY);
   fitted.pixelSize = label.PaintedPixelSize();
   EXPECT_LE(engine::MeasureText(label.Text(), fitted).x, 560.0f);
 }
@@ -54,7 +54,7 @@ TEST_F(WorldLabelTest, AWrappedLineShrinksUntilItsLinesFitTheHeight) {
   WorldLabel& label = Label({180.0f, 90.0f}, true);
   label.SetText("Мне так нравится!");
   engine::TextStyle fitted;
-  fitted.font = fonts.Get(engine::FontLibrary::kDisplayFamily);
+  fitted.font = fonts.Get(engine::FontLibrary::DISPLAY_FAMILY);
   fitted.pixelSize = label.PaintedPixelSize();
   fitted.wrap = true;
   EXPECT_LE(engine::MeasureText(label.Text(), fitted, 180.0f).y, 90.0f);

@@ -194,8 +194,8 @@ TEST_F(ObjectsManagerTest, BothHandsWearTheSameSkinDrawnUniformly) {
   constexpr int kDraws = 600;
   for (int i = 0; i < kDraws; ++i) {
     manager.RandomizeHandTexture();
-    const auto hand = manager.handMaterial()->GetTexture(engine::Material::kMainTex);
-    ASSERT_EQ(hand, manager.tutMaterial()->GetTexture(engine::Material::kMainTex));
+    const auto hand = manager.handMaterial()->GetTexture(engine::Material::MAIN_TEX);
+    ASSERT_EQ(hand, manager.tutMaterial()->GetTexture(engine::Material::MAIN_TEX));
     ++worn[hand.get()];
   }
   ASSERT_EQ(worn.size(), 3u) << "every skin comes up";
@@ -204,7 +204,7 @@ TEST_F(ObjectsManagerTest, BothHandsWearTheSameSkinDrawnUniformly) {
 
 TEST_F(ObjectsManagerTest, WithoutSkinsTheHandsKeepTheirs) {
   manager.RandomizeHandTexture();
-  EXPECT_EQ(manager.handMaterial()->GetTexture(engine::Material::kMainTex), nullptr);
+  EXPECT_EQ(manager.handMaterial()->GetTexture(engine::Material::MAIN_TEX), nullptr);
 }
 
 TEST_F(ObjectsManagerTest, EmoteClipsAreFoundByIndexAndNoneBeyondTheList) {

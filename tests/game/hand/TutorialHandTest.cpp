@@ -79,13 +79,13 @@ TEST_F(TutorialHandTest, BothPartsShowTheSameOpacity) {
   Seconds(0.1f);
   const auto& skin = hand_->SkinMaterial();
   ASSERT_NE(skin, nullptr);
-  const float shown = skin->GetFloat(engine::Material::kOpacity, -1.0f);
+  const float shown = skin->GetFloat(engine::Material::OPACITY, -1.0f);
   int checked = 0;
   for (engine::Transform* part : hand_->transform().children()) {
     auto* renderer = part->gameObject().GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(renderer, nullptr);
     ASSERT_NE(renderer->material(), nullptr);
-    EXPECT_FLOAT_EQ(renderer->material()->GetFloat(engine::Material::kOpacity, -1.0f), shown);
+    EXPECT_FLOAT_EQ(renderer->material()->GetFloat(engine::Material::OPACITY, -1.0f), shown);
     ++checked;
   }
   EXPECT_EQ(checked, 2);

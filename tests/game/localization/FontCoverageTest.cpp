@@ -111,7 +111,7 @@ class MissingCharactersTest : public ::testing::TestWithParam<CheckCase> {
       case Check::CyrillicOnly:
         return [](char32_t c) { return c == U' ' || (c >= 0x400 && c < 0x530); };
       case Check::Comfortaa:
-        font_ = library_.Get(engine::FontLibrary::kDisplayFamily);
+        font_ = library_.Get(engine::FontLibrary::DISPLAY_FAMILY);
         return [this](char32_t c) { return font_.Covers(c); };
     }
     return {};
