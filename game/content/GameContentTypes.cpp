@@ -12,6 +12,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterSceneContentTypes(types);
   RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  RegisterMakeupContentTypes(types);
 }
 
 }  // namespace game

@@ -19,5 +19,6 @@ void RegisterFontContentTypes(engine::ComponentRegistry& types);
 void RegisterWardrobeContentTypes(engine::ComponentRegistry& types);
 void RegisterHandContentTypes(engine::ComponentRegistry& types);
 void RegisterAudioContentTypes(engine::ComponentRegistry& types);
+void RegisterMakeupContentTypes(engine::ComponentRegistry& types);
 
 }  // namespace game
