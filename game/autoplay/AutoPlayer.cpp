@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/book/BookController.h"
+#include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/level/GameController.h"
@@ -134,6 +135,11 @@ engine::Routine AutoPlayer::Tap(glm::vec2 screen) {
 // --- The level ---------------------------------------------------------------------
 
 engine::Routine AutoPlayer::Play() {
+  if (UserData::CurrentLevel() != 1) {
+    engine::Routine later = PlayLaterLevel();
+    co_await later;
+    co_return;
+  }
   co_await PickDoll();
   if (stuck_) co_return;
   co_await TearSheet();

@@ -199,6 +199,9 @@ void MakeupKit::Awake() {
 
 void MakeupKit::OnEnable() {
   isEnable_ = true;
+  // Next shows once the kit is ready (or, the first time ever, once the
+  // first tool has come back).
+  ShowBtnNext(false);
   // The case slides in; the kit takes taps once it has settled.
   if (engine::Animator* animator = animator_.get()) animator->Play(STATE_SHOW);
   DelayOnDoneSetup();
