@@ -346,27 +346,28 @@ void MakeupKit::CheckRelease() {
 void MakeupKit::SelectItem(IMakeup& tapped) {
   auto* tool = dynamic_cast<MakeupTool*>(&tapped);
   if (tool == nullptr) return;
+  // Blush while the brush is away, and the lens or lashes already worn, are
+  // not taken; whatever is in use stays selected.
+  switch (tool->MkType()) {
+    case MK::CHEEK:
+      if (!isBrushReady_) return;
+      break;
+    case MK::LENS:
+      if (tool == lastEquipedLens_.get()) return;
+      break;
+    case MK::EYELASH:
+      if (tool == lastEquipedEyelash_.get()) return;
+      break;
+    case MK::LIPS:
+      break;
+  }
   selectedMakeup_ = engine::Handle<MakeupTool>(tool);
   switch (tool->MkType()) {
     case MK::CHEEK:
-      if (!isBrushReady_) {
-        selectedMakeup_.reset();
-        return;
-      }
       PickupBrush();
       break;
     case MK::LENS:
-      if (tool == lastEquipedLens_.get()) {
-        selectedMakeup_.reset();
-        return;
-      }
-      PickupItem(LENS_SCALE, 0.0f);
-      break;
     case MK::EYELASH:
-      if (tool == lastEquipedEyelash_.get()) {
-        selectedMakeup_.reset();
-        return;
-      }
       PickupItem(LENS_SCALE, 0.0f);
       break;
     case MK::LIPS:
