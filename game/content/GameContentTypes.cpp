@@ -1,11 +1,13 @@
 #include "game/content/GameContentTypes.h"
 
 #include "game/level/EmoteLines.h"
+#include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
 
 void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterFontContentTypes(types);
+  RegisterLocalizationContentTypes(types);
   RegisterWardrobeContentTypes(types);
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
@@ -13,6 +15,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
   RegisterMakeupContentTypes(types);
+  services::RegisterRemoteConfigTypes(types);
 }
 
 }  // namespace game

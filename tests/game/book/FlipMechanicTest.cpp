@@ -14,6 +14,7 @@
 #include "game/book/BookBuilder.h"
 #include "game/book/FlipAnimations.h"
 #include "game/book/FlipMechanic.h"
+#include "game/core/GameWorld.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,7 @@ class FlipMechanicTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   FlipMechanic* flip_ = nullptr;
 };
 

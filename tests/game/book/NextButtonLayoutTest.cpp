@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/book/BookController.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/GameWorld.h"
 #include "game/level/LevelBuilder.h"
 
 namespace game {
@@ -23,6 +24,7 @@ namespace {
 
 TEST(NextButtonLayoutTest, TheButtonAndItsGlowLieInsideEveryFittedScreen) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::GameObject& cameraObject = rt.world().CreateObject("Main Camera");
   cameraObject.transform().setPosition({0.0f, 0.0f, Configs::CAM_Z});
   engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();

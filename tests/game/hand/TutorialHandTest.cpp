@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameWorld.h"
 #include "game/hand/HandBuilder.h"
 #include "game/hand/TutorialHand.h"
 
@@ -25,6 +26,7 @@ class TutorialHandTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   TutorialHand* hand_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/doll/DollScales.h"
 #include "game/doll/ModelController.h"
@@ -83,6 +84,7 @@ class MakeupStepTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  GameWorld gameWorld_{rt_.world()};
   std::vector<std::string> requests_;
   bool grantReward_ = false;
   MakeupKit* kit_ = nullptr;
