@@ -25,6 +25,7 @@ using MK = Configs::MAKE_UP_TYPE;
 constexpr glm::vec3 FACE_DROP_OFFSET{0.0f, 0.3f, 0.0f};
 constexpr int CARRY_FRAMES = 30;
 constexpr int SETTLE_FRAMES = 8;
+constexpr double WATCH_KIT_SECONDS = 1.5;
 
 }  // namespace
 
@@ -75,6 +76,8 @@ engine::Routine AutoPlayer::MakeUp() {
     co_await step;
   }
   if (stuck_) co_return;
+  // A player first sees the kit (and, the first time, its pointer).
+  co_await engine::WaitForSeconds(WATCH_KIT_SECONDS);
   struct Use {
     MK kind;
     int index;
