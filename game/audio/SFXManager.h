@@ -23,9 +23,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/sequence/Routine.h"
 #include "game/audio/SoundIndex.h"
-#include "game/core/Action.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -98,7 +98,7 @@ class SFXManager : public Singleton<SFXManager> {
   ClipList listStarSFX_;
   Clip music_;
   float volume_ = 1.0f;
-  Subscription audioChanged_;
+  engine::Subscription audioChanged_;
 };
 
 }  // namespace game

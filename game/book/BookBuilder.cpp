@@ -19,12 +19,14 @@
 #include "game/audio/SFXManager.h"
 #include "game/book/BookArt.h"
 #include "game/book/BookController.h"
+#include "game/book/BookTextIds.h"
 #include "game/book/EmoteBubble.h"
 #include "game/book/FlipAnimations.h"
 #include "game/book/FlipMechanic.h"
 #include "game/book/LoopingNudge.h"
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
+#include "game/book/WorldLabelLanguage.h"
 #include "game/core/Palette.h"
 #include "game/core/RenderLayers.h"
 
@@ -131,7 +133,7 @@ engine::Image Flat(glm::vec4 color) {
 
 // A caption: a rose paper strip with light text.
 engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent,
-                                 const BookArt& art, std::string name, std::string_view text,
+                                 const BookArt& art, std::string name, int textId,
                                  int order = BookBuilder::CAPTION_ORDER, bool wide = false) {
   // The strip's picture is 600 (wide: 960) x 92 pixels; its text keeps clear
   // of the edges.
@@ -152,7 +154,7 @@ engine::GameObject& BuildCaption(engine::World& world, engine::Transform& parent
   textStyle.richText = false;
   auto& words = label.AddComponent<WorldLabel>();
   words.Setup(textStyle, {kPill.x - 40.0f, kPill.y - 24.0f}, kPaintedPixelsPerUnit);
-  words.SetText(std::string(text));
+  label.AddComponent<WorldLabelLanguage>().setTextId(textId);
   caption.SetActive(false);
   return caption;
 }
@@ -163,7 +165,7 @@ ReturnHint& BuildReturnHint(engine::World& world, engine::Transform& book, const
   auto& glowRenderer = AddSprite(glow, art.placeGlow, BookBuilder::GLOW_ORDER);
   // Over the caption of a lesson under way, which it replaces for a moment.
   engine::GameObject& caption =
-      BuildCaption(world, hint.transform(), art, "ReturnText", BookBuilder::RETURN_TEXT,
+      BuildCaption(world, hint.transform(), art, "ReturnText", BookTextIds::PUT_IT_BACK,
                    BookBuilder::CAPTION_ORDER + 5, true);
   auto& returnHint = hint.AddComponent<ReturnHint>();
   returnHint.Setup(&glowRenderer, &caption);
@@ -324,9 +326,9 @@ BookController& BookBuilder::Build(engine::World& world, const BookArt& art, Han
   parts.contents = &contents.transform();
   parts.flipMechanic = &BuildTurningSheet(world, book, art, SPINE, PAGE_SCALE);
 
-  parts.holdText = &BuildCaption(world, book, art, "HoldText", HOLD_TEXT);
-  parts.dragText = &BuildCaption(world, book, art, "DragText", DRAG_TEXT);
-  parts.swipeText = &BuildCaption(world, book, art, "SwipeText", SWIPE_TEXT);
+  parts.holdText = &BuildCaption(world, book, art, "HoldText", BookTextIds::HOLD_TO_CHOOSE);
+  parts.dragText = &BuildCaption(world, book, art, "DragText", BookTextIds::DRAG_TO_PLACE);
+  parts.swipeText = &BuildCaption(world, book, art, "SwipeText", BookTextIds::SWIPE_TO_TURN);
 
   engine::GameObject& drag = Child(world, book, "TutDrag", DRAG_DEMO_POSITION);
   AddSprite(drag, art.dragArrow, DEMO_ORDER);

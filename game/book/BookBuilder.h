@@ -77,11 +77,7 @@ class BookBuilder {
   static constexpr int DEMO_ORDER = 220;
   static constexpr int SHEET_ORDER = 300;
 
-  // The captions of the tutorial.
-  static constexpr std::string_view HOLD_TEXT = "Hold to choose";
-  static constexpr std::string_view DRAG_TEXT = "Drag to place";
-  static constexpr std::string_view SWIPE_TEXT = "Swipe to turn the page";
-  static constexpr std::string_view RETURN_TEXT = "Tap the doll, or the glow to put it back";
+  // The captions' texts are in BookTextIds.h.
 
   // The whole book, hidden at its resting place below the screen. The main
   // camera must exist already (the book takes it on creation).

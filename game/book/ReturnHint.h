@@ -6,7 +6,7 @@
 //
 //   ReturnHint
 //   ├── Glow      a soft ring, fitted round the garment's place and pulsing
-//   └── Caption   "Tap the doll, or the glow to put it back"
+//   └── Caption   "Tap the doll, or the glow to put it back" (in the player's language)
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"

@@ -1,5 +1,7 @@
 #include "game/book/WorldLabel.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +24,34 @@ void WorldLabel::SetText(std::string text) {
   Paint();
 }
 
+void WorldLabel::SetTextAndFont(std::string text, engine::Font font) {
+  if (text == text_ && font == style_.font) return;
+  text_ = std::move(text);
+  style_.font = std::move(font);
+  Paint();
+}
+
+int WorldLabel::FittedPixelSize() const {
+  // Down to half the size asked for; below that a line would be too small to
+  // read, and overflowing is the lesser fault.
+  const int smallest = std::max(1, style_.pixelSize / 2);
+  const float maxWidth = style_.wrap ? box_.x : 0.0f;
+  auto fits = [&](int pixelSize) {
+    engine::TextStyle trial = style_;
+    trial.pixelSize = pixelSize;
+    const glm::vec2 size = engine::MeasureText(text_, trial, maxWidth);
+    return size.x <= box_.x && size.y <= box_.y;
+  };
+  if (fits(style_.pixelSize)) return style_.pixelSize;
+  int low = smallest;
+  int high = style_.pixelSize;
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (fits(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
 void WorldLabel::Paint() {
   auto* renderer = GetComponent<engine::SpriteRenderer>();
   if (renderer == nullptr) return;
@@ -29,7 +59,12 @@ void WorldLabel::Paint() {
     renderer->setSprite(nullptr);
     return;
   }
-  const engine::TextLayout layout = engine::TextLayout::Build(text_, style_, box_);
+  // A translation may run longer than the line the box was drawn for: it is
+  // set smaller until it fits.
+  engine::TextStyle style = style_;
+  style.pixelSize = FittedPixelSize();
+  fittedPixelSize_ = style.pixelSize;
+  const engine::TextLayout layout = engine::TextLayout::Build(text_, style, box_);
   const engine::TextBitmap bitmap = engine::RasterizeText(layout);
   if (bitmap.empty()) {
     renderer->setSprite(nullptr);

@@ -21,5 +21,6 @@ void RegisterWardrobeContentTypes(engine::ComponentRegistry& types);
 void RegisterHandContentTypes(engine::ComponentRegistry& types);
 void RegisterAudioContentTypes(engine::ComponentRegistry& types);
 void RegisterMakeupContentTypes(engine::ComponentRegistry& types);
+void RegisterUiContentTypes(engine::ComponentRegistry& types);
 
 }  // namespace game

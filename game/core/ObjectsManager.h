@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
 #include "game/audio/SoundIndex.h"
-#include "game/core/Action.h"
 #include "game/core/ObjectTemplates.h"
 #include "game/core/Singleton.h"
 
@@ -130,7 +130,7 @@ class ObjectsManager : public Singleton<ObjectsManager> {
     return collectionData_;
   }
   // Sound cues of the effects, announced as the sound manager plays them.
-  Action<Configs::SOUND_INDEX>& OnPlaySound() { return onPlaySound_; }
+  engine::Action<Configs::SOUND_INDEX>& OnPlaySound() { return onPlaySound_; }
 
  protected:
   // Places the two emoji effects and makes the hand materials.
@@ -152,7 +152,7 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   std::vector<std::shared_ptr<engine::Texture>> listTextureHand_;
   std::vector<std::shared_ptr<engine::AudioClip>> emoteAudio_;
   std::vector<std::shared_ptr<const CollectionDataSO>> collectionData_;
-  Action<Configs::SOUND_INDEX> onPlaySound_;
+  engine::Action<Configs::SOUND_INDEX> onPlaySound_;
 };
 
 }  // namespace game

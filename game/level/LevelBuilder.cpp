@@ -23,6 +23,7 @@
 #include "game/hand/TutorialHand.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/GameController.h"
+#include "game/level/LevelHudLinks.h"
 #include "game/level/LevelWardrobeHost.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/LanguageFont.h"
@@ -92,10 +93,13 @@ void WireKitButton(engine::GameObject* button, GameController& controller,
     spdlog::error("The makeup kit lacks a button: the makeup step cannot be left that way");
     return;
   }
+  // As long as the button: the handle guards against a controller gone first.
   engine::Handle<GameController> target(&controller);
-  control->onClick().AddListener([target, press] {
-    if (GameController* c = target.get()) (c->*press)();
-  });
+  control->onClick()
+      .Subscribe([target, press] {
+        if (GameController* c = target.get()) (c->*press)();
+      })
+      .Detach();
 }
 
 // The book's Next button: the child button the book builder names so.
@@ -209,12 +213,16 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   }
   if (engine::ui::Button* next = FindNextButton(*level.book)) {
     engine::Handle<GameController> target(level.controller);
-    next->onClick().AddListener([target] {
-      if (GameController* c = target.get()) c->ProgressStory();
-    });
+    // As long as the button: the handle guards against a controller gone first.
+    next->onClick()
+        .Subscribe([target] {
+          if (GameController* c = target.get()) c->ProgressStory();
+        })
+        .Detach();
   } else {
     spdlog::error("The fashion book has no Next button: the level cannot continue");
   }
+  ConnectHudToLevel(*level.controller);
   return level;
 }
 

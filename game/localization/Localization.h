@@ -27,6 +27,8 @@
 #include "game/core/Singleton.h"
 #include "game/localization/FontSlots.h"
 #include "game/localization/LanguageList.h"
+#include "game/localization/LocalizeSO.h"
+#include "game/localization/LocalizeType.h"
 
 namespace game {
 
@@ -60,6 +62,18 @@ class Localization : public Singleton<Localization> {
   // The font of the current language's slot.
   engine::Font GetFont() const;
   engine::Font FontOf(int languageId) const;
+  // `preferred` when it has every letter of `text`, else the current
+  // language's font: a label drawn in a face of its own keeps it wherever
+  // the language allows.
+  engine::Font FontCovering(const engine::Font& preferred, std::string_view text) const;
+
+  // --- Dialog lines ----------------------------------------------------------------
+  // The current language's entry of the dialog asset of that kind and number
+  // (BoxChatPath.h; the story kinds take the current story's folder),
+  // loaded at each request; nothing when there is no such asset or entry,
+  // and the caller shows no bubble.
+  std::optional<LocalizeInfo> GetBoxChatLocalizeData(Configs::LOCALIZE_TYPE localizeType,
+                                                     int localizeId) const;
 
  protected:
   void OnAwake() override;

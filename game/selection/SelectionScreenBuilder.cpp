@@ -1,11 +1,13 @@
 #include "game/selection/SelectionScreenBuilder.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <array>
 #include <memory>
 
 #include "engine/animation/Animator.h"
+#include "engine/content/Resources.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
@@ -24,9 +26,12 @@
 #include "game/core/RenderLayers.h"
 #include "game/doll/DollScales.h"
 #include "game/doll/ModelController.h"
+#include "game/localization/StaticText.h"
+#include "game/localization/StaticTextSO.h"
 #include "game/selection/DialogBubble.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
+#include "game/selection/SelectionTextIds.h"
 #include "game/selection/TearAnimation.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/SpriteLibrary.h"
@@ -109,13 +114,22 @@ engine::GameObject& AddSprite(engine::World& world, engine::Transform& parent, s
   return object;
 }
 
+// A caption in the player's language, its text one of its own (StaticTextSO).
 engine::ui::Text& AddCaption(engine::World& world, engine::Transform& canvas, std::string name,
-                             std::string line, const engine::Font& font) {
+                             std::string_view textPath, const engine::Font& font) {
   engine::GameObject& object = world.CreateObject(std::move(name), &canvas);
   engine::ui::RequireRectTransform(object).PlaceAt({0.5f, 0.5f}, {0.0f, 0.0f}, HINT_SIZE);
   auto& text = object.AddComponent<engine::ui::Text>();
-  text.setText(std::move(line));
   text.setFont(font);
+  if (engine::Resources* resources = world.resources()) {
+    auto line = resources->Load<StaticTextSO>(textPath);
+    if (line) {
+      object.AddComponent<StaticText>().setTextData(line.asset);
+    } else {
+      spdlog::error("The selection screen's caption {} has no text: {}", textPath,
+                    line.ErrorText());
+    }
+  }
   text.setFontSize(HINT_FONT_SIZE);
   text.setColor(palette::kInk);
   text.setAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
@@ -170,28 +184,16 @@ PaperTear& BuildSheet(engine::World& world, engine::Transform& parent, int index
   auto& paper = root.AddComponent<PaperTear>();
   paper.SetIndex(index);
 
-  const std::vector<std::string> pickMe = SelectionTexts::PickMeLines();
   DialogBubble& bubble =
-      BuildDialogBubble(world, v, PICK_ME_TAIL, PICK_ME_UNITS_PER_PIXEL,
-                        pickMe[static_cast<size_t>(index) % pickMe.size()], setup);
+      BuildDialogBubble(world, v, PICK_ME_TAIL, PICK_ME_UNITS_PER_PIXEL, std::string(), setup);
+  bubble.SetTextLine(
+      SelectionTextIds::PICK_ME[static_cast<size_t>(index) % SelectionTextIds::PICK_ME.size()]);
   paper.SetChatBox(&bubble);
   // Left inactive: the selection screen places the sheet, then wakes it.
   return paper;
 }
 
 }  // namespace
-
-std::vector<std::string> SelectionTexts::PickMeLines() {
-  return {"Pick me!", "Choose me!", "Me, please!"};
-}
-
-std::vector<std::string> SelectionTexts::DialogLines() {
-  return {"Yay, I'm free! Thank you!", "Now let's find me something pretty to wear!"};
-}
-
-std::vector<std::string> SelectionTexts::DialogVoiceClips() {
-  return {"select_free", "select_dress"};
-}
 
 DialogBubble& BuildDialogBubble(engine::World& world, engine::Transform& parent,
                                 const glm::vec3& tailTip, float unitsPerPixel, std::string line,
@@ -253,12 +255,10 @@ SelectModel& BuildSelectionScreen(engine::World& world, engine::Transform* paren
   select.SetPaperTemplates(std::move(templates));
 
   std::vector<ScriptedEvent> dialog;
-  const std::vector<std::string> lines = SelectionTexts::DialogLines();
-  const std::vector<std::string> voices = SelectionTexts::DialogVoiceClips();
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (int line : SelectionTextIds::DIALOG_LINES) {
     DialogBubble& bubble = BuildDialogBubble(world, root.transform(), DIALOG_TAIL,
-                                             DIALOG_UNITS_PER_PIXEL, lines[i], setup);
-    if (i < voices.size()) bubble.SetVoiceClip(voices[i]);
+                                             DIALOG_UNITS_PER_PIXEL, std::string(), setup);
+    bubble.SetDialogLine(Configs::LOCALIZE_TYPE::SELECT, line);
     ScriptedEvent step;
     step.Target = &bubble.gameObject();
     dialog.push_back(step);
@@ -278,9 +278,9 @@ SelectModel& BuildSelectionScreen(engine::World& world, engine::Transform* paren
   hints.AddComponent<engine::ui::CanvasScaler>();
   if (setup.font) canvas.setDefaultFont(setup.font);
   engine::ui::Text& tap =
-      AddCaption(world, hints.transform(), "TapHint", SelectionTexts::TAP_HINT, setup.font);
+      AddCaption(world, hints.transform(), "TapHint", SelectionTextIds::TAP_HINT, setup.font);
   engine::ui::Text& swipe =
-      AddCaption(world, hints.transform(), "SwipeHint", SelectionTexts::SWIPE_HINT, setup.font);
+      AddCaption(world, hints.transform(), "SwipeHint", SelectionTextIds::SWIPE_HINT, setup.font);
   tap.gameObject().setLayer(Configs::LAYER_UI);
   swipe.gameObject().setLayer(Configs::LAYER_UI);
   tap.gameObject().SetActive(false);

@@ -167,7 +167,7 @@ TEST_F(PlayTest, ACoinWriteRefreshesTheCoinDisplayAfterTheSubscribers) {
 
 TEST_F(PlayTest, AResetBroadcastChangesNothing) {
   int calls = 0;
-  std::vector<game::Subscription> subs;
+  std::vector<engine::Subscription> subs;
   subs.push_back(manager().OnReset().Subscribe([&] { ++calls; }));
   subs.push_back(manager().OnPlayerWin().Subscribe([&] { ++calls; }));
   const bool wasLoading = manager().IsLoading();

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
@@ -23,6 +25,7 @@
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
 #include "game/services/SDKManager.h"
+#include "game/ui/popups/UnlockView.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 #include "game/wardrobe/WardrobeHost.h"
@@ -142,9 +145,11 @@ TEST_F(LevelWiringTest, TheBooksRequestsReachTheirReceivers) {
   }
   ASSERT_NE(priced, nullptr) << "the first page sells something for coins";
   priced->CheckUnlockCondition();
-  EXPECT_EQ(ui().UnlockRequestCount(), 1);
-  ASSERT_TRUE(ui().LastUnlockRequest());
-  EXPECT_NE(ui().LastUnlockRequest()->preview, nullptr);
+  UnlockView* unlock = ui().UnlockView();
+  ASSERT_NE(unlock, nullptr);
+  EXPECT_TRUE(unlock->gameObject().activeSelf());
+  EXPECT_TRUE(unlock->HasCallback());
+  EXPECT_NE(unlock->preview()->sprite(), nullptr) << "the garment's picture";
   EXPECT_TRUE(ui().IsTextCoinEnabled());
 
   // Analytics from the book and its garments go through the one entry, once.

@@ -105,7 +105,8 @@ TEST_F(MakeupStepTest, TheFirstContinueEnlargesTheDollAndShowsTheKit) {
 TEST_F(MakeupStepTest, TheSecondContinueSendsTheKitAwayThenPhotographsTheDoll) {
   StartMakeup();
   int photos = 0;
-  Subscription counted = controller_->OnModelPhotographed().Subscribe([&photos] { ++photos; });
+  engine::Subscription counted =
+      controller_->OnModelPhotographed().Subscribe([&photos] { ++photos; });
   controller_->ProgressStory();
   controller_->ProgressStory();  // the kit is already leaving: no second photo
   EXPECT_FALSE(kit_->IsEnable());

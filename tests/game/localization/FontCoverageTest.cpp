@@ -208,9 +208,18 @@ class TextCollector {
     return false;
   }
 
+  // A dialog line's text is in the language of its entry:
+  // "listLocalizeInfo[2].TextData" is Russian.
+  static int LanguageOfField(const std::string& field) {
+    static constexpr std::string_view kDialogEntries = "listLocalizeInfo[";
+    const size_t at = field.rfind(kDialogEntries);
+    if (at == std::string::npos) return language::kEnglish;
+    return std::stoi(field.substr(at + kDialogEntries.size()));
+  }
+
   void Collect(const json& value, const std::string& field) {
     if (value.is_string()) {
-      out_.push_back({file_, field, language::kEnglish, value.get<std::string>()});
+      out_.push_back({file_, field, LanguageOfField(field), value.get<std::string>()});
       return;
     }
     if (value.is_array() &&

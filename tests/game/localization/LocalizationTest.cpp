@@ -101,9 +101,9 @@ TEST_F(LocalizationTest, SteppingGoesThroughEveryLanguageAndFromIndonesianBackTo
 TEST_F(LocalizationTest, AChangeIsAnnouncedToEveryListenerBeforeItReturns) {
   Localization& localization = Start();
   std::vector<std::string> heard;
-  Subscription first = LanguageEvent::StartListening(
+  engine::Subscription first = LanguageEvent::StartListening(
       LanguageEvent::kChangeLanguage, [&] { heard.push_back("first " + localization.GetStr(0)); });
-  Subscription second = LanguageEvent::StartListening(
+  engine::Subscription second = LanguageEvent::StartListening(
       LanguageEvent::kChangeLanguage, [&] { heard.push_back("second " + localization.GetStr(0)); });
   localization.ChangeLanguage(language::kRussian);
   EXPECT_EQ(heard, (std::vector<std::string>{"first Настройки", "second Настройки"}));

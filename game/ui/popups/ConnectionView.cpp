@@ -1,0 +1,35 @@
+#include "game/ui/popups/ConnectionView.h"
+
+#include <spdlog/spdlog.h>
+
+#include "game/core/Utils.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/popups/BindButton.h"
+
+namespace game {
+
+void ConnectionView::Awake() {
+  Popup::Awake();
+  BindButton(btnRetry_.get(), this, [](ConnectionView& view) { view.OnClickRetry(); });
+}
+
+void ConnectionView::OnShow() {
+  Popup::OnShow();
+}
+
+void ConnectionView::OnClickHide(bool isFade) {
+  if (!IsAllowClick()) return;
+  UIManager* ui = UIManager::Instance();
+  if (ui != nullptr) ui->SetIsBlockConnection(false);
+  Popup::OnClickHide(isFade);
+}
+
+void ConnectionView::OnClickRetry() {
+  if (Utils::CheckInternetConnection()) {
+    OnClickHide(false);
+    return;
+  }
+  spdlog::info("Still offline: the lost-connection view stays");
+}
+
+}  // namespace game
