@@ -355,8 +355,8 @@ void GameController::ProgressStory() {
     if (!dressing && !makingUp && !CheckDoneStory()) return;
     RequestInterstitial();
     if (CheckDoneStory()) {
-      // The mid-story dress-up ends with the story's own steps.
-      spdlog::warn("Continue pressed for the mid-story doll, whose dress-up has no end yet");
+      // The mid-story doll's dress-up is ended by the story's own steps.
+      spdlog::warn("Continue pressed while the story waits on its mid-story doll");
       return;
     }
     if (dressing) {

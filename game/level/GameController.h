@@ -4,13 +4,16 @@
 // and the finished doll is photographed and carried into the story.
 //
 // This part covers the start of the main scene, doll selection on the first
-// level, loading the level's story (for its wearable sets), the dressing
-// step of the first level up to the doll's photo, and the one entry through
-// which dialog bubbles and story props report a finished step
-// (CompleteScriptedEvent).
+// level, entering a later level from the saved game (the story, the stored
+// doll), loading the level's story (for its wearable sets), the dressing
+// steps up to the doll's photo (on later levels with the makeup step between
+// the book and the photo, and the way back from makeup to the book), and the
+// one entry through which dialog bubbles and story props report a finished
+// step (CompleteScriptedEvent).
 //
 // Set-up: the scene builder gives the controller its scene objects (the
-// fashion book, the hand, the selection screen) and where story files live.
+// fashion book, the hand, the makeup kit, the selection screen), the maker
+// of the stored doll and where story files live.
 
 #include <functional>
 #include <glm/glm.hpp>
