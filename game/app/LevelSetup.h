@@ -1,8 +1,11 @@
 #pragma once
 // Puts the story level into its scene when it wakes (LevelBuilder.h): the
 // level is made from the wardrobe catalogue, the doll art and the stories
-// of the content it came from, around the scene's main camera.
+// of the content it came from, around the scene's main camera. It also lets
+// the scene's shared effects (ObjectsManager) sound through the sound
+// manager, which the core they belong to does not know.
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
@@ -23,6 +26,10 @@ class LevelSetup : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Subscription effectSounds_;
 };
 
 }  // namespace game

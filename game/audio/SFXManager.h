@@ -25,8 +25,8 @@
 
 #include "engine/core/Action.h"
 #include "engine/sequence/Routine.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/Singleton.h"
+#include "game/core/SoundIndex.h"
 
 namespace engine {
 class AudioClip;
@@ -86,7 +86,8 @@ class SFXManager : public Singleton<SFXManager> {
 
  protected:
   void OnDestroyed() override;
-  // Follows the sound switch from now on (the audio-changed event).
+  // Follows the sound switch (the audio-changed event) and the game's pause
+  // (the pause-changed event) from now on.
   void Start() override;
 
  private:
@@ -99,6 +100,7 @@ class SFXManager : public Singleton<SFXManager> {
   Clip music_;
   float volume_ = 1.0f;
   engine::Subscription audioChanged_;
+  engine::Subscription pauseChanged_;
 };
 
 }  // namespace game

@@ -65,7 +65,6 @@ engine::Routine AutoPlayer::PlayLaterLevel() {
     co_await step;
   }
   if (stuck_) co_return;
-  finished_ = true;
   BeginStep("done with the makeup level");
 }
 

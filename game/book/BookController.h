@@ -29,10 +29,10 @@
 #include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/audio/SoundIndex.h"
 #include "game/book/BookLinks.h"
 #include "game/book/ItemSetSource.h"
 #include "game/book/TutorialBook.h"
+#include "game/core/SoundIndex.h"
 #include "game/wardrobe/IFashionBook.h"
 
 namespace engine {

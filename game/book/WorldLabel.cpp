@@ -1,6 +1,7 @@
 #include "game/book/WorldLabel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
@@ -64,14 +65,18 @@ void WorldLabel::Paint() {
   engine::TextStyle style = style_;
   style.pixelSize = FittedPixelSize();
   fittedPixelSize_ = style.pixelSize;
-  const engine::TextLayout layout = engine::TextLayout::Build(text_, style, box_);
+  // Laid out in the box with a margin above and below, which keeps the same
+  // centre: marks stacked over a letter (Vietnamese) and descenders may
+  // reach past a box drawn tight to the line, and are not cut off.
+  const glm::vec2 canvas{box_.x, box_.y + 2.0f * std::floor(box_.y / 4.0f)};
+  const engine::TextLayout layout = engine::TextLayout::Build(text_, style, canvas);
   const engine::TextBitmap bitmap = engine::RasterizeText(layout);
   if (bitmap.empty()) {
     renderer->setSprite(nullptr);
     return;
   }
-  // The whole box, so that the alignment inside it holds in the world too.
-  engine::Image picture(static_cast<int>(box_.x), static_cast<int>(box_.y));
+  // The whole canvas, so that the alignment inside it holds in the world too.
+  engine::Image picture(static_cast<int>(canvas.x), static_cast<int>(canvas.y));
   for (int y = 0; y < bitmap.image.height; ++y) {
     for (int x = 0; x < bitmap.image.width; ++x) {
       picture.Set(bitmap.origin.x + x, bitmap.origin.y + y, bitmap.image.Get(x, y));

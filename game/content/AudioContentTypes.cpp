@@ -3,8 +3,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Validator.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/SoundIndex.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,9 @@
 #include "engine/content/ComponentRegistry.h"
+#include "engine/gfx/Sprite.h"
 #include "game/content/GameContentTypes.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/LanguageList.h"
+#include "game/localization/Languages.h"
 #include "game/localization/Localization.h"
 #include "game/localization/LocalizeSO.h"
 #include "game/localization/StaticText.h"
@@ -10,6 +12,18 @@
 #include "game/localization/UITextLanguage.h"
 
 namespace game {
+namespace {
+
+template <int LanguageId>
+const Localization::BannerList& BannersOf(const Localization& localization) {
+  return localization.bannerType(LanguageId);
+}
+template <int LanguageId>
+void SetBannersOf(Localization& localization, Localization::BannerList banners) {
+  localization.SetBannerType(LanguageId, std::move(banners));
+}
+
+}  // namespace
 
 void RegisterLocalizationContentTypes(engine::ComponentRegistry& types) {
   RegisterLanguageListType(types);
@@ -18,7 +32,13 @@ void RegisterLocalizationContentTypes(engine::ComponentRegistry& types) {
   types.RegisterComponent<LanguageEvent>("LanguageEvent");
   types.RegisterComponent<Localization>("Localization")
       .Field("localizeData", &Localization::localizeData, &Localization::SetLocalizeData)
-      .Field("listFontData", &Localization::listFontData, &Localization::SetListFontData);
+      .Field("listFontData", &Localization::listFontData, &Localization::SetListFontData)
+      .Field("bannerType_ENG", BannersOf<language::kEnglish>, SetBannersOf<language::kEnglish>)
+      .Field("bannerType_VN", BannersOf<language::kVietnamese>, SetBannersOf<language::kVietnamese>)
+      .Field("bannerType_RU", BannersOf<language::kRussian>, SetBannersOf<language::kRussian>)
+      .Field("bannerType_PT", BannersOf<language::kPortuguese>, SetBannersOf<language::kPortuguese>)
+      .Field("bannerType_IN", BannersOf<language::kIndonesian>,
+             SetBannersOf<language::kIndonesian>);
   types.RegisterComponent<UITextLanguage>("UITextLanguage")
       .Field("textId", &UITextLanguage::textId, &UITextLanguage::setTextId);
   types.RegisterStruct<LanguageChild>("LanguageChild")

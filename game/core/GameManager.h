@@ -71,9 +71,11 @@ class GameManager : public Singleton<GameManager> {
   engine::Action<>& OnShowSelectModel() { return onShowSelectModel_; }
 
   // --- Pause -----------------------------------------------------------------------
-  // Stops game time (0) or lets it run again (1); the sound manager holds
-  // the voice and prop channels with it (SFXManager::CheckPause).
+  // Stops game time (0) or lets it run again (1), then raises the
+  // pause-changed event (the sound manager holds its voice and prop channels
+  // with the game).
   void PauseGame(bool isPause);
+  engine::Action<bool>& OnPauseChanged() { return onPauseChanged_; }
 
   // --- What the game reaches through the manager ----------------------------------
   ConnectionCheck& connection() { return connection_; }
@@ -137,6 +139,7 @@ class GameManager : public Singleton<GameManager> {
   engine::Action<> onRemoteFetched_;
   engine::Action<int> onLoadShirt_;
   engine::Action<> onShowSelectModel_;
+  engine::Action<bool> onPauseChanged_;
 
   bool isShowMrec_ = false;
   bool isHome_ = true;

@@ -21,9 +21,9 @@
 #include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/ObjectTemplates.h"
 #include "game/core/Singleton.h"
+#include "game/core/SoundIndex.h"
 
 namespace engine {
 class AudioClip;
@@ -129,7 +129,8 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   const std::vector<std::shared_ptr<const CollectionDataSO>>& CollectionData() const {
     return collectionData_;
   }
-  // Sound cues of the effects, announced as the sound manager plays them.
+  // Sound cues of the effects. The core plays no sound itself: whoever sets
+  // the scene up lets the sound manager play them (LevelSetup).
   engine::Action<Configs::SOUND_INDEX>& OnPlaySound() { return onPlaySound_; }
 
  protected:

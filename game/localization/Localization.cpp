@@ -51,6 +51,23 @@ engine::Font Localization::FontOf(int languageId) const {
   return LanguageFont(world().resources(), languageId);
 }
 
+const Localization::BannerList& Localization::bannerType(int languageId) const {
+  const bool known = languageId >= 0 && languageId < language::kCount;
+  return bannerTypes_[static_cast<size_t>(known ? languageId : language::kEnglish)];
+}
+
+void Localization::SetBannerType(int languageId, BannerList banners) {
+  if (languageId >= 0 && languageId < language::kCount) {
+    bannerTypes_[static_cast<size_t>(languageId)] = std::move(banners);
+  }
+}
+
+std::shared_ptr<engine::Sprite> Localization::GetBannerSprite(int rank) const {
+  const BannerList& banners = bannerType(LanguageId());
+  if (rank < 0 || rank >= static_cast<int>(banners.size())) return nullptr;
+  return banners[static_cast<size_t>(rank)];
+}
+
 engine::Font Localization::FontCovering(const engine::Font& preferred,
                                         std::string_view text) const {
   if (preferred.valid() && engine::MissingCharacters(text, preferred).empty()) return preferred;

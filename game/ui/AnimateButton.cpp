@@ -16,7 +16,7 @@ void AnimateButton::Awake() {
     // A button that feeds back on its own would fight the squeeze.
     button->setPressedScale(1.0f);
     engine::Handle<AnimateButton> self(this);
-    clickSubscription_ = button->onClick().Subscribe([self] {
+    click_ = button->onClick().Subscribe([self] {
       AnimateButton* animate = self.get();
       if (!animate) return;
       if (animate->press_ == Press::Out) {
@@ -29,7 +29,7 @@ void AnimateButton::Awake() {
 }
 
 void AnimateButton::OnDestroy() {
-  clickSubscription_.Unsubscribe();
+  click_.Unsubscribe();
 }
 
 void AnimateButton::OnEnable() {

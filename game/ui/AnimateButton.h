@@ -59,7 +59,7 @@ class AnimateButton : public engine::Component {
   bool enable_ = true;
   float scale_ = 1.0f;
   engine::Handle<engine::ui::Button> button_;
-  engine::Subscription clickSubscription_;
+  engine::Subscription click_;
   engine::RoutineHandle antiSpam_;
 };
 

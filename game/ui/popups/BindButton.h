@@ -14,6 +14,7 @@ void BindButton(engine::GameObject* object, View* view, Action action) {
   engine::ui::Button* button = object ? object->GetComponent<engine::ui::Button>() : nullptr;
   if (button == nullptr || view == nullptr) return;
   engine::Handle<View> self(view);
+  // The callback checks its view itself, so it may stay with the button.
   button->onClick()
       .Subscribe([self, action] {
         if (View* target = self.get()) action(*target);

@@ -3,6 +3,8 @@
 #include <spdlog/spdlog.h>
 
 #include "game/core/Utils.h"
+#include "game/localization/InterfaceTexts.h"
+#include "game/localization/Localization.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/BindButton.h"
 
@@ -15,6 +17,7 @@ void ConnectionView::Awake() {
 
 void ConnectionView::OnShow() {
   Popup::OnShow();
+  if (UIManager* ui = UIManager::Instance()) ui->EnableDailyReward(false);
 }
 
 void ConnectionView::OnClickHide(bool isFade) {
@@ -22,6 +25,7 @@ void ConnectionView::OnClickHide(bool isFade) {
   UIManager* ui = UIManager::Instance();
   if (ui != nullptr) ui->SetIsBlockConnection(false);
   Popup::OnClickHide(isFade);
+  if (ui != nullptr) ui->EnableCollection(true);
 }
 
 void ConnectionView::OnClickRetry() {
@@ -30,6 +34,11 @@ void ConnectionView::OnClickRetry() {
     return;
   }
   spdlog::info("Still offline: the lost-connection view stays");
+  UIManager* ui = UIManager::Instance();
+  const Localization* texts = Localization::Instance();
+  if (ui != nullptr && texts != nullptr) {
+    ui->ShowToast(texts->GetStr(InterfaceTexts::STILL_NO_CONNECTION));
+  }
 }
 
 }  // namespace game

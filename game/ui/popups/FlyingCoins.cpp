@@ -7,11 +7,13 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
 glm::vec3 CoinCounterPosition(const engine::GameObject& icon) {
-  return icon.transform().position();
+  const UIManager* ui = UIManager::Instance();
+  return ui ? ui->CoinPos() : icon.transform().position();
 }
 
 int FlyCoins(engine::GameObject& icon, engine::Transform& parent, const glm::vec3& target,

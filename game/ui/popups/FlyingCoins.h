@@ -30,8 +30,8 @@ struct CoinFlight {
   bool shrink = false;
 };
 
-// Where the coins land: the coin counter's icon, or `icon` itself when
-// there is no counter.
+// Where the coins land: the coin counter's icon (UIManager::CoinPos), or
+// `icon` itself without an interface manager.
 glm::vec3 CoinCounterPosition(const engine::GameObject& icon);
 
 // Copies `icon` COUNT times under `parent`, each on the icon at scale 1, and

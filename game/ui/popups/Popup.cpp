@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneIndex.h"
+#include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/BindButton.h"
@@ -48,7 +50,6 @@ void Popup::KillTweens() {
 void Popup::Reset() {
   if (engine::GameObject* close = btnClose_.get()) close->SetActive(true);
   isClickBack_ = false;
-  KillTweens();
   if (engine::ui::Image* backdrop = mask_.get()) backdrop->setAlpha(0.0f);
   if (engine::ui::CanvasGroup* panel = panel_.get()) {
     panel->setAlpha(0.0f);
@@ -62,6 +63,7 @@ void Popup::Reset() {
 void Popup::OnShow() {
   if (!isAllowClick_) return;
   isAllowClick_ = false;
+  KillTweens();
   Reset();
   transform().SetAsLastSibling();
   engine::Handle<Popup> self(this);
@@ -84,6 +86,7 @@ void Popup::OnShow() {
 void Popup::OnFadeIn() {
   if (!isAllowClick_) return;
   isAllowClick_ = false;
+  KillTweens();
   Reset();
   engine::Handle<Popup> self(this);
   if (engine::ui::CanvasGroup* panel = panel_.get()) {
@@ -106,7 +109,11 @@ void Popup::OnFadeIn() {
 void Popup::OnClickHide(bool isFade) {
   if (!isAllowClick_) return;
   isClickBack_ = true;
-  if (isSetting_) {
+  const GameManager* manager = GameManager::Instance();
+  if (isSetting_ && !(manager != nullptr && manager->IsShowDollHouse())) {
+    const bool home = manager != nullptr && manager->IsHome() &&
+                      UserData::GetSceneIndex() == static_cast<int>(Configs::SCENE_INDEX::MAIN);
+    if (UIManager* ui = UIManager::Instance(); ui != nullptr && home) ui->EnableDailyReward(true);
     if (engine::GameObject* close = btnClose_.get()) close->SetActive(false);
   }
   if (isPause_) PauseGame(false);

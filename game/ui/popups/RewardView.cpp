@@ -104,12 +104,14 @@ void RewardView::ShowHomeButtons() {
   const GameManager* manager = GameManager::Instance();
   if (manager == nullptr || !manager->IsHome() || manager->IsShowDollHouse()) return;
   if (UserData::GetSceneIndex() != static_cast<int>(Configs::SCENE_INDEX::MAIN)) return;
+  if (UIManager* ui = UIManager::Instance()) ui->EnableDailyReward(true);
 }
 
 void RewardView::OnClickHide(bool /*isFade*/) {
   if (!IsAllowClick()) return;
   Popup::OnClickHide(false);
   ShowHomeButtons();
+  if (UIManager* ui = UIManager::Instance()) ui->EnableSetting(true);
 }
 
 }  // namespace game

@@ -66,6 +66,8 @@ class RewardView : public Popup {
   void StartClosing(int value);
   engine::Routine CollectCoins(int value);
   void ShowAmount(int value);
+  // On the home screen of the main scene, outside the doll house, the
+  // daily-reward button shows again.
   void ShowHomeButtons();
 
   engine::Handle<engine::GameObject> iconDiamon_;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "game/core/AdServices.h"
+#include "game/localization/InterfaceTexts.h"
+#include "game/localization/Localization.h"
+#include "game/ui/UIManager.h"
 #include "services/ads/AdMediation.h"
 
 namespace game {
@@ -24,6 +27,11 @@ void ShowRewardedAd(std::string_view placement, std::function<void()> onRewarded
           return;
         }
         spdlog::info("The rewarded advertisement \"{}\" brought no reward", name);
+        UIManager* ui = UIManager::Instance();
+        const Localization* texts = Localization::Instance();
+        if (ui != nullptr && texts != nullptr) {
+          ui->ShowToast(texts->GetStr(InterfaceTexts::NO_AD_AVAILABLE));
+        }
       });
 }
 

@@ -50,6 +50,8 @@ void StoryComplete::SetReward(int value) {
 
 void StoryComplete::OnShow() {
   if (!IsAllowClick()) return;
+  UIManager* ui = UIManager::Instance();
+  if (ui != nullptr) ui->ActiveButtonSkipStory(false);
   Popup::OnShow();
   const GameManager* manager = GameManager::Instance();
   const bool mrec = manager != nullptr && manager->isMrecInGame();
@@ -75,6 +77,7 @@ void StoryComplete::OnShow() {
   fireworksPlayed_ = 0;
   StopCoroutine(fireworks_);
   fireworks_ = StartCoroutine(Fireworks());
+  if (ui != nullptr) ui->EnableDailyReward(false);
 }
 
 engine::Routine StoryComplete::Fireworks() {

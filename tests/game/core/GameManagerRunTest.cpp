@@ -11,9 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Scheduler.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/EventType.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "tests/game/core/StartupFixture.h"
 

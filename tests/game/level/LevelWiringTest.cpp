@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
+#include "game/core/ObjectsManager.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -157,6 +158,16 @@ TEST_F(LevelWiringTest, TheBooksRequestsReachTheirReceivers) {
   book_->Links().trackEvent("First_page_flip");
   page->Host()->TrackEvent("item_unlock_Picni");
   EXPECT_EQ(events_, (std::vector<std::string>{"First_page_flip", "item_unlock_Picni"}));
+}
+
+TEST_F(LevelWiringTest, TheSharedEffectsSoundThroughTheSoundManager) {
+  ObjectsManager* objects = ObjectsManager::Instance();
+  ASSERT_NE(objects, nullptr) << "the main scene carries the shared effects";
+  ASSERT_NE(SFXManager::Instance(), nullptr);
+  SFXManager::Instance()->StopSFXAudio();
+  ASSERT_FALSE(rt_.audio().effects().isPlaying());
+  objects->ShowDollSparklingBoxSmall(glm::vec3(0.0f));
+  EXPECT_TRUE(rt_.audio().effects().isPlaying()) << "the sparkle cue";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/localization/LanguageEvent.h"
 
 namespace game {
@@ -17,6 +18,7 @@ namespace {
 class LanguageEventTest : public ::testing::Test {
  protected:
   engine::Runtime rt;
+  GameWorld gameWorld{rt.world()};
   engine::World& world = rt.world();
 };
 

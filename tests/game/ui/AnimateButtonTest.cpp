@@ -30,7 +30,7 @@ class AnimateButtonTest : public ::testing::Test {
     object.transform().setLocalScale(0.8f);
     animate = &object.AddComponent<AnimateButton>();
     animate->setSpamDuration(0.5f);
-    button->onClick().Subscribe([this] { ++clicks; }).Detach();
+    counted = button->onClick().Subscribe([this] { ++clicks; });
     object.SetActive(true);
     rt.Tick();
   }
@@ -48,6 +48,7 @@ class AnimateButtonTest : public ::testing::Test {
   engine::ui::Button* button = nullptr;
   AnimateButton* animate = nullptr;
   int clicks = 0;
+  engine::Subscription counted;
 };
 
 TEST_F(AnimateButtonTest, RestsAtTheScaleItWasMadeWith) {

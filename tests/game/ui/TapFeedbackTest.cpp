@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/ui/ClickEffect.h"
 #include "tests/game/ui/HudFixture.h"
 
