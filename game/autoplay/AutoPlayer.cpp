@@ -187,6 +187,11 @@ engine::Routine AutoPlayer::Play() {
 // --- The level ---------------------------------------------------------------------
 
 engine::Routine AutoPlayer::PlayStory() {
+  if (UserData::CurrentLevel() != 1) {
+    engine::Routine later = PlayLaterLevel();
+    co_await later;
+    co_return;
+  }
   co_await PickDoll();
   if (stuck_) co_return;
   co_await TearSheet();

@@ -37,6 +37,8 @@ namespace game {
 
 class BookController;
 class ItemWearable;
+class MakeupKit;
+class MakeupTool;
 
 class AutoPlayer : public engine::Component {
  public:
@@ -98,6 +100,18 @@ class AutoPlayer : public engine::Component {
   engine::Routine TakeOffAndPutBack();
   engine::Routine TurnPage();
   engine::Routine PressNext();
+  // The story step on a later level (AutoPlayerMakeup.cpp): the doll comes from the saved
+  // game; she is dressed, made up (one blush, one lipstick, a lens, a second
+  // lens, an eyelash style) and the kit's Next is pressed.
+  engine::Routine PlayLaterLevel();
+  engine::Routine MakeUp();
+  // Taps the tool, waits until the hand holds it ready, carries it to the
+  // doll's `slot` on her face and lets go there; waits for the kit again.
+  engine::Routine UseTool(MakeupTool& tool, int slot);
+  engine::Routine PressKitNext();
+  MakeupKit* Kit() const;
+  bool KitReady() const;
+  MakeupTool* FindTool(int kind, int index) const;
 
   // Gestures: queue pointer steps and wait until they have been fed.
   engine::Routine Perform(engine::PointerScript gesture);

@@ -13,6 +13,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
   RegisterAudioContentTypes(types);
+  RegisterMakeupContentTypes(types);
   RegisterUiContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);

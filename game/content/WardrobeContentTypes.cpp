@@ -62,6 +62,14 @@ void RegisterRigAndDolls(engine::ComponentRegistry& types) {
       .Field("sprite", &ArtMakeup::sprite, ArtSpriteIdCodec{})
       .Field("slot", &ArtMakeup::slot)
       .Field("localPos", &ArtMakeup::localPos);
+  using M = Configs::MAKE_UP_TYPE;
+  types.RegisterEnum<M>(
+      "MAKE_UP_TYPE",
+      {{"CHEEK", M::CHEEK}, {"LIPS", M::LIPS}, {"LENS", M::LENS}, {"EYELASH", M::EYELASH}});
+  types.RegisterStruct<ArtMakeupPage>("ArtMakeupPage")
+      .Field("kind", &ArtMakeupPage::kind)
+      .Field("layers", &ArtMakeupPage::layers)
+      .Field("colours", &ArtMakeupPage::colours, engine::ListCodec<ColorCodec>{});
 }
 
 void RegisterBook(engine::ComponentRegistry& types) {
@@ -131,6 +139,7 @@ void RegisterWardrobeContentTypes(engine::ComponentRegistry& types) {
       .Field("rig", &WardrobeData::rig)
       .Field("dolls", &WardrobeData::dolls)
       .Field("makeup", &WardrobeData::makeup)
+      .Field("makeupPages", &WardrobeData::makeupPages)
       .Field("book", &WardrobeData::book)
       .Field("sets", &WardrobeData::sets)
       .Field("items", &WardrobeData::items);

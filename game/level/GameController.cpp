@@ -27,6 +27,7 @@
 #include "game/hand/HandController.h"
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
+#include "game/makeup/MakeupKit.h"
 #include "game/selection/SelectModel.h"
 #include "game/services/RemoteVariables.h"
 #include "game/services/SDKManager.h"
@@ -95,6 +96,14 @@ void GameController::SetSelectModel(SelectModel* selectModel) {
   });
 }
 
+void GameController::SetMakeupKit(MakeupKit* kit) {
+  makeupKit_ = engine::Handle<MakeupKit>(kit);
+}
+
+MakeupKit* GameController::GetMakeupKit() const {
+  return makeupKit_.get();
+}
+
 void GameController::SetStoryLoader(std::shared_ptr<const StoryLoader> loader) {
   storyLoader_ = std::move(loader);
 }
@@ -153,8 +162,17 @@ void GameController::Start() {
     if (manager && manager->IsDoneLoading()) OpenFirstLevelSelection();
     return;
   }
-  // Later levels start on the home screen, which belongs to the story flow.
+  // A later level: the player comes back to her story and her doll.
   if (SelectModel* selection = selectModel_.get()) selection->gameObject().SetActive(false);
+  StartCoroutine(EnterStoryAfterLoading());
+}
+
+engine::Routine GameController::EnterStoryAfterLoading() {
+  co_await engine::WaitUntil([] {
+    const GameManager* manager = GameManager::Instance();
+    return manager == nullptr || manager->IsDoneLoading();
+  });
+  OnSelectStory();
 }
 
 void GameController::OpenFirstLevelSelection() {
@@ -258,14 +276,7 @@ void GameController::OnPlayerSelectDoll(ModelController* model) {
   }
   LogStartLevelEvent();
   if (model) {
-    if (book) model->SetupBook(book);
-    // Her photo comes back here when she is finished.
-    DollLinks links = model->Links();
-    engine::Handle<GameController> self(this);
-    links.setModelScreenShot = [self](std::shared_ptr<engine::RenderTexture> photo) {
-      if (GameController* controller = self.get()) controller->SetModelScreenShot(std::move(photo));
-    };
-    model->SetLinks(std::move(links));
+    AdoptModel(model);
     engine::Transform& doll = model->transform();
     engine::tween::LocalMove(doll, DOLL_BOOK_LOCAL_POS, DOLL_TO_BOOK_SECONDS);
     engine::tween::Scale(doll, Configs::MODEL_SCALE, DOLL_TO_BOOK_SECONDS);
@@ -275,19 +286,92 @@ void GameController::OnPlayerSelectDoll(ModelController* model) {
   if (ServiceHub* services = ServiceHub::Instance()) services->mediation().ShowBanner(true);
 }
 
+void GameController::AdoptModel(ModelController* model) {
+  if (model == nullptr) return;
+  if (BookController* book = fashionBook_.get()) model->SetupBook(book);
+  // Her photo comes back here when she is finished.
+  DollLinks links = model->Links();
+  engine::Handle<GameController> self(this);
+  links.setModelScreenShot = [self](std::shared_ptr<engine::RenderTexture> photo) {
+    if (GameController* controller = self.get()) controller->SetModelScreenShot(std::move(photo));
+  };
+  model->SetLinks(std::move(links));
+}
+
+// --- Later levels ------------------------------------------------------------------
+
+void GameController::OnSelectStory() {
+  if (GameManager* manager = GameManager::Instance()) manager->SetIsHome(false);
+  MoveCamera(CAM_STORY_POS);
+  StartCoroutine(StoryEntry());
+}
+
+engine::Routine GameController::StoryEntry() {
+  if (!currentStory_) LoadStory();
+  LoadModel();
+  StoryData* story = currentStory_.get();
+  if (story && story->IsTalkStart()) {
+    co_await engine::WaitForSeconds(TALK_DELAY_SECONDS);
+    if (ModelController* model = currentModel_.get()) {
+      engine::Transform& doll = model->transform();
+      engine::tween::Scale(doll, DOLL_TALK_SCALE, DOLL_TALK_SECONDS);
+      engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TALK_SECONDS).OnComplete([this] {
+        GetNextEvent();
+      });
+    }
+  } else if (BookController* book = fashionBook_.get()) {
+    book->gameObject().SetActive(true);
+    book->InitBookContent(StoryWearableSets(), true, false, 0);
+    book->UpdateSpriteShirt(UserData::ModelIndex());
+  }
+  LogStartLevelEvent();
+  MoveCamera(CAM_STORY_POS);
+}
+
+void GameController::LoadModel() {
+  DestroyModel(currentModel_);
+  DestroyModel(storyModel_);
+  if (!dollMaker_) return;
+  ModelController* model = dollMaker_(UserData::ModelIndex());
+  if (model == nullptr) {
+    spdlog::error("No doll {} to bring into level {}", UserData::ModelIndex(),
+                  UserData::CurrentLevel());
+    return;
+  }
+  engine::Transform& doll = model->transform();
+  doll.setPosition(DOLL_STAGE_POS);
+  doll.setLocalScale(Configs::MODEL_SCALE);
+  currentModel_ = model;
+  AdoptModel(model);
+}
+
 // --- Dressing ---------------------------------------------------------------------
 
 void GameController::ProgressStory() {
+  if (UserData::CurrentLevel() != 1) {
+    // Each step finishes once: the book's Next only while dressing, the
+    // kit's only while the kit is up and not already leaving.
+    const MakeupKit* kit = makeupKit_.get();
+    const bool dressing = currentStep_ == 1;
+    const bool makingUp = currentStep_ == 2 && kit && kit->IsEnable();
+    if (!dressing && !makingUp && !CheckDoneStory()) return;
+    RequestInterstitial();
+    if (CheckDoneStory()) {
+      // The mid-story doll's dress-up is ended by the story's own steps.
+      spdlog::warn("Continue pressed while the story waits on its mid-story doll");
+      return;
+    }
+    if (dressing) {
+      if (BookController* book = fashionBook_.get()) book->UnClickBook();
+      InitMakeup();
+    } else {
+      HideMakeup([this] { FinishDoll(); });
+    }
+    return;
+  }
   // The step finishes once: a second press (the button's own, or one in the
   // same frame) must not photograph the doll again.
   if (currentStep_ != 1) return;
-  if (UserData::CurrentLevel() != 1) {
-    // Makeup and the mid-story dress-up of later levels come with the story
-    // flow; until then the first level's path is the only one.
-    spdlog::warn("Continue pressed on level {}: only the first level's dressing is played",
-                 UserData::CurrentLevel());
-    return;
-  }
   // The first level has no makeup: straight from the book to the photo.
   currentStep_ = 2;
   BookController* book = fashionBook_.get();
@@ -306,6 +390,97 @@ void GameController::ProgressStory() {
   }
   if (book) book->TriggerTutorialStage(false);
   TrackOnce(Configs::KEY_FIRST_FINISH_DOLL);
+}
+
+void GameController::RequestInterstitial() {
+  // The mediation decides whether one shows; "not available" changes nothing.
+  if (ServiceHub* services = ServiceHub::Instance()) {
+    services->mediation().ShowInterstitial(std::string(DRESSING_STEP_PLACEMENT), nullptr);
+  }
+}
+
+// --- Makeup -----------------------------------------------------------------------
+
+void GameController::InitMakeup() {
+  currentStep_ = 2;
+  if (BookController* book = fashionBook_.get()) book->HideBook();
+  // The kit drives the hand now: the book's presses must not call it home.
+  if (HandController* hand = hand_.get()) hand->DisableHand();
+  if (ModelController* model = currentModel_.get()) {
+    engine::Transform& doll = model->transform();
+    engine::tween::Kill(doll.gameObject());
+    engine::tween::Scale(doll, DOLL_MAKEUP_SCALE, DOLL_TO_MAKEUP_SECONDS)
+        .SetDelay(MAKEUP_DELAY_SECONDS);
+    const engine::Handle<GameController> self(this);
+    engine::tween::Move(doll, DOLL_MAKEUP_POS, DOLL_TO_MAKEUP_SECONDS)
+        .SetDelay(MAKEUP_DELAY_SECONDS)
+        .OnComplete([self] {
+          GameController* controller = self.get();
+          MakeupKit* kit = controller ? controller->makeupKit_.get() : nullptr;
+          if (kit == nullptr || controller->currentStep_ != 2) return;
+          kit->gameObject().SetActive(true);
+          kit->InitLens();
+        });
+  }
+  MoveCamera(CAM_STORY_POS);
+}
+
+void GameController::HideMakeup(std::function<void()> callback) {
+  StartCoroutine(HideMakeupRoutine(std::move(callback)));
+}
+
+engine::Routine GameController::HideMakeupRoutine(std::function<void()> callback) {
+  if (MakeupKit* kit = makeupKit_.get()) kit->HideKit();
+  co_await engine::WaitForSeconds(HIDE_MAKEUP_SECONDS);
+  if (callback) callback();
+  if (MakeupKit* kit = makeupKit_.get()) kit->gameObject().SetActive(false);
+}
+
+void GameController::FinishDoll() {
+  currentStep_ = 3;
+  ModelController* model = currentModel_.get();
+  if (model == nullptr) return;
+  engine::Transform& doll = model->transform();
+  engine::tween::Kill(doll.gameObject());
+  engine::tween::Scale(doll, DOLL_PHOTO_SCALE, DOLL_TO_PHOTO_SECONDS);
+  const engine::Handle<ModelController> target(model);
+  engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS).OnComplete([target] {
+    if (ModelController* m = target.get()) m->GetScreenShot();
+  });
+  if (MakeupKit* kit = makeupKit_.get()) kit->ResetKit();
+}
+
+void GameController::BacktrackStep() {
+  const MakeupKit* kit = makeupKit_.get();
+  if (currentStep_ != 2 || kit == nullptr || !kit->IsEnable()) return;
+  ServiceHub* services = ServiceHub::Instance();
+  if (services == nullptr) return;
+  const engine::Handle<GameController> self(this);
+  services->mediation().ShowRewarded(std::string(BACK_TO_BOOK_PLACEMENT), [self](bool rewarded) {
+    GameController* controller = self.get();
+    if (!rewarded || controller == nullptr || controller->currentStep_ != 2) return;
+    controller->currentStep_ = 1;
+    controller->HideMakeup([self] {
+      if (GameController* c = self.get()) c->BackToBook();
+    });
+  });
+}
+
+void GameController::BackToBook() {
+  if (MakeupKit* kit = makeupKit_.get()) kit->ResetKit();
+  MoveCamera(CAM_STORY_POS);
+  if (ModelController* model = currentModel_.get()) {
+    // Straight back above the book (her stage place, raised), at her stage
+    // size.
+    engine::Transform& doll = model->transform();
+    engine::tween::Kill(doll.gameObject());
+    engine::tween::Scale(doll, Configs::MODEL_SCALE, DOLL_TO_PHOTO_SECONDS);
+    engine::tween::LocalMove(doll, DOLL_BOOK_LOCAL_POS, DOLL_TO_PHOTO_SECONDS);
+  }
+  if (BookController* book = fashionBook_.get()) {
+    book->gameObject().SetActive(true);
+    book->ShowBook(true);
+  }
 }
 
 void GameController::SetModelScreenShot(std::shared_ptr<engine::Texture> texture) {

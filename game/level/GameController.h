@@ -4,13 +4,16 @@
 // and the finished doll is photographed and carried into the story.
 //
 // This part covers the start of the main scene, doll selection on the first
-// level, loading the level's story (for its wearable sets), the dressing
-// step of the first level up to the doll's photo, and the one entry through
-// which dialog bubbles and story props report a finished step
-// (CompleteScriptedEvent).
+// level, entering a later level from the saved game (the story, the stored
+// doll), loading the level's story (for its wearable sets), the dressing
+// steps up to the doll's photo (on later levels with the makeup step between
+// the book and the photo, and the way back from makeup to the book), and the
+// one entry through which dialog bubbles and story props report a finished
+// step (CompleteScriptedEvent).
 //
 // Set-up: the scene builder gives the controller its scene objects (the
-// fashion book, the hand, the selection screen) and where story files live.
+// fashion book, the hand, the makeup kit, the selection screen), the maker
+// of the stored doll and where story files live.
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -35,6 +38,7 @@ namespace game {
 
 class BookController;
 class HandController;
+class MakeupKit;
 class ModelController;
 class SelectModel;
 class StoryData;
@@ -57,6 +61,16 @@ class GameController : public Singleton<GameController> {
   // The doll on stage, where she goes back after the opening dialog.
   static constexpr glm::vec3 DOLL_STAGE_POS{0.0f, 15.0f, 0.0f};
   static constexpr float DOLL_TALK_SECONDS = 1.0f;
+  static constexpr float DOLL_TALK_SCALE = 1.7f;
+  static constexpr float TALK_DELAY_SECONDS = 1.0f;
+  // The makeup step: the doll enlarged to her face, and the kit's way out.
+  static constexpr float DOLL_MAKEUP_SCALE = 4.5f;
+  static constexpr float MAKEUP_DELAY_SECONDS = 0.25f;
+  static constexpr float DOLL_TO_MAKEUP_SECONDS = 1.0f;
+  static constexpr float HIDE_MAKEUP_SECONDS = 2.5f;
+  // Where the level asks the mediation for its advertisements.
+  static constexpr std::string_view DRESSING_STEP_PLACEMENT = "dressing_step";
+  static constexpr std::string_view BACK_TO_BOOK_PLACEMENT = "makeup_back_to_book";
 
   GameController();
   ~GameController() override;
@@ -65,6 +79,11 @@ class GameController : public Singleton<GameController> {
   void SetFashionBook(BookController* book);
   void SetHand(HandController* hand);
   void SetSelectModel(SelectModel* selectModel);
+  void SetMakeupKit(MakeupKit* kit);
+  // Makes doll `index` (the stored doll choice) for a level entered from the
+  // saved game; without it no doll is made.
+  using DollMaker = std::function<ModelController*(int index)>;
+  void SetDollMaker(DollMaker maker) { dollMaker_ = std::move(maker); }
   // Reads the story of a level; without one no story is loaded.
   void SetStoryLoader(std::shared_ptr<const StoryLoader> loader);
   // The one camera move of the game (the camera controller's), to a point
@@ -90,9 +109,18 @@ class GameController : public Singleton<GameController> {
   // The selection dialog is over: `model` becomes the player's doll and the
   // book opens.
   void OnPlayerSelectDoll(ModelController* model);
-  // The continue button of the current dressing step; a press while the step
-  // is already being finished does nothing.
+  // A later level is entered from the saved game: the story, the player's
+  // doll, then the book (or the story's opening dialog first).
+  void OnSelectStory();
+  // The continue button of the current dressing step (the book's, then the
+  // makeup kit's); a press while the step is already being finished does
+  // nothing.
   void ProgressStory();
+  // The back button of the makeup step: after a rewarded advertisement, back
+  // to the book; without the reward nothing changes.
+  void BacktrackStep();
+  // Slides the kit away; `callback` runs once it has gone.
+  void HideMakeup(std::function<void()> callback);
   // The book asks for the goal tag: with true it shows the story's goal icon
   // and line, with false it hides; only while a story is loaded.
   void EnableGoal(bool isEnable);
@@ -115,6 +143,7 @@ class GameController : public Singleton<GameController> {
   void SetStoryModel(ModelController* model);
   StoryData* CurrentStory() const;
   BookController* FashionBook() const;
+  MakeupKit* GetMakeupKit() const;
   SelectModel* GetSelectModel() const;
   int CurrentStep() const { return currentStep_; }
   void SetCurrentStep(int step) { currentStep_ = step; }
@@ -143,6 +172,18 @@ class GameController : public Singleton<GameController> {
   // The opening dialog is over: the doll steps back and the book opens.
   void OnTalkStartOver();
   void ShakeDoll();
+  // The player's doll: her photo comes back to the level.
+  void AdoptModel(ModelController* model);
+  void LoadModel();
+  engine::Routine StoryEntry();
+  // Later levels enter their story once loading has closed.
+  engine::Routine EnterStoryAfterLoading();
+  void InitMakeup();
+  engine::Routine HideMakeupRoutine(std::function<void()> callback);
+  // The kit has gone: the made-up doll is photographed.
+  void FinishDoll();
+  void BackToBook();
+  void RequestInterstitial();
   // On the first level doll selection opens once per main scene: when the
   // application manager closes its loading screen, or at the start of the
   // scene if that happened before the scene existed.
@@ -151,6 +192,8 @@ class GameController : public Singleton<GameController> {
   engine::Handle<BookController> fashionBook_;
   engine::Handle<HandController> hand_;
   engine::Handle<SelectModel> selectModel_;
+  engine::Handle<MakeupKit> makeupKit_;
+  DollMaker dollMaker_;
   std::shared_ptr<const StoryLoader> storyLoader_;
   ItemSetLookup itemSetLookup_;
   CameraMove cameraMove_;

@@ -27,6 +27,8 @@
 #include "game/level/LevelWardrobeHost.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/LanguageFont.h"
+#include "game/makeup/MakeupKit.h"
+#include "game/makeup/MakeupKitBuilder.h"
 #include "game/selection/SelectModel.h"
 #include "game/selection/SelectionScreenBuilder.h"
 #include "game/services/SDKManager.h"
@@ -74,6 +76,30 @@ void MoveMainCamera(const glm::vec3& position) {
   if (CameraController* camera = CameraController::Instance()) {
     camera->MoveCamera(position, 0.0f, false, 0.0f, nullptr);
   }
+}
+
+// Sends a once-only analytics event the first time ever.
+void TrackOnce(std::string_view key) {
+  if (UserData::CheckUniqueKey(key)) return;
+  SDKManager::AddTrackingEvent(key);
+  UserData::SetUniqueKey(key);
+}
+
+// The kit's buttons call the level.
+void WireKitButton(engine::GameObject* button, GameController& controller,
+                   void (GameController::*press)()) {
+  auto* control = button ? button->GetComponent<engine::ui::Button>() : nullptr;
+  if (control == nullptr) {
+    spdlog::error("The makeup kit lacks a button: the makeup step cannot be left that way");
+    return;
+  }
+  // As long as the button: the handle guards against a controller gone first.
+  engine::Handle<GameController> target(&controller);
+  control->onClick()
+      .Subscribe([target, press] {
+        if (GameController* c = target.get()) (c->*press)();
+      })
+      .Detach();
 }
 
 // The book's Next button: the child button the book builder names so.
@@ -138,12 +164,31 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   level.selection = &BuildSelectionScreen(world, nullptr, selection);
   level.selection->SetCameraMove(MoveMainCamera);
 
+  if (catalog) {
+    MakeupKitLinks kitLinks;
+    kitLinks.isPopupShown = IsPopupShown;
+    kitLinks.cues.playSound = PlayCue;
+    kitLinks.cues.trackOnce = TrackOnce;
+    level.makeupKit =
+        BuildMakeupKit(world, *catalog, level.hand, level.tutorialHand, std::move(kitLinks));
+  }
+
   engine::GameObject& controllerObject = world.CreateObject("GameController");
   level.controller = &controllerObject.AddComponent<GameController>();
   GameController& controller = *level.controller;
   controller.SetFashionBook(level.book);
   controller.SetHand(level.hand);
   controller.SetSelectModel(level.selection);
+  controller.SetMakeupKit(level.makeupKit);
+  if (level.makeupKit) {
+    WireKitButton(level.makeupKit->BtnNext(), controller, &GameController::ProgressStory);
+    WireKitButton(level.makeupKit->BtnBack(), controller, &GameController::BacktrackStep);
+  }
+  if (catalog) {
+    controller.SetDollMaker([&world, catalog](int index) {
+      return BuildDoll(world, catalog->sprites(), index, nullptr);
+    });
+  }
   controller.SetCameraMove(MoveMainCamera);
   controller.SetStoryLoader(std::make_shared<StoryLoader>());
   if (catalog) {

@@ -21,6 +21,7 @@ class BookController;
 class GameController;
 class HandController;
 class LevelWardrobeHost;
+class MakeupKit;
 class SelectModel;
 class TutorialHand;
 
@@ -30,6 +31,7 @@ struct BuiltLevel {
   HandController* hand = nullptr;
   TutorialHand* tutorialHand = nullptr;
   SelectModel* selection = nullptr;
+  MakeupKit* makeupKit = nullptr;
   // The host of the book's garments; it lives as long as the book's pages
   // can be made.
   LevelWardrobeHost* wardrobeHost = nullptr;

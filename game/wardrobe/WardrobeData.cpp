@@ -27,6 +27,13 @@ const ArtDoll* WardrobeData::FindDoll(int index) const {
   return nullptr;
 }
 
+const ArtMakeupPage* WardrobeData::FindMakeupPage(Configs::MAKE_UP_TYPE kind) const {
+  for (const ArtMakeupPage& page : makeupPages) {
+    if (page.kind == kind) return &page;
+  }
+  return nullptr;
+}
+
 ArtRigSlot WardrobeData::Slot(Configs::SLOT_ID slot) const {
   const auto it = rig.slots.find(slot);
   return it == rig.slots.end() ? ArtRigSlot{} : it->second;

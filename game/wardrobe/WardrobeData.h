@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
+#include "game/core/MakeUpType.h"
 #include "game/wardrobe/ItemShapeStyle.h"
 #include "game/wardrobe/SlotId.h"
 
@@ -105,6 +106,17 @@ struct ArtMakeup {
   glm::vec2 localPos{0.0f};
 };
 
+// One row of the makeup kit: the tools of one kind, in kit order. Tool i
+// applies the makeup layer `layers[i]` (an index into `makeup`); a blush
+// pot also gives the brush tip its colour. An eyelash row starts with one
+// layer per doll (tool 0 is the doll's own lashes, so it applies the layer
+// of the doll being made up), then the styles.
+struct ArtMakeupPage {
+  Configs::MAKE_UP_TYPE kind = Configs::MAKE_UP_TYPE::CHEEK;
+  std::vector<int> layers;
+  std::vector<glm::vec4> colours;  // blush: the brush tip's colour per pot
+};
+
 // The outline drawn around a worn item from its alpha.
 struct ArtOutline {
   glm::vec4 colour{1.0f};
@@ -142,6 +154,7 @@ class WardrobeData final : public engine::DataAsset {
   ArtRig rig;
   std::vector<ArtDoll> dolls;
   std::vector<ArtMakeup> makeup;
+  std::vector<ArtMakeupPage> makeupPages;  // the kit's rows
   ArtBook book;
   std::vector<ArtItemSet> sets;
   std::vector<ArtItem> items;
@@ -149,6 +162,8 @@ class WardrobeData final : public engine::DataAsset {
   const ArtItem* FindItem(std::string_view id) const;
   const ArtItemSet* FindSet(std::string_view id) const;
   const ArtDoll* FindDoll(int index) const;
+  // The kit's row of tools of `kind`; null when there is none.
+  const ArtMakeupPage* FindMakeupPage(Configs::MAKE_UP_TYPE kind) const;
   // The rig's slot; a default one for a slot the rig lacks (the rules
   // report that).
   ArtRigSlot Slot(Configs::SLOT_ID slot) const;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/PlayerDataKeys.h"
+#include "game/wardrobe/MakeupPageRules.h"
 #include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/SlotNames.h"
 #include "game/wardrobe/WardrobeData.h"
@@ -130,6 +131,7 @@ void CheckWardrobe(const WardrobeData& wardrobe, ValidationReport& report) {
   CheckPrices(wardrobe, report);
   CheckRig(wardrobe, report);
   CheckBook(wardrobe, report);
+  CheckMakeupPages(wardrobe, report);
 }
 
 }  // namespace game

@@ -91,6 +91,12 @@ json& Item(json& w, int index) {
   return w["items"][static_cast<size_t>(index)];
 }
 
+// Gives the wardrobe one makeup layer on `slot` and the kit one row.
+void OneMakeupRow(json& w, const char* slot, json page) {
+  w["makeup"] = json::array({{{"sprite", "pic"}, {"slot", slot}, {"localPos", {0, 0}}}});
+  w["makeupPages"] = json::array({std::move(page)});
+}
+
 json NewItem(const char* id, const char* set) {
   return {{"id", id},        {"set", set},         {"slot", "SHOE"},
           {"sprite", "pic"}, {"localPos", {0, 0}}, {"lock", {{"kind", "free"}}}};
@@ -158,7 +164,29 @@ INSTANTIATE_TEST_SUITE_P(
                    [](json& w) { w["rig"]["slots"]["EYES"]["index"] = 7; }, "rig.slots.EYES.index",
                    "slot number 2"},
         BrokenCase{"BookWithOnePage", [](json& w) { w["book"]["pages"] = {"pic"}; }, "book.pages",
-                   "left and a right page"}),
+                   "left and a right page"},
+        BrokenCase{"MakeupToolWithoutALayer",
+                   [](json& w) {
+                     OneMakeupRow(w, "LIPS", {{"kind", "LIPS"}, {"layers", {0, 3}}});
+                   },
+                   "makeupPages[0].layers[1]", "no makeup layer 3"},
+        BrokenCase{"BlushPotWithoutAColour",
+                   [](json& w) {
+                     OneMakeupRow(
+                         w, "CHEEK",
+                         {{"kind", "CHEEK"}, {"layers", {0, 0}}, {"colours", {"#FFC8A2"}}});
+                   },
+                   "makeupPages[0].colours", "blush pot 1 has no colour"},
+        BrokenCase{"MakeupLayerOnAnotherSlot",
+                   [](json& w) {
+                     OneMakeupRow(w, "EYES", {{"kind", "LIPS"}, {"layers", {0}}});
+                   },
+                   "makeupPages[0].layers[0]", "goes on EYES"},
+        BrokenCase{"EyelashRowWithoutEachDollsLashes",
+                   [](json& w) {
+                     OneMakeupRow(w, "EYELASH", {{"kind", "EYELASH"}, {"layers", json::array()}});
+                   },
+                   "makeupPages[0].layers", "own lashes"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
