@@ -57,7 +57,7 @@ struct ReferenceCodec {
   using Value = Ptr;
   using Stored = PrefabLink;
   static constexpr bool OBJECT = std::is_same_v<std::remove_const_t<Target>, GameObject> ||
-                                  std::is_same_v<std::remove_const_t<Target>, Transform>;
+                                 std::is_same_v<std::remove_const_t<Target>, Transform>;
 
   std::optional<PrefabLink> Decode(const nlohmann::json& json, DecodeContext& context) const {
     ReferenceTarget target;
