@@ -317,7 +317,7 @@ void MakeupKit::CheckTouch() {
   if (camera == nullptr) return;
   const engine::Ray ray = camera->ScreenPointToRay(world().input().mousePosition());
   const auto hit =
-      engine::physics::Raycast(world(), ray, engine::physics::kInfinity, TOOL_LAYER_MASK);
+      engine::physics::Raycast(world(), ray, engine::physics::INFINITE_DISTANCE, TOOL_LAYER_MASK);
   if (!hit || hit->gameObject() == nullptr) return;
   if (MakeupTool* tool = hit->gameObject()->GetComponent<MakeupTool>()) SelectItem(*tool);
 }
