@@ -4,7 +4,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/level/LevelBuilder.h"
 
 namespace game {
 
@@ -15,7 +14,12 @@ void LevelSetup::Awake() {
                   gameObject().name());
     return;
   }
-  BuildLevel(world(), *camera, assets);
+  if (!prefabs.hand || !prefabs.tutorialHand) {
+    spdlog::error("LevelSetup on \"{}\" is missing a prefab: the level is not built",
+                  gameObject().name());
+    return;
+  }
+  BuildLevel(world(), *camera, assets, prefabs);
 }
 
 }  // namespace game

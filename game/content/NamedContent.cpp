@@ -6,7 +6,6 @@
 #include "game/book/BookArt.h"
 #include "game/core/LoadingArt.h"
 #include "game/core/Stories.h"
-#include "game/hand/HandBuilder.h"
 #include "game/hand/HandSkinSet.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
@@ -25,6 +24,11 @@ std::vector<std::string> ContentNamedByCode() {
   for (std::string_view scene : {kLoadingScenePath, kMainScenePath, kBattleScenePath}) {
     paths.emplace_back(scene);
   }
+  // The level's pieces (the main scene names them too; listed so that a
+  // broken one is reported even when the scene itself is the problem).
+  for (const char* name : {"Hand", "TutorialHand"}) {
+    paths.push_back(fmt::format("Prefabs/{}", name));
+  }
   for (const char* name :
        {"Outline", "Silhouette", "PriceTag", "IconAds", "SparkingTrail", "DollSparklingBox",
         "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
@@ -36,8 +40,7 @@ std::vector<std::string> ContentNamedByCode() {
   // and the pictures and fonts the screens load by path.
   paths.emplace_back(WardrobeData::kResourcePath);
   paths.emplace_back(HandSkinSet::kResourcePath);
-  for (const auto& named :
-       {LoadingArt::PicturePaths(), HandArt::PicturePaths(), BookArt::ContentPaths()}) {
+  for (const auto& named : {LoadingArt::PicturePaths(), BookArt::ContentPaths()}) {
     paths.insert(paths.end(), named.begin(), named.end());
   }
   return paths;

@@ -18,6 +18,9 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterMainCameraFit(types);
   RegisterBackdropBands(types);
   RegisterLevelSetup(types);
+
+  RegisterHandController(types);
+  RegisterTutorialHand(types);
 }
 
 }  // namespace game

@@ -33,4 +33,8 @@ void RegisterMainCameraFit(engine::ComponentRegistry& types);
 void RegisterBackdropBands(engine::ComponentRegistry& types);
 void RegisterLevelSetup(engine::ComponentRegistry& types);
 
+// The level's pieces made from their prefabs (content/Prefabs).
+void RegisterHandController(engine::ComponentRegistry& types);
+void RegisterTutorialHand(engine::ComponentRegistry& types);
+
 }  // namespace game::scene_types

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -18,7 +19,6 @@
 #include "game/core/UserData.h"
 #include "game/doll/DollFactory.h"
 #include "game/doll/ModelController.h"
-#include "game/hand/HandBuilder.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
 #include "game/level/EmoteLines.h"
@@ -86,16 +86,18 @@ engine::ui::Button* FindNextButton(BookController& book) {
 
 }  // namespace
 
-BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
-                      engine::AssetSource* assets) {
+BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::AssetSource* assets,
+                      const LevelPrefabs& prefabs) {
   BuiltLevel level;
   if (!mainCamera.GetComponent<CameraController>()) {
     mainCamera.gameObject().AddComponent<CameraController>();
   }
 
-  const HandArt handArt = HandArt::Load(assets);
-  level.hand = HandBuilder::BuildHand(world, mainCamera, handArt).hand;
-  level.tutorialHand = HandBuilder::BuildTutorialHand(world, handArt).tutorialHand;
+  level.hand = engine::Instantiate(*prefabs.hand, world, &mainCamera.transform())
+                   .GetComponent<HandController>();
+  level.hand->SetCamera(&mainCamera);
+  level.tutorialHand =
+      engine::Instantiate(*prefabs.tutorialHand, world).GetComponent<TutorialHand>();
   HandLinks handLinks = level.hand->Links();
   handLinks.isPopupShown = IsPopupShown;
   handLinks.playSound = PlayCue;

@@ -1,17 +1,20 @@
 #pragma once
 // Puts the story level into the main scene: the level controller with its
-// hand and tutorial hand, the fashion book, the doll-selection screen with
-// one sheet per doll, the camera controller on the main camera, and the
-// wiring between them (the book's Next button continues the level, the
-// camera moves go through the camera controller, the story's pages come
-// from the wardrobe catalogue).
+// hand and tutorial hand (placed from their prefabs), the fashion book, the
+// doll-selection screen with one sheet per doll, the camera controller on
+// the main camera, and the wiring between them (the book's Next button
+// continues the level, the camera moves go through the camera controller,
+// the story's pages come from the wardrobe catalogue).
 //
 // Stories are loaded through the runtime's Resources ("Stories/Story{N}",
 // StoryLoader.h).
 
+#include <memory>
+
 namespace engine {
 class AssetSource;
 class Camera;
+class Prefab;
 class World;
 }  // namespace engine
 
@@ -35,10 +38,18 @@ struct BuiltLevel {
   LevelWardrobeHost* wardrobeHost = nullptr;
 };
 
+// The prefabs the level places (content/Prefabs, named by the main scene).
+struct LevelPrefabs {
+  // Placed under the main camera; it rests below the view.
+  std::shared_ptr<const engine::Prefab> hand;
+  std::shared_ptr<const engine::Prefab> tutorialHand;
+};
+
 // `mainCamera` is the scene's main camera (it gets the camera controller
-// when it has none); `assets` gives the content (null: none, so no pictures
-// and no wardrobe) and must outlive the level.
-BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
-                      engine::AssetSource* assets);
+// when it has none; the hand is placed under it); `assets` gives the content
+// (null: none, so no pictures and no wardrobe) and must outlive the level.
+// Every prefab must be set.
+BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::AssetSource* assets,
+                      const LevelPrefabs& prefabs);
 
 }  // namespace game

@@ -29,7 +29,7 @@ class BookTest : public DressUpScene {
   void SetUp() override {
     DressUpScene::SetUp();
     UserData::SetCurrentLevel(2);  // past the first level's tutorial
-    tutorial_ = HandBuilder::BuildTutorialHand(rt_.world(), HandArt{}).tutorialHand;
+    tutorial_ = PlacePrefab<TutorialHand>(*resources_, rt_.world(), "Prefabs/TutorialHand");
     book_ = &BookBuilder::Build(rt_.world(), BookArt{}, hand_, tutorial_);
     book_->Links().trackEvent = [this](std::string_view event) { events_.emplace_back(event); };
     doll_->SetupBook(book_);

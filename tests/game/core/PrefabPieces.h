@@ -1,0 +1,44 @@
+#pragma once
+// The level's pieces as the game places them: instances of the prefabs under
+// content/Prefabs, read from the cooked content. A prefab that does not load
+// fails the test that asked.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/content/Instantiate.h"
+#include "engine/content/Prefab.h"
+#include "engine/content/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "game/level/LevelBuilder.h"
+
+namespace game::testing {
+
+// The component `T` on the root of a new instance of `path` under `parent`;
+// null (with a failure) when the prefab does not load or has no `T` there.
+template <class T>
+T* PlacePrefab(engine::Resources& resources, engine::World& world, const std::string& path,
+               engine::Transform* parent = nullptr) {
+  auto prefab = resources.Load<engine::Prefab>(path);
+  EXPECT_TRUE(prefab) << prefab.ErrorText();
+  if (!prefab) return nullptr;
+  T* piece = engine::Instantiate(*prefab.asset, world, parent).template GetComponent<T>();
+  EXPECT_NE(piece, nullptr) << path;
+  return piece;
+}
+
+// Every prefab the level places, as the main scene names them.
+inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
+  LevelPrefabs prefabs;
+  const auto load = [&resources](const std::string& path) {
+    auto prefab = resources.Load<engine::Prefab>(path);
+    EXPECT_TRUE(prefab) << prefab.ErrorText();
+    return prefab.asset;
+  };
+  prefabs.hand = load("Prefabs/Hand");
+  prefabs.tutorialHand = load("Prefabs/TutorialHand");
+  return prefabs;
+}
+
+}  // namespace game::testing
