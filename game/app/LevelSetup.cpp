@@ -14,7 +14,7 @@ void LevelSetup::Awake() {
                   gameObject().name());
     return;
   }
-  if (!prefabs.hand || !prefabs.tutorialHand) {
+  if (!prefabs.hand || !prefabs.tutorialHand || !prefabs.fashionBook || !prefabs.emoteBubble) {
     spdlog::error("LevelSetup on \"{}\" is missing a prefab: the level is not built",
                   gameObject().name());
     return;

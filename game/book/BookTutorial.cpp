@@ -1,10 +1,10 @@
 #include "game/book/BookTutorial.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
-// ItemWearable.h and ModelController.h read these types in their inline
-// accessors without including them.
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +13,7 @@
 #include "game/book/LessonPlaces.h"
 #include "game/book/LoopingNudge.h"
 #include "game/book/TutorialBook.h"
+#include "game/book/WorldLabel.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -55,14 +56,26 @@ std::vector<lesson::PageGarment> GarmentsShown(const TutorialBook& book) {
 
 }  // namespace
 
-void BookTutorial::Setup(TutorialBook& book, const Parts& parts) {
-  book_ = &book;
-  tutHand_ = engine::Handle<TutorialHand>(parts.tutHand);
-  tutSwipe_ = engine::Handle<engine::GameObject>(parts.tutSwipe);
-  tutDrag_ = engine::Handle<engine::GameObject>(parts.tutDrag);
-  holdText_ = engine::Handle<engine::GameObject>(parts.holdText);
-  dragText_ = engine::Handle<engine::GameObject>(parts.dragText);
-  swipeText_ = engine::Handle<engine::GameObject>(parts.swipeText);
+void BookTutorial::SetTutorialHand(TutorialHand* tutorialHand) {
+  tutHand_ = engine::Handle<TutorialHand>(tutorialHand);
+}
+
+void BookTutorial::SetPiece(Piece piece, engine::GameObject* object) {
+  PieceOf(*this, piece) = engine::Handle<engine::GameObject>(object);
+}
+
+engine::GameObject* BookTutorial::GetPiece(Piece piece) const {
+  return PieceOf(*this, piece).get();
+}
+
+void BookTutorial::WriteCaptions() {
+  const std::pair<Piece, std::string_view> lines[] = {
+      {Piece::HoldText, HOLD_TEXT}, {Piece::DragText, DRAG_TEXT}, {Piece::SwipeText, SWIPE_TEXT}};
+  for (const auto& [piece, line] : lines) {
+    engine::GameObject* caption = GetPiece(piece);
+    WorldLabel* label = caption ? caption->GetComponentInChildren<WorldLabel>(true) : nullptr;
+    if (label) label->SetText(std::string(line));
+  }
 }
 
 void BookTutorial::TriggerTutorialStage(bool isClick) {

@@ -1,21 +1,35 @@
 #include "game/book/ReturnHint.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/gfx/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "game/book/WorldLabel.h"
 #include "game/wardrobe/ItemWearable.h"
 
 namespace game {
 namespace tween = engine::tween;
 
-void ReturnHint::Setup(engine::SpriteRenderer* glow, engine::GameObject* caption) {
+void ReturnHint::SetGlow(engine::SpriteRenderer* glow) {
   glow_ = engine::Handle<engine::SpriteRenderer>(glow);
+}
+
+void ReturnHint::SetCaption(engine::GameObject* caption) {
   caption_ = engine::Handle<engine::GameObject>(caption);
-  Show(false);
+}
+
+engine::GameObject* ReturnHint::Caption() const {
+  return caption_.get();
+}
+
+void ReturnHint::WriteCaption() {
+  engine::GameObject* caption = caption_.get();
+  WorldLabel* label = caption ? caption->GetComponentInChildren<WorldLabel>(true) : nullptr;
+  if (label) label->SetText(std::string(RETURN_TEXT));
 }
 
 engine::SpriteRenderer* ReturnHint::Glow() const {

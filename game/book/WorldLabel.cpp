@@ -9,13 +9,6 @@
 
 namespace game {
 
-void WorldLabel::Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixelsPerUnit) {
-  style_ = std::move(style);
-  box_ = boxPixels;
-  pixelsPerUnit_ = pixelsPerUnit;
-  Paint();
-}
-
 void WorldLabel::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);

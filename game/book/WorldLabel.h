@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
@@ -19,10 +20,16 @@ namespace game {
 
 class WorldLabel : public engine::Component {
  public:
-  // `boxPixels`: the box the text is set in; `pixelsPerUnit`: how large the
-  // painted pixels are in the world. The style's font may be invalid, then
-  // nothing is painted (the text is still kept).
-  void Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixelsPerUnit);
+  // How the text is set, the box it is set in (pixels) and how large the
+  // painted pixels are in the world. Set before the text (content sets them
+  // in that order); the style's font may be invalid, then nothing is painted
+  // (the text is still kept).
+  const engine::TextStyle& Style() const { return style_; }
+  void SetStyle(engine::TextStyle style) { style_ = std::move(style); }
+  glm::vec2 BoxPixels() const { return box_; }
+  void SetBoxPixels(glm::vec2 boxPixels) { box_ = boxPixels; }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/app/GameSetup.h"
-#include "game/book/BookArt.h"
 #include "game/core/LoadingArt.h"
 #include "game/core/Stories.h"
 #include "game/hand/HandSkinSet.h"
@@ -26,7 +25,7 @@ std::vector<std::string> ContentNamedByCode() {
   }
   // The level's pieces (the main scene names them too; listed so that a
   // broken one is reported even when the scene itself is the problem).
-  for (const char* name : {"Hand", "TutorialHand"}) {
+  for (const char* name : {"Hand", "TutorialHand", "FashionBook", "EmoteBubble"}) {
     paths.push_back(fmt::format("Prefabs/{}", name));
   }
   for (const char* name :
@@ -40,7 +39,7 @@ std::vector<std::string> ContentNamedByCode() {
   // and the pictures and fonts the screens load by path.
   paths.emplace_back(WardrobeData::kResourcePath);
   paths.emplace_back(HandSkinSet::kResourcePath);
-  for (const auto& named : {LoadingArt::PicturePaths(), BookArt::ContentPaths()}) {
+  for (const auto& named : {LoadingArt::PicturePaths()}) {
     paths.insert(paths.end(), named.begin(), named.end());
   }
   return paths;

@@ -21,6 +21,13 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
 
   RegisterHandController(types);
   RegisterTutorialHand(types);
+  RegisterBookController(types);
+  RegisterBookTutorial(types);
+  RegisterFlipMechanic(types);
+  RegisterWorldLabel(types);
+  RegisterLoopingNudge(types);
+  RegisterReturnHint(types);
+  RegisterEmoteBubble(types);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/content/Prefab.h"
 #include "engine/render/Camera.h"
 #include "game/app/LevelSetup.h"
+#include "game/book/BookController.h"
+#include "game/book/EmoteBubble.h"
 #include "game/content/SceneContentTypesParts.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
@@ -29,6 +31,8 @@ struct PlacedPrefab {
 const PlacedPrefab kPlaced[] = {
     {"hand", &LevelPrefabs::hand, typeid(HandController), "HandController"},
     {"tutorialHand", &LevelPrefabs::tutorialHand, typeid(TutorialHand), "TutorialHand"},
+    {"fashionBook", &LevelPrefabs::fashionBook, typeid(BookController), "BookController"},
+    {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(EmoteBubble), "EmoteBubble"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {

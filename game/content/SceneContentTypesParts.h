@@ -36,5 +36,12 @@ void RegisterLevelSetup(engine::ComponentRegistry& types);
 // The level's pieces made from their prefabs (content/Prefabs).
 void RegisterHandController(engine::ComponentRegistry& types);
 void RegisterTutorialHand(engine::ComponentRegistry& types);
+void RegisterBookController(engine::ComponentRegistry& types);
+void RegisterBookTutorial(engine::ComponentRegistry& types);
+void RegisterFlipMechanic(engine::ComponentRegistry& types);
+void RegisterWorldLabel(engine::ComponentRegistry& types);
+void RegisterLoopingNudge(engine::ComponentRegistry& types);
+void RegisterReturnHint(engine::ComponentRegistry& types);
+void RegisterEmoteBubble(engine::ComponentRegistry& types);
 
 }  // namespace game::scene_types

@@ -12,9 +12,8 @@
 #include "engine/ui/Button.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/SoundIndex.h"
-#include "game/book/BookArt.h"
-#include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"
+#include "game/book/EmoteBubble.h"
 #include "game/camera/CameraController.h"
 #include "game/core/UserData.h"
 #include "game/doll/DollFactory.h"
@@ -112,8 +111,9 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   wardrobeHost->SetSoundPlayer(PlayCue);
   if (catalog) catalog->SetHost(wardrobeHost.get());
 
-  const BookArt bookArt = catalog ? BookArt::Load(catalog->sprites(), *assets) : BookArt{};
-  level.book = &BookBuilder::Build(world, bookArt, level.hand, level.tutorialHand);
+  level.book = engine::Instantiate(*prefabs.fashionBook, world).GetComponent<BookController>();
+  level.book->SetHand(level.hand);
+  level.book->SetTutorialHand(level.tutorialHand);
   BookLinks bookLinks = level.book->Links();
   bookLinks.isPopupShown = IsPopupShown;
   bookLinks.playSound = PlayCue;
@@ -122,6 +122,8 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   bookLinks.enableTextCoin = EnableTextCoin;
   bookLinks.isShowingAds = IsShowingAds;
   bookLinks.requestInterstitial = RequestPageTurnInterstitial;
+  // The emote bubble until the story's dialog bubble takes over.
+  bookLinks.showEmoteBubble = EmoteBubble::ShowFrom(prefabs.emoteBubble);
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
 

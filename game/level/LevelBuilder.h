@@ -1,6 +1,6 @@
 #pragma once
 // Puts the story level into the main scene: the level controller with its
-// hand and tutorial hand (placed from their prefabs), the fashion book, the
+// hand, tutorial hand and fashion book (placed from their prefabs), the
 // doll-selection screen with one sheet per doll, the camera controller on
 // the main camera, and the wiring between them (the book's Next button
 // continues the level, the camera moves go through the camera controller,
@@ -43,6 +43,9 @@ struct LevelPrefabs {
   // Placed under the main camera; it rests below the view.
   std::shared_ptr<const engine::Prefab> hand;
   std::shared_ptr<const engine::Prefab> tutorialHand;
+  std::shared_ptr<const engine::Prefab> fashionBook;
+  // Made under the doll each time she comments on a garment.
+  std::shared_ptr<const engine::Prefab> emoteBubble;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

@@ -38,6 +38,8 @@ inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   };
   prefabs.hand = load("Prefabs/Hand");
   prefabs.tutorialHand = load("Prefabs/TutorialHand");
+  prefabs.fashionBook = load("Prefabs/FashionBook");
+  prefabs.emoteBubble = load("Prefabs/EmoteBubble");
   return prefabs;
 }
 

@@ -39,7 +39,9 @@ TEST(LevelPrefabsTest, TheMainSceneNamesEveryPrefabTheLevelPlaces) {
   const std::vector<std::string> named = ContentNamedByCode();
   for (const auto& [prefab, path] :
        {std::pair{level->prefabs.hand, "Prefabs/Hand"},
-        std::pair{level->prefabs.tutorialHand, "Prefabs/TutorialHand"}}) {
+        std::pair{level->prefabs.tutorialHand, "Prefabs/TutorialHand"},
+        std::pair{level->prefabs.fashionBook, "Prefabs/FashionBook"},
+        std::pair{level->prefabs.emoteBubble, "Prefabs/EmoteBubble"}}) {
     ASSERT_NE(prefab, nullptr) << path;
     EXPECT_EQ(prefab->resourcePath(), path);
     EXPECT_NE(std::find(named.begin(), named.end(), path), named.end())
@@ -50,6 +52,11 @@ TEST(LevelPrefabsTest, TheMainSceneNamesEveryPrefabTheLevelPlaces) {
 
 class BrokenLevelPrefabTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    Write("Prefabs/Book.json", R"({ "components": [ { "type": "BookController" } ] })");
+    Write("Prefabs/Bubble.json", R"({ "components": [ { "type": "EmoteBubble" } ] })");
+  }
+
   void Write(const std::string& path, const std::string& text) {
     const std::filesystem::path file = folder_.path() / path;
     std::filesystem::create_directories(file.parent_path());
@@ -69,7 +76,8 @@ constexpr const char* kTutorialHand =
 std::string LevelScene(const std::string& hand) {
   return R"({ "children": [ { "name": "Level", "components": [ { "type": "LevelSetup",
       "hand": ")" +
-         hand + R"(", "tutorialHand": "Prefabs/TutorialHand" } ] } ] })";
+         hand + R"(", "tutorialHand": "Prefabs/TutorialHand", "fashionBook": "Prefabs/Book",
+      "emoteBubble": "Prefabs/Bubble" } ] } ] })";
 }
 
 TEST_F(BrokenLevelPrefabTest, ProblemsNameTheFileAndTheFieldAndStopTheStart) {
