@@ -14,7 +14,8 @@ void LevelSetup::Awake() {
                   gameObject().name());
     return;
   }
-  if (!prefabs.hand || !prefabs.tutorialHand || !prefabs.fashionBook || !prefabs.emoteBubble) {
+  if (!prefabs.hand || !prefabs.tutorialHand || !prefabs.fashionBook || !prefabs.emoteBubble ||
+      !prefabs.doll) {
     spdlog::error("LevelSetup on \"{}\" is missing a prefab: the level is not built",
                   gameObject().name());
     return;

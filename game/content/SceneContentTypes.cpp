@@ -28,6 +28,7 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterLoopingNudge(types);
   RegisterReturnHint(types);
   RegisterEmoteBubble(types);
+  RegisterModelController(types);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/book/BookController.h"
 #include "game/book/EmoteBubble.h"
 #include "game/content/SceneContentTypesParts.h"
+#include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
 
@@ -33,6 +34,7 @@ const PlacedPrefab kPlaced[] = {
     {"tutorialHand", &LevelPrefabs::tutorialHand, typeid(TutorialHand), "TutorialHand"},
     {"fashionBook", &LevelPrefabs::fashionBook, typeid(BookController), "BookController"},
     {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(EmoteBubble), "EmoteBubble"},
+    {"doll", &LevelPrefabs::doll, typeid(ModelController), "ModelController"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {

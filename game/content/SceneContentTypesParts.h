@@ -43,5 +43,6 @@ void RegisterWorldLabel(engine::ComponentRegistry& types);
 void RegisterLoopingNudge(engine::ComponentRegistry& types);
 void RegisterReturnHint(engine::ComponentRegistry& types);
 void RegisterEmoteBubble(engine::ComponentRegistry& types);
+void RegisterModelController(engine::ComponentRegistry& types);
 
 }  // namespace game::scene_types

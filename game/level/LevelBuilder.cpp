@@ -16,7 +16,7 @@
 #include "game/book/EmoteBubble.h"
 #include "game/camera/CameraController.h"
 #include "game/core/UserData.h"
-#include "game/doll/DollFactory.h"
+#include "game/doll/DollFromWardrobe.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
@@ -134,8 +134,14 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   selection.tutHand = level.tutorialHand;
   if (catalog) {
     // The catalogue outlives the screen: the maker holds it.
-    selection.makeDoll = [&world, catalog](int index, engine::Transform& parent) {
-      return BuildDoll(world, catalog->sprites(), index, &parent);
+    selection.makeDoll = [&world, catalog, doll = prefabs.doll](
+                             int index, engine::Transform& parent) -> ModelController* {
+      auto* made = engine::Instantiate(*doll, world, &parent).GetComponent<ModelController>();
+      if (!DressFromWardrobe(*made, catalog->sprites(), index)) {
+        engine::Destroy(made->gameObject());
+        return nullptr;
+      }
+      return made;
     };
   }
   level.selection = &BuildSelectionScreen(world, nullptr, selection);

@@ -46,6 +46,8 @@ struct LevelPrefabs {
   std::shared_ptr<const engine::Prefab> fashionBook;
   // Made under the doll each time she comments on a garment.
   std::shared_ptr<const engine::Prefab> emoteBubble;
+  // One on each sheet of the selection screen, dressed as that sheet's doll.
+  std::shared_ptr<const engine::Prefab> doll;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

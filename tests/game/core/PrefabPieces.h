@@ -40,6 +40,7 @@ inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   prefabs.tutorialHand = load("Prefabs/TutorialHand");
   prefabs.fashionBook = load("Prefabs/FashionBook");
   prefabs.emoteBubble = load("Prefabs/EmoteBubble");
+  prefabs.doll = load("Prefabs/Doll");
   return prefabs;
 }
 
