@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/localization/Languages.h"
+
 namespace app {
 namespace {
 
@@ -72,6 +74,8 @@ std::string UsageText() {
          "  --shots-at F1,F2   save the screen after these frames, as DIR/frame-F.png ...\n"
          "  --shots-dir DIR    ... in this existing folder\n"
          "  --record-audio FILE  on exit, save the run's mixed sound as a 16-bit 44.1 kHz WAV\n"
+         "  --lang CODE        start in this language, as if the player had chosen it:\n"
+         "                     en, vi, ru, pt or id (kept for later starts)\n"
          "  --help             show this text\n";
 }
 
@@ -168,6 +172,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         break;
       }
       o.shotsAt = *frames;
+    } else if (arg == "--lang") {
+      if (!value(v)) break;
+      o.language = game::language::IdOfCode(v);
+      if (!o.language) {
+        result.error = fmt::format("--lang expects en, vi, ru, pt or id, not '{}'", v);
+        break;
+      }
     } else if (arg == "--shots-dir") {
       if (!value(v)) break;
       if (v.empty()) {

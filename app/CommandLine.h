@@ -38,6 +38,9 @@ struct LaunchOptions {
   std::optional<std::filesystem::path> shotsDir;
   // The run's mixed sound, written here as a 16-bit 44.1 kHz stereo WAV at exit.
   std::optional<std::filesystem::path> recordAudio;
+  // The game starts in this language (an id of game/localization/Languages.h)
+  // as if the player had chosen it in the settings.
+  std::optional<int> language;
 };
 
 struct ParseResult {

@@ -39,6 +39,8 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
+#include "game/core/GameWorld.h"
+#include "game/core/UserData.h"
 
 namespace {
 
@@ -141,6 +143,8 @@ int main(int argc, char** argv) {
     options.seed = launch.seed.value_or(0);
     options.dataFolder = dataFolder;
     engine::Runtime runtime(options);
+    // The game's managers and helpers find the engine's parts through it.
+    game::GameWorld gameWorld(runtime.world());
     spdlog::info("Random seed {}", runtime.seed());
 
     // Scenes, templates and stories are all content: without it there is no game.
@@ -171,6 +175,12 @@ int main(int argc, char** argv) {
       // From the first frame: headless, the exact mix in game time.
       std::optional<engine::AudioRecorder> recorder;
       if (launch.recordAudio) recorder.emplace(runtime.audio().device());
+      // --lang is the player's choice made before the start, so the
+      // device's language does not override it, now or later.
+      if (launch.language) {
+        game::UserData::SetCurrentLanguage(1);
+        game::UserData::SetLanguageId(*launch.language);
+      }
       game::GameSetup setup(runtime);
       setup.Start();
       if (launch.autoplay) {

@@ -1,6 +1,9 @@
 #include "engine/core/DeviceServices.h"
 
+#include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
+
+#include <cstdlib>
 
 namespace engine {
 
@@ -12,6 +15,24 @@ void DeviceServices::Vibrate(int milliseconds) {
 
 bool DeviceServices::IsNetworkReachable() const {
   return true;
+}
+
+std::vector<std::string> DeviceServices::PreferredLanguages() const {
+  std::vector<std::string> languages;
+  if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+    for (const SDL_Locale* locale = locales; locale->language != nullptr; ++locale) {
+      std::string name = locale->language;
+      if (locale->country != nullptr) name += std::string("_") + locale->country;
+      languages.push_back(std::move(name));
+    }
+    SDL_free(locales);
+  }
+  if (languages.empty()) {
+    if (const char* lang = std::getenv("LANG"); lang != nullptr && *lang != '\0') {
+      languages.emplace_back(lang);
+    }
+  }
+  return languages;
 }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
 // The bridge to the phone's own services that the game uses: the vibration
-// motor and the network reachability query.
+// motor, the network reachability query and the languages the player set
+// the device to.
 //
 // This base class is the desktop implementation. Platform builds and tests
 // derive from it and install theirs with Runtime::SetDevice.
+
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -22,6 +26,11 @@ class DeviceServices {
   // offline-first and never blocks play on the network, so it always answers
   // true.
   virtual bool IsNetworkReachable() const;
+
+  // The device's languages, most preferred first, as locale names ("pt_BR",
+  // "vi", "en-US"): the system's preferred locales, else the LANG variable
+  // of the environment; empty when neither says.
+  virtual std::vector<std::string> PreferredLanguages() const;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <cassert>
 #include <chrono>
 
 #include "engine/audio/AudioSystem.h"
@@ -18,19 +17,11 @@
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
-namespace {
-// The installed runtime, the engine's one instance. A stack, so that a test
-// can make a runtime inside another.
-Runtime* g_current = nullptr;
-}  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   seed_ = options_.seed != 0
               ? options_.seed
               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  previous_ = g_current;
-  g_current = this;
-
   store_ = options_.dataFolder.empty() ? KeyValueStore::InMemory()
                                        : KeyValueStore::Open(options_.dataFolder / "prefs.db");
   random_ = std::make_unique<Random>(seed_);
@@ -58,8 +49,6 @@ Runtime::~Runtime() {
   random_.reset();
   device_.reset();
   store_.reset();
-  assert(g_current == this);
-  g_current = previous_;
 }
 
 void Runtime::SetDevice(std::unique_ptr<DeviceServices> device) {
@@ -102,15 +91,6 @@ void Runtime::PublishServices() {
       .scenes = scenes_.get(),
       .dataFolder = options_.dataFolder,
   });
-}
-
-Runtime& Runtime::Current() {
-  assert(g_current && "no engine runtime is installed");
-  return *g_current;
-}
-
-Runtime* Runtime::TryCurrent() {
-  return g_current;
 }
 
 void Runtime::Tick(double realSeconds) {

@@ -3,9 +3,9 @@
 // sequences, tweens, input, the random source and the player's store.
 //
 // It assembles the parts and ticks them; the objects of its world reach the
-// parts through World::services(), which the runtime keeps up to date. The
-// game's code reaches it through Runtime::Current(); exactly one runtime is
-// installed at a time (tests make their own). The frame order of Tick() is:
+// parts through World::services(), which the runtime keeps up to date.
+// Nothing reaches a runtime but through the one who made it: several can live
+// side by side (tests make their own). The frame order of Tick() is:
 //   input -> scene loads -> Start/Update -> timed sequences -> tweens ->
 //   LateUpdate -> draw -> end-of-frame sequences -> deferred destroys ->
 //   sound (the null device mixes up to the frame's time)
@@ -46,9 +46,6 @@ class Runtime {
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
-
-  static Runtime& Current();
-  static Runtime* TryCurrent();
 
   const RuntimeOptions& options() const { return options_; }
   bool headless() const { return options_.headless; }
@@ -117,7 +114,6 @@ class Runtime {
 
   // Tells the world which parts it has now.
   void PublishServices();
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace engine

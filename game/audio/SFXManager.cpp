@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "game/audio/SoundIndex.h"
 #include "game/core/GameManager.h"
@@ -12,10 +12,6 @@
 
 namespace game {
 namespace {
-
-engine::AudioSystem& Audio() {
-  return engine::Runtime::Current().audio();
-}
 
 SFXManager::Clip At(const SFXManager::ClipList& list, int index) {
   if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
@@ -56,7 +52,7 @@ void SFXManager::PlaySound(Configs::SOUND_INDEX soundIndex, float volume) {
   }
   spdlog::debug("Sound cue {} ({}) at {:.3f} s", static_cast<int>(soundIndex), clip->name(),
                 world().time().unscaledTime);
-  Audio().effects().PlayOneShot(std::move(clip), volume);
+  world().audio().effects().PlayOneShot(std::move(clip), volume);
 }
 
 void SFXManager::PlayDelayedSound(Configs::SOUND_INDEX soundIndex, float delay) {
@@ -67,16 +63,16 @@ void SFXManager::PlayDelayedSound(Configs::SOUND_INDEX soundIndex, float delay) 
 engine::Routine SFXManager::DelayedSound(Clip clip, float delay) {
   co_await engine::WaitForSeconds(delay);
   // The switch was on when it was asked for; that is what counts.
-  if (clip) Audio().effects().PlayOneShot(std::move(clip), 1.0f);
+  if (clip) world().audio().effects().PlayOneShot(std::move(clip), 1.0f);
 }
 
 void SFXManager::PlayAudioData(Clip clip, float volume) {
   if (!UserData::IsSound() || !clip) return;
-  Audio().effects().PlayOneShot(std::move(clip), volume);
+  world().audio().effects().PlayOneShot(std::move(clip), volume);
 }
 
 void SFXManager::StopSFXAudio() {
-  Audio().effects().Stop();
+  world().audio().effects().Stop();
 }
 
 // --- Music -------------------------------------------------------------------------------
@@ -89,7 +85,7 @@ void SFXManager::SetUpMusicBg(int index) {
 
 void SFXManager::PlayMusic() {
   StopAllCoroutines();
-  engine::AudioSource& music = Audio().music();
+  engine::AudioSource& music = world().audio().music();
   if (UserData::IsMusic() && music_) {
     music.Play(music_);
   } else {
@@ -100,11 +96,11 @@ void SFXManager::PlayMusic() {
 // --- Voice and props -----------------------------------------------------------------------
 
 void SFXManager::PlayDialog(Clip clip) {
-  Audio().voice().Play(std::move(clip));
+  world().audio().voice().Play(std::move(clip));
 }
 
 void SFXManager::StopDialog() {
-  engine::AudioSource& voice = Audio().voice();
+  engine::AudioSource& voice = world().audio().voice();
   voice.Stop();
   voice.Play(nullptr);  // the clip is cleared, not kept for the next Play
 }
@@ -112,16 +108,16 @@ void SFXManager::StopDialog() {
 bool SFXManager::IsDialogPlaying() const {
   // A line held by a pause has not been said yet: a bubble waiting for it
   // keeps waiting instead of closing over the held voice.
-  const engine::AudioSource& voice = Audio().voice();
+  const engine::AudioSource& voice = world().audio().voice();
   return voice.isPlaying() || voice.isPaused();
 }
 
 void SFXManager::PlayScriptedAudio(Clip clip) {
-  Audio().props().Play(std::move(clip));
+  world().audio().props().Play(std::move(clip));
 }
 
 void SFXManager::StopScriptedAudio() {
-  engine::AudioSource& props = Audio().props();
+  engine::AudioSource& props = world().audio().props();
   props.Stop();
   props.Play(nullptr);
 }
@@ -130,13 +126,13 @@ void SFXManager::StopScriptedAudio() {
 
 void SFXManager::CheckAudio() {
   volume_ = UserData::IsSound() ? 1.0f : 0.0f;
-  Audio().voice().setVolume(volume_);
-  Audio().props().setVolume(volume_);
+  world().audio().voice().setVolume(volume_);
+  world().audio().props().setVolume(volume_);
 }
 
 void SFXManager::CheckPause() {
   const bool paused = world().time().timeScale != 1.0f;
-  for (engine::AudioSource* channel : {&Audio().voice(), &Audio().props()}) {
+  for (engine::AudioSource* channel : {&world().audio().voice(), &world().audio().props()}) {
     if (paused) {
       channel->Pause();
     } else {

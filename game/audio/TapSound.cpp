@@ -1,7 +1,8 @@
 #include "game/audio/TapSound.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/SoundIndex.h"
 #include "game/ui/UIManager.h"
@@ -11,8 +12,7 @@ namespace game {
 void TapSound::Update() {
   const UIManager* ui = UIManager::Instance();
   if (!ui || !ui->IsEnable()) return;
-  engine::Runtime& runtime = engine::Runtime::Current();
-  const engine::Input& input = runtime.input();
+  const engine::Input& input = world().input();
   if (input.GetMouseButtonUp()) {
     if (holdCount_ < TAP_SECONDS) {
       if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::SOUND_INDEX::BUTTON);
@@ -21,7 +21,7 @@ void TapSound::Update() {
     holdCount_ = 0.0f;
   }
   if (input.GetMouseButtonDown()) isHold_ = true;
-  if (isHold_) holdCount_ += runtime.time().unscaledDeltaTime;
+  if (isHold_) holdCount_ += world().time().unscaledDeltaTime;
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@
 #include <array>
 
 #include "engine/content/Resources.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 
 namespace game::VoiceLines {
 namespace {
@@ -28,7 +29,8 @@ std::string PathOf(std::string_view clipId, int languageId) {
 
 std::shared_ptr<const engine::AudioClip> Find(std::string_view clipId, int languageId) {
   if (clipId.empty()) return nullptr;
-  engine::Resources* resources = engine::Runtime::Current().resources();
+  const engine::World* world = GameWorld::Find();
+  engine::Resources* resources = world ? world->resources() : nullptr;
   if (resources == nullptr) return nullptr;
   auto clip = resources->Load<engine::AudioClip>(PathOf(clipId, languageId));
   if (clip.notFound) {

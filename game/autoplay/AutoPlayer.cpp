@@ -7,12 +7,12 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/InputScript.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -62,9 +62,9 @@ bool Usable(const ItemWearable& item) {
   return item.isActiveAndEnabled() && !item.IsLock() && !item.IsEquipped() && item.Collider();
 }
 
-// "X Y" of a screen point in input-script coordinates.
-std::string ScriptPoint(glm::vec2 screen) {
-  const glm::vec2 p = engine::InputToGameScreen(screen, engine::Runtime::Current().screen());
+// "X Y" of a screen point in input-script coordinates of the game's screen.
+std::string ScriptPoint(glm::vec2 screen, const engine::Screen& game) {
+  const glm::vec2 p = engine::InputToGameScreen(screen, game);
   return fmt::format("{:.0f} {:.0f}", p.x, p.y);
 }
 
@@ -122,7 +122,7 @@ void AutoPlayer::LogAsInputLine(const std::string& gesture) const {
 }
 
 engine::Routine AutoPlayer::Tap(glm::vec2 screen) {
-  LogAsInputLine("tap " + ScriptPoint(screen));
+  LogAsInputLine("tap " + ScriptPoint(screen, world().screen()));
   engine::PointerScript gesture;
   gesture.Tap(screen);
   {
@@ -243,7 +243,8 @@ engine::Routine AutoPlayer::TearSheet() {
   const glm::vec2 from = *start;
   const glm::vec2 to = from + glm::vec2(0.0f, TEAR_SWIPE_PIXELS);
   // The script's drag lets go two frames sooner: it does not rest at the end.
-  LogAsInputLine(fmt::format("drag {} {} {}", ScriptPoint(from), ScriptPoint(to), MOVE_FRAMES));
+  LogAsInputLine(fmt::format("drag {} {} {}", ScriptPoint(from, world().screen()),
+                             ScriptPoint(to, world().screen()), MOVE_FRAMES));
   engine::PointerScript swipe;
   swipe.Press(from).MoveTo(to, MOVE_FRAMES).Hold(2).Release();
   {
@@ -398,7 +399,8 @@ engine::Routine AutoPlayer::TurnPage() {
   }
   if (stuck_) co_return;
   const glm::vec2 to = *from - glm::vec2(PAGE_SWIPE_PIXELS, 0.0f);
-  LogAsInputLine(fmt::format("drag {} {} {}", ScriptPoint(*from), ScriptPoint(to), MOVE_FRAMES));
+  LogAsInputLine(fmt::format("drag {} {} {}", ScriptPoint(*from, world().screen()),
+                             ScriptPoint(to, world().screen()), MOVE_FRAMES));
   engine::PointerScript swipe;
   swipe.Press(*from).MoveTo(to, MOVE_FRAMES).Release();
   {

@@ -12,7 +12,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
@@ -541,7 +540,7 @@ void BookController::Update() {
   UpdateNextButton();
   if (ReturnHint* hint = returnHint_.get()) hint->Follow(GarmentWaiting());
   if (!interactable_) return;
-  const engine::Input& input = engine::Runtime::Current().input();
+  const engine::Input& input = world().input();
   if (input.GetMouseButtonDown(0)) CheckTouch();
   if (isDrag_) CheckDrag();
   if (isPickPress_) CheckSidewaysSwipe();
@@ -568,7 +567,7 @@ bool BookController::IsSidewaysSwipe(glm::vec2 moved) {
 
 void BookController::CheckSidewaysSwipe() {
   if (IsPopupShown() || !isEnableFlip_) return;
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   const glm::vec2 moved = pointer - glm::vec2(lastTouchPos_);
   if (!IsSidewaysSwipe(moved)) return;
   isPickPress_ = false;
@@ -603,7 +602,7 @@ void BookController::CheckTouch() {
   if (!interactable_ || IsPopupShown() || Utils::IsOverUI() || IsShowingAds() || !isClickItem_) {
     return;
   }
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   lastTouchPos_ = glm::vec3(pointer, 0.0f);
   isDrag_ = true;
   if (ItemWearable* item = DetectItem()) OnClickItem(*item);
@@ -611,7 +610,7 @@ void BookController::CheckTouch() {
 
 void BookController::CheckDrag() {
   if (IsPopupShown() || Utils::IsOverUI() || !interactable_) return;
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   if (glm::distance(pointer, glm::vec2(lastTouchPos_)) > DRAG_THRESHOLD && isEnableFlip_) {
     isDrag_ = false;
     // A swipe to the left brings the next pages.
@@ -622,7 +621,7 @@ void BookController::CheckDrag() {
 ItemWearable* BookController::DetectItem() const {
   const engine::Camera* camera = cam_ ? cam_.get() : engine::Camera::Main(world());
   if (camera == nullptr) return nullptr;
-  const glm::vec2 pointer = engine::Runtime::Current().input().mousePosition();
+  const glm::vec2 pointer = world().input().mousePosition();
   const int items = (1 << Configs::LAYER_2D) | (1 << Configs::LAYER_MODEL);
   const auto hit = engine::physics::SphereCast(world(), camera->ScreenPointToRay(pointer),
                                                TOUCH_RADIUS, engine::physics::kInfinity, items);

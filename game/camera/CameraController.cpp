@@ -1,11 +1,13 @@
 #include "game/camera/CameraController.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Transitions.h"
 
 namespace game {
@@ -71,11 +73,11 @@ void CameraController::MoveToDailyBook() {
 }
 
 bool CameraController::CheckDevices() {
-  return engine::Runtime::Current().screen().aspect() >= WIDE_SCREEN_RATIO;
+  return GameWorld::Get().screen().aspect() >= WIDE_SCREEN_RATIO;
 }
 
 bool CameraController::CheckResolution() {
-  const engine::Screen& screen = engine::Runtime::Current().screen();
+  const engine::Screen& screen = GameWorld::Get().screen();
   if (screen.width <= 0) return false;
   return static_cast<float>(screen.height) / static_cast<float>(screen.width) <= MAX_TALL_RATIO;
 }

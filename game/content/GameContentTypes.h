@@ -16,6 +16,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types);
 void RegisterStoryContentTypes(engine::ComponentRegistry& types);
 void RegisterSceneContentTypes(engine::ComponentRegistry& types);
 void RegisterFontContentTypes(engine::ComponentRegistry& types);
+void RegisterLocalizationContentTypes(engine::ComponentRegistry& types);
 void RegisterWardrobeContentTypes(engine::ComponentRegistry& types);
 void RegisterHandContentTypes(engine::ComponentRegistry& types);
 void RegisterAudioContentTypes(engine::ComponentRegistry& types);

@@ -9,7 +9,9 @@
 #include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/FontSlots.h"
+#include "game/localization/LanguageList.h"
 #include "game/wardrobe/WardrobeData.h"
+#include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
 
@@ -33,12 +35,15 @@ std::vector<std::string> ContentNamedByCode() {
         "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
     paths.push_back(fmt::format("Templates/{}", name));
   }
-  paths.emplace_back(FontSlots::kResourcePath);   // the font of each language
-  paths.emplace_back(EmoteLines::kResourcePath);  // the doll's comments in the book
+  paths.emplace_back(FontSlots::kResourcePath);     // the font of each language
+  paths.emplace_back(LanguageList::kResourcePath);  // the interface texts
+  paths.emplace_back(EmoteLines::kResourcePath);    // the doll's comments in the book
   // The wardrobe the book and the dolls are built from, the hand's skins,
   // and the pictures and fonts the screens load by path.
   paths.emplace_back(WardrobeData::kResourcePath);
   paths.emplace_back(HandSkinSet::kResourcePath);
+  // The remote variables the game reads, with their defaults.
+  paths.emplace_back(services::VM_RemoteConfig::kResourcePath);
   for (const auto& named : {LoadingArt::PicturePaths()}) {
     paths.insert(paths.end(), named.begin(), named.end());
   }

@@ -1,13 +1,13 @@
 #include "game/core/AdServices.h"
 
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 
 namespace game {
 
 AdServices* AdServices::Find() {
-  engine::Runtime* runtime = engine::Runtime::TryCurrent();
-  return runtime ? runtime->world().FindObjectOfType<AdServices>() : nullptr;
+  engine::World* world = GameWorld::Find();
+  return world ? world->FindObjectOfType<AdServices>() : nullptr;
 }
 
 }  // namespace game

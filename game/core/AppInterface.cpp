@@ -1,13 +1,13 @@
 #include "game/core/AppInterface.h"
 
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 
 namespace game {
 
 AppInterface* AppInterface::Find() {
-  engine::Runtime* runtime = engine::Runtime::TryCurrent();
-  return runtime ? runtime->world().FindObjectOfType<AppInterface>() : nullptr;
+  engine::World* world = GameWorld::Find();
+  return world ? world->FindObjectOfType<AppInterface>() : nullptr;
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 
 namespace game {
@@ -24,7 +25,7 @@ std::shared_ptr<engine::Sprite> WholeTextureSprite(std::shared_ptr<engine::Textu
 }  // namespace
 
 std::filesystem::path DollPhotos::DollPhotoPath() {
-  const std::filesystem::path& folder = engine::Runtime::Current().dataFolder();
+  const std::filesystem::path& folder = GameWorld::Get().dataFolder();
   if (folder.empty()) return {};
   return folder / DOLL_PHOTO_FILE;
 }

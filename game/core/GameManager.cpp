@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -10,6 +10,7 @@
 #include "game/audio/SFXManager.h"
 #include "game/core/AppInterface.h"
 #include "game/core/EventType.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Loading.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/SceneIndex.h"
@@ -21,11 +22,10 @@ namespace game {
 // --- Creation and start ------------------------------------------------------------
 
 void GameManager::OnAwake() {
-  engine::Runtime& runtime = engine::Runtime::Current();
   // Vertical sync stays off (the frame pacer holds the rate) and only the
   // first touch counts (the input reads one pointer): both are the
   // platform's nature, so only the rate is set here.
-  runtime.time().targetFrameRate = 60;
+  world().time().targetFrameRate = 60;
   isDoneLoading_ = false;
   if (UserData::CurrentLevel() == 1) ResetTutorialsForFirstLevel();
   dollPhotos_.LoadSpritePersistentDataPath();
@@ -37,7 +37,7 @@ void GameManager::ResetTutorialsForFirstLevel() {
   UserData::SetBookTutStage(0);
   UserData::SetModelIndex(0);
   UserData::SetStoryConsecutive(1);
-  engine::Runtime::Current().store().SetInt(Configs::KEY_IS_TUT_MAKEUP, 0);
+  GameWorld::Get().store().SetInt(Configs::KEY_IS_TUT_MAKEUP, 0);
 }
 
 void GameManager::Start() {
@@ -63,8 +63,7 @@ void GameManager::LoadScene(Configs::SCENE_INDEX scene, std::function<void()> ca
 }
 
 engine::Routine GameManager::LoadSceneRoutine(int buildIndex, std::function<void()> callback) {
-  std::shared_ptr<const engine::SceneLoad> load =
-      engine::Runtime::Current().scenes().LoadSceneAsync(buildIndex);
+  std::shared_ptr<const engine::SceneLoad> load = world().sceneManager().LoadSceneAsync(buildIndex);
   while (!load->isDone) co_await engine::NextFrame();
   co_await engine::WaitForSeconds(SCENE_SETTLE_SECONDS);
   if (callback) callback();
@@ -165,7 +164,7 @@ void GameManager::EmitEvent(Configs::EVENT_TYPE eventType) {
 // --- Pause -------------------------------------------------------------------------------
 
 void GameManager::PauseGame(bool isPause) {
-  engine::Runtime::Current().time().timeScale = isPause ? 0.0f : 1.0f;
+  world().time().timeScale = isPause ? 0.0f : 1.0f;
   // Voice lines and prop sounds hold with the game; effects and music go on.
   if (SFXManager* sfx = SFXManager::Instance()) sfx->CheckPause();
 }

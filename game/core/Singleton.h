@@ -22,9 +22,9 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Handle.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 
 namespace game {
 
@@ -32,13 +32,13 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   // The instance: the cached one while it lives, else the first active T
-  // found in the loaded scenes (cached for next time); nullptr when there is
-  // none.
+  // found in the loaded scenes of the game's world (cached for next time);
+  // nullptr when there is none.
   static T* Instance() {
     if (T* cached = instance_.get()) return cached;
     T* found = nullptr;
-    if (engine::Runtime* runtime = engine::Runtime::TryCurrent()) {
-      found = runtime->world().template FindObjectOfType<T>();
+    if (engine::World* world = GameWorld::Find()) {
+      found = world->template FindObjectOfType<T>();
     }
     instance_ = engine::Handle<T>(found);
     return found;

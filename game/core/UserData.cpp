@@ -6,11 +6,12 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/EventType.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/StorageKeys.h"
 #include "game/dollhouse/CatalogSO.h"
 #include "game/dollhouse/ItemDollHouseSO.h"
@@ -19,7 +20,7 @@ namespace game {
 namespace {
 
 engine::KeyValueStore& Store() {
-  return engine::Runtime::Current().store();
+  return GameWorld::Get().store();
 }
 
 int ReadInt(std::string_view key, int defaultValue) {
@@ -292,7 +293,7 @@ void UserData::SetFirstClickSkip(bool value) {
 }
 
 int UserData::GetSceneIndex() {
-  return engine::Runtime::Current().scenes().activeBuildIndex();
+  return GameWorld::Get().sceneManager().activeBuildIndex();
 }
 
 // --- Once-only keys ----------------------------------------------------------------

@@ -13,7 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "game/core/DailyReward.h"
+#include "game/core/GameWorld.h"
 #include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
 
@@ -190,7 +192,7 @@ std::tm Utils::LocalNow() {
 // --- Device and input --------------------------------------------------------------
 
 bool Utils::IsOverUI() {
-  for (int layer : engine::Runtime::Current().input().UiLayersUnderPointer()) {
+  for (int layer : GameWorld::Get().input().UiLayersUnderPointer()) {
     if (layer == Configs::LAYER_UI_OVERLAY || layer == Configs::LAYER_UI) return true;
   }
   return false;
@@ -208,11 +210,11 @@ void Utils::SetLayer(engine::Transform& item, int layer) {
 
 void Utils::Vibrate() {
   if (!UserData::IsVibrate()) return;
-  engine::Runtime::Current().device().Vibrate(VIBRATE_MILLISECONDS);
+  GameWorld::Get().device().Vibrate(VIBRATE_MILLISECONDS);
 }
 
 bool Utils::CheckInternetConnection() {
-  return engine::Runtime::Current().device().IsNetworkReachable();
+  return GameWorld::Get().device().IsNetworkReachable();
 }
 
 }  // namespace game

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 
 namespace engine {
 class Sprite;
@@ -50,7 +51,7 @@ class Utils {
   static std::shared_ptr<engine::Sprite> ConvertToSprite(std::shared_ptr<engine::Texture> texture);
 
   // --- Shuffling -------------------------------------------------------------------
-  // Shuffles in place with the runtime's random source, so a seed repeats the
+  // Shuffles in place with the game world's random source, so a seed repeats the
   // order: for each i but the last, swaps element i with one drawn from
   // [i, n).
   template <class T>
@@ -109,7 +110,7 @@ class Utils {
 template <class T>
 void Utils::Shuffle(std::span<T> ts) {
   const int n = static_cast<int>(ts.size());
-  engine::Random& random = engine::Runtime::Current().random();
+  engine::Random& random = GameWorld::Get().random();
   for (int i = 0; i < n - 1; ++i) {
     const int j = random.Range(i, n);
     using std::swap;

@@ -12,7 +12,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/tween/TransformTweens.h"
@@ -154,7 +153,7 @@ void ModelController::EquipItem(ItemWearable& item) {
 }
 
 void ModelController::ShowComment() {
-  const int draw = engine::Runtime::Current().random().Range(0, COMMENT_DRAWS);
+  const int draw = world().random().Range(0, COMMENT_DRAWS);
   IFashionBook* book = CurrentBook();
   if (draw > COMMENT_MAX_DRAW || book == nullptr || !book->IsEnableChatBox()) return;
   // A new wiggle starts from where the doll rests, not from inside the last one.

@@ -9,17 +9,12 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/level/StoryData.h"
 
 namespace game {
 namespace {
-
-engine::Resources* RuntimeResources() {
-  engine::Runtime* runtime = engine::Runtime::TryCurrent();
-  return runtime ? runtime->resources() : nullptr;
-}
 
 bool RootCarriesStoryData(const engine::Prefab& story) {
   const auto& components = story.root().components;
@@ -36,7 +31,7 @@ std::string StoryLoader::PathOf(int storyId) {
 
 StoryData* StoryLoader::Create(int storyId, engine::World& world, engine::Transform* parent) const {
   const std::string path = PathOf(storyId);
-  engine::Resources* resources = resources_ ? resources_ : RuntimeResources();
+  engine::Resources* resources = resources_ ? resources_ : world.resources();
   if (!resources) {
     spdlog::error("Story {} cannot be loaded: the game has no content to load {} from", storyId,
                   path);

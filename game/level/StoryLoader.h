@@ -28,8 +28,8 @@ class StoryData;
 
 class StoryLoader {
  public:
-  // Stories come from `resources`, or, when null, from the runtime's
-  // (engine::Runtime::Current().resources()) at the time of each Create.
+  // Stories come from `resources`, or, when null, from the content of the
+  // world each Create is given.
   explicit StoryLoader(engine::Resources* resources = nullptr) : resources_(resources) {}
 
   // "Stories/Story4" for story 4.

@@ -3,6 +3,7 @@
 // (UserData::LanguageId()) and per-language text lists are indexed by.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace game::language {
@@ -19,6 +20,15 @@ inline constexpr std::array<std::string_view, kCount> kNames = {"English", "Viet
                                                                 "Portuguese", "Indonesian"};
 inline constexpr std::string_view NameOf(int id) {
   return id >= 0 && id < kCount ? kNames[static_cast<size_t>(id)] : "another language";
+}
+
+// Two-letter codes, for the command line and the voice clips' folders.
+inline constexpr std::array<std::string_view, kCount> kCodes = {"en", "vi", "ru", "pt", "id"};
+inline constexpr std::optional<int> IdOfCode(std::string_view code) {
+  for (int id = 0; id < kCount; ++id) {
+    if (kCodes[static_cast<size_t>(id)] == code) return id;
+  }
+  return std::nullopt;
 }
 
 }  // namespace game::language

@@ -29,6 +29,7 @@
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Loading.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
@@ -52,6 +53,7 @@ class SceneContentTest : public ::testing::Test {
   }
 
   engine::Runtime rt{engine::RuntimeOptions{.headless = true, .seed = 5, .dataFolder = {}}};
+  game::GameWorld gameWorld{rt.world()};
   std::unique_ptr<engine::Resources> resources = game::testing::MakeGameResources();
 };
 
@@ -307,6 +309,7 @@ class BrokenSceneTest : public ::testing::Test {
 
   TempFolder folder;
   engine::Runtime rt{engine::RuntimeOptions{.headless = true, .seed = 5, .dataFolder = {}}};
+  game::GameWorld gameWorld{rt.world()};
 };
 
 TEST_F(BrokenSceneTest, ProblemsNameTheFileAndTheFieldAndMakeNoScene) {

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/SoundIndex.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 
 namespace game {
@@ -75,6 +76,7 @@ class SFXManagerTest : public ::testing::Test {
   }
 
   engine::Runtime rt{engine::RuntimeOptions{.headless = true, .seed = 11, .dataFolder = {}}};
+  game::GameWorld gameWorld{rt.world()};
   SFXManager* sfx = nullptr;
   std::vector<int16_t> heard;  // left channel
 };

@@ -13,6 +13,7 @@
 #include "game/audio/SFXManager.h"
 #include "game/audio/SoundIndex.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/GameWorld.h"
 #include "tests/engine/audio/SoundBytes.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -54,6 +55,7 @@ class SoundManagerContentTest : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   TempFolder content;
   std::unique_ptr<engine::Resources> resources;
 };

@@ -15,6 +15,7 @@
 #include "game/audio/SFXManager.h"
 #include "game/audio/SoundIndex.h"
 #include "game/audio/TapSound.h"
+#include "game/core/GameWorld.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -45,6 +46,7 @@ class TapSoundTest : public ::testing::TestWithParam<TapCase> {
   }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   UIManager* ui = nullptr;
   SFXManager* sfx = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/book/CoverBook.h"
+#include "game/core/GameWorld.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ class CoverBookTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   engine::Animator* bookAnimator_ = nullptr;
   engine::Animator* coverAnimator_ = nullptr;
   CoverBook* cover_ = nullptr;

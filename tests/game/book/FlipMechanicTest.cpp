@@ -18,6 +18,7 @@
 #include "game/book/BookController.h"
 #include "game/book/FlipAnimations.h"
 #include "game/book/FlipMechanic.h"
+#include "game/core/GameWorld.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/core/PrefabPieces.h"
 
@@ -60,6 +61,7 @@ class FlipMechanicTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   std::unique_ptr<engine::Resources> resources_ = testing::MakeGameResources();
   FlipMechanic* flip_ = nullptr;
 };

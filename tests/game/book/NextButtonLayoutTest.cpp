@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/book/BookController.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/GameWorld.h"
 #include "game/level/LevelBuilder.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/core/PrefabPieces.h"
@@ -26,6 +27,7 @@ namespace {
 
 TEST(NextButtonLayoutTest, TheButtonAndItsGlowLieInsideEveryFittedScreen) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::GameObject& cameraObject = rt.world().CreateObject("Main Camera");
   cameraObject.transform().setPosition({0.0f, 0.0f, Configs::CAM_Z});
   engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();

@@ -14,6 +14,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Interfaces.h"
 #include "game/core/Stories.h"
 #include "game/level/StoryData.h"
@@ -59,6 +60,7 @@ class StoryTemplateTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   TempFolder folder_;
   engine::Resources resources_{engine::ResourcesOptions{folder_.path()}};
 };
@@ -183,6 +185,7 @@ TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
   const std::filesystem::path cooked = test::CookedContentFolder();
   if (cooked.empty()) GTEST_SKIP() << "the art is not cooked (build the pdd_art target)";
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
   const auto wardrobe = resources->Load<WardrobeData>(WardrobeData::kResourcePath);
   ASSERT_TRUE(wardrobe.ok()) << wardrobe.ErrorText();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/runtime/Runtime.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 
@@ -32,6 +33,7 @@ std::tm LocalTime(int year, int month, int day, int hour = 12, int minute = 0, i
 class DailyBonusTest : public ::testing::Test {
  protected:
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
 };
 
 struct ClaimCase {

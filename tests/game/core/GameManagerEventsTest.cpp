@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "game/core/EventType.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ class GameManagerEventsTest : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   GameManager& manager = rt.world().CreateObject("GameManager").AddComponent<GameManager>();
   std::map<std::string, int> calls;
   std::vector<game::Subscription> subs;

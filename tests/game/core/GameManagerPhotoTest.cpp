@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -35,6 +36,7 @@ class DollPhotoTest : public ::testing::Test {
 
   TempFolder folder;
   engine::Runtime rt{engine::RuntimeOptions{.dataFolder = folder.path()}};
+  game::GameWorld gameWorld{rt.world()};
 };
 
 TEST_F(DollPhotoTest, TheListHoldsTheLatestPhotoOncePerCapturedDoll) {
@@ -120,6 +122,7 @@ TEST_F(DollPhotoTest, ANewPhotoJoinsTheListOnceWhenTheStoryEnds) {
 
 TEST(UtilsSpriteTest, ATextureBecomesACentredSpriteAtAHundredPixelsPerUnit) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   auto texture = engine::Texture::FromImage(engine::Image(250, 50, {1, 2, 3, 255}));
   const auto sprite = game::Utils::ConvertToSprite(texture);
   ASSERT_NE(sprite, nullptr);

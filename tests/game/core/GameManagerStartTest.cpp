@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/app/GameSetup.h"
 #include "game/core/EventType.h"
+#include "game/core/GameWorld.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
@@ -195,6 +196,7 @@ TEST(GameStartTest, TheLoadingScreenRunsTenSecondsThenTheCurtainLiftsOnDollSelec
   game::testing::RunFolders folders;
   engine::Runtime rt(
       engine::RuntimeOptions{.headless = true, .seed = 3, .dataFolder = folders.data});
+  game::GameWorld gameWorld{rt.world()};
   rt.SetResources(game::testing::MakeGameResources());
   game::GameSetup(rt).Start();
   GameManager& manager = *GameManager::Instance();

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Loading.h"
 #include "game/core/LoadingArt.h"
 #include "tests/game/core/StartupFixture.h"
@@ -35,6 +36,7 @@ class LoadingTest : public ::testing::Test {
 
   game::testing::RunFolders folders;
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::Resources resources{engine::ResourcesOptions{.contentRoot = folders.content}};
   Loading& loading = rt.world().CreateObject("Loading").AddComponent<Loading>(
       game::LoadingArt::Load(resources.assets()));
@@ -111,6 +113,7 @@ TEST(LoadingArtTest, EachPictureComesFromTheContentAndAMissingOneIsLeftOut) {
   std::ofstream(folders.content / "art" / "loading" / "_folder.sprite.json")
       << R"({ "pixelsPerUnit": 1, "pivot": [0.5, 0.5] })";
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::Resources resources{engine::ResourcesOptions{.contentRoot = folders.content}};
   const game::LoadingArt art = game::LoadingArt::Load(resources.assets());
   for (const auto& sprite : {art.background, art.logo, art.star, art.barFrame, art.barFill}) {

@@ -16,6 +16,7 @@
 #include "engine/sequence/Scheduler.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundIndex.h"
+#include "game/core/GameWorld.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
 #include "tests/game/core/GameContent.h"
@@ -41,6 +42,7 @@ class ObjectsManagerTest : public ::testing::Test {
   }
 
   engine::Runtime rt{engine::RuntimeOptions{.headless = true, .seed = 11, .dataFolder = {}}};
+  game::GameWorld gameWorld{rt.world()};
   std::unique_ptr<engine::Resources> resources = game::testing::MakeGameResources();
   ObjectsManager& manager =
       rt.world()

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Singleton.h"
 
 namespace {
@@ -33,6 +34,7 @@ class Manager : public game::Singleton<Manager> {
 class SingletonTest : public ::testing::Test {
  protected:
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::World& world = rt.world();
   HookLog log;
 };

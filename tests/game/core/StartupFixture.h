@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "game/app/GameSetup.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Loading.h"
 #include "game/core/SceneIndex.h"
 #include "game/services/ServiceHub.h"
@@ -83,6 +84,7 @@ class StartupTest : public ::testing::Test {
   RunFolders folders_;
   engine::Runtime rt_{
       engine::RuntimeOptions{.headless = true, .seed = 7, .dataFolder = folders_.data}};
+  game::GameWorld gameWorld_{rt_.world()};
   ServiceLog log_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/core/Interfaces.h"
 #include "game/core/StepRunner.h"
 
@@ -51,6 +52,7 @@ struct RunnerCase {
 class StepRunnerTest : public ::testing::TestWithParam<RunnerCase> {
  protected:
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
 };
 
 TEST_P(StepRunnerTest, PlaysStepsByTheStoryRules) {
@@ -130,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StepRunnerStopTest, StoppingTheOwnersSequencesStopsADelay) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   std::vector<std::string> performed;
   engine::GameObject& target = rt.world().CreateObject("A");
   target.AddComponent<NotingPerformer>().log = &performed;

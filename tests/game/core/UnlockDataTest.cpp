@@ -7,6 +7,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/dollhouse/CatalogSO.h"
 #include "game/dollhouse/ItemDollHouseSO.h"
@@ -20,6 +21,7 @@ using game::UserData;
 class UnlockDataTest : public ::testing::Test {
  protected:
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::KeyValueStore& store = rt.store();
   UserData& data = rt.world().CreateObject("UserData").AddComponent<UserData>();
 

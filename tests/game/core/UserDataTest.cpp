@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/SceneIndex.h"
 #include "game/core/StorageKeys.h"
@@ -25,6 +26,7 @@ using game::UserData;
 class UserDataTest : public ::testing::Test {
  protected:
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::KeyValueStore& store = rt.store();
 };
 

@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 
@@ -43,6 +44,7 @@ class UtilsDeviceTest : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   FakeDevice* fake = nullptr;  // owned by the runtime
 };
 
@@ -113,6 +115,7 @@ engine::RuntimeOptions Seeded(uint64_t seed) {
 
 std::vector<int> ShuffledWithSeed(uint64_t seed, int size) {
   engine::Runtime seeded(Seeded(seed));
+  game::GameWorld seededWorld{seeded.world()};
   std::vector<int> values(static_cast<size_t>(size));
   std::iota(values.begin(), values.end(), 0);
   Utils::Shuffle(values);
@@ -145,6 +148,7 @@ TEST(ShuffleTest, ShortListsAreLeftAloneWithoutDrawing) {
   for (int size : {0, 1}) {
     SCOPED_TRACE(size);
     engine::Runtime seeded(Seeded(99));
+    game::GameWorld seededWorld{seeded.world()};
     std::vector<int> values(static_cast<size_t>(size), 5);
     Utils::Shuffle(values);
     EXPECT_EQ(values, std::vector<int>(static_cast<size_t>(size), 5));
@@ -159,10 +163,12 @@ TEST(ShuffleTest, ThemeShuffleWorksOnSpansWithTheSameOrder) {
   std::vector<std::string> asVector(themes.begin(), themes.end());
   {
     engine::Runtime seeded(Seeded(5));
+    game::GameWorld seededWorld{seeded.world()};
     Utils::ShuffleTheme(std::span<std::string>(themes));
   }
   {
     engine::Runtime seeded(Seeded(5));
+    game::GameWorld seededWorld{seeded.world()};
     Utils::Shuffle(asVector);
   }
   EXPECT_TRUE(std::equal(themes.begin(), themes.end(), asVector.begin()));

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/GameWorld.h"
 
 namespace game {
 namespace {
@@ -33,6 +34,7 @@ class CameraControllerTest : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
 };
 
 struct MoveCase {

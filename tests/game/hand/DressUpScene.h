@@ -25,6 +25,7 @@
 #include "engine/scene/World.h"
 #include "game/book/ItemSetSource.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/GameWorld.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/RenderLayers.h"
 #include "game/doll/ModelController.h"
@@ -145,6 +146,7 @@ class DressUpScene : public ::testing::Test {
   void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   std::unique_ptr<engine::Resources> resources_ = MakeGameResources();
   engine::Camera* camera_ = nullptr;
   HandController* hand_ = nullptr;

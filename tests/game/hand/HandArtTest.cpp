@@ -10,6 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/GameWorld.h"
 #include "game/hand/HandAnimations.h"
 #include "game/hand/HandController.h"
 #include "game/hand/HandSkin.h"
@@ -84,6 +85,7 @@ TEST(HandAnimationsTest, MissingClipsLeaveEmptyStatesThatCanStillPlay) {
 
 TEST(HandSkinSetTest, EverySkinOfTheContentIsLaidOutAsOneTexture) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
   const auto skins = HandSkin::LoadSkins(&resources->assets());
   ASSERT_EQ(skins.size(), 3u);
@@ -95,6 +97,7 @@ TEST(HandSkinSetTest, EverySkinOfTheContentIsLaidOutAsOneTexture) {
 
 TEST(HandSkinSetTest, ASkinWithoutEveryPoseIsRefusedAtThePose) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   TempFolder folder;
   test::WriteWardrobe(folder.path(), test::SmallWardrobe());  // for its picture art/pic
   std::filesystem::create_directories(folder.path() / "Hand");

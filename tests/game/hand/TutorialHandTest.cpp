@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameWorld.h"
 #include "game/hand/HandSkin.h"
 #include "game/hand/TutorialHand.h"
 #include "tests/game/core/GameContent.h"
@@ -32,6 +33,7 @@ class TutorialHandTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   std::unique_ptr<engine::Resources> resources_ = testing::MakeGameResources();
   TutorialHand* hand_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/UserData.h"
 #include "game/level/GameController.h"
@@ -36,6 +37,7 @@ class StoryIdTest : public ::testing::TestWithParam<StoryIdCase> {};
 
 TEST_P(StoryIdTest, LevelsCycleThroughTheTenStories) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   UserData::SetCurrentLevel(GetParam().level);
   GameController& controller = rt.world().CreateObject("Level").AddComponent<GameController>();
   EXPECT_EQ(controller.GetStoryId(), GetParam().story);
@@ -102,6 +104,7 @@ TEST_F(GameControllerTest, LoadingAgainReplacesTheStory) {
 TEST(GameControllerHookTest, TheApplicationManagersHookOpensDollSelection) {
   // The manager lives before the main scene, as it does in the game.
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::GameObject& managers = rt.world().CreateObject("GameManager");
   GameManager& manager = managers.AddComponent<GameManager>();
   GameController& controller = rt.world().CreateObject("Level").AddComponent<GameController>();

@@ -14,6 +14,7 @@
 #include "game/book/BookController.h"
 #include "game/camera/CameraController.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/GameWorld.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
 #include "game/level/GameController.h"
@@ -28,6 +29,7 @@ namespace {
 
 TEST(LevelBuilderTest, TheLevelsPiecesAreWiredTogether) {
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   engine::GameObject& cameraObject = rt.world().CreateObject("Main Camera");
   cameraObject.transform().setPosition({0.0f, 0.0f, Configs::CAM_Z});
   engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();

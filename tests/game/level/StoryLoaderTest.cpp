@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
@@ -34,6 +35,7 @@ class StoryLoaderTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   TempFolder folder_;
   engine::Resources resources_{engine::ResourcesOptions{folder_.path()}};
 };
@@ -151,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StoryLoaderWithoutContentTest, MakesNoStory) {
   engine::Runtime rt;  // a runtime without Resources, as in a run without content
+  game::GameWorld gameWorld{rt.world()};
   EXPECT_EQ(StoryLoader().Create(1, rt.world(), nullptr), nullptr);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SFXManager.h"
+#include "game/core/GameWorld.h"
 #include "game/core/ScriptedEvent.h"
 #include "game/selection/DialogBubble.h"
 #include "tests/engine/audio/SoundBytes.h"
@@ -41,6 +42,7 @@ class DialogBubbleTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   engine::ui::Text* label_ = nullptr;
   DialogBubble* bubble_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/core/GameWorld.h"
 #include "game/selection/DialogBubble.h"
 #include "tests/game/selection/SelectionScene.h"
 
@@ -26,6 +27,7 @@ class LoneSheetTest : public ::testing::Test {
     return sheet;
   }
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
 };
 
 TEST_F(LoneSheetTest, ASheetStartsAboveTheScreen) {

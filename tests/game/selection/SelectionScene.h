@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/GameWorld.h"
 #include "game/doll/ModelController.h"
 #include "game/level/GameController.h"
 #include "game/selection/PaperTear.h"
@@ -72,6 +73,7 @@ class SelectionScene : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   engine::Camera* camera_ = nullptr;
   GameController* controller_ = nullptr;
   SelectModel* select_ = nullptr;

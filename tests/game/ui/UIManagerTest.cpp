@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/GameWorld.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/core/FakeServices.h"
@@ -31,6 +32,7 @@ class UIManagerTest : public ::testing::Test {
   float CurtainAlpha() const { return ui->curtain()->alpha(); }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   game::testing::ServiceLog log;
   UIManager* ui = nullptr;
   int callbacks = 0;

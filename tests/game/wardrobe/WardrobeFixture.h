@@ -22,6 +22,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "game/audio/SoundIndex.h"
+#include "game/core/GameWorld.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
 #include "game/core/RenderLayers.h"
@@ -252,6 +253,7 @@ class WardrobeFixture : public ::testing::Test {
   }
 
   engine::Runtime rt;
+  game::GameWorld gameWorld{rt.world()};
   ObjectsManager* objects = nullptr;
   RecordingHost host;
   std::shared_ptr<ItemPictures> pictures = std::make_shared<ItemPictures>();

@@ -12,6 +12,7 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/GameWorld.h"
 #include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -32,6 +33,7 @@ class WardrobeContentTest : public ::testing::Test {
   }
 
   engine::Runtime rt_;
+  game::GameWorld gameWorld_{rt_.world()};
   TempFolder folder_;
   engine::Resources resources_{engine::ResourcesOptions{folder_.path()}};
 };

@@ -1,0 +1,118 @@
+// The localization manager: the first language of a start, the lookup of the
+// interface texts, the fonts and stepping through the languages.
+
+#include <gtest/gtest.h>
+
+#include "game/core/UserData.h"
+#include "game/localization/Languages.h"
+#include "tests/game/localization/LocalizationFixture.h"
+
+namespace game {
+namespace {
+
+using LocalizationTest = LocalizationFixture;
+
+TEST_F(LocalizationTest, TextsComeInTheCurrentLanguageAndEmptyPastTheTable) {
+  Localization& localization = Start();
+  const std::pair<int, const char*> retry[] = {
+      {language::kEnglish, "Retry"},        {language::kVietnamese, "Thử lại"},
+      {language::kRussian, "Повторить"},    {language::kPortuguese, "Tentar de novo"},
+      {language::kIndonesian, "Coba lagi"},
+  };
+  for (const auto& [languageId, text] : retry) {
+    localization.ChangeLanguage(languageId);
+    EXPECT_EQ(localization.GetStr(1), text) << language::NameOf(languageId);
+    EXPECT_EQ(localization.GetStr(2), "") << "one past the last text";
+    EXPECT_EQ(localization.GetStr(1000), "");
+    EXPECT_EQ(localization.GetStr(-1), "");
+  }
+}
+
+TEST_F(LocalizationTest, AStoredLanguageTheGameDoesNotKnowReadsAsEnglish) {
+  Localization& localization = Start();
+  UserData::SetLanguageId(9);
+  EXPECT_EQ(Localization::LanguageId(), language::kEnglish);
+  EXPECT_EQ(localization.GetStr(0), "Settings");
+}
+
+TEST_F(LocalizationTest, EachLanguageIsSetInItsSlotsFont) {
+  Localization& localization = Start();
+  const std::pair<int, const char*> fonts[] = {
+      {language::kEnglish, "Comfortaa"},    {language::kVietnamese, "Comfortaa"},
+      {language::kRussian, "Noto Sans"},    {language::kPortuguese, "DejaVu Sans"},
+      {language::kIndonesian, "Comfortaa"},
+  };
+  for (const auto& [languageId, family] : fonts) {
+    localization.ChangeLanguage(languageId);
+    EXPECT_EQ(localization.GetFont().familyName(), family) << language::NameOf(languageId);
+  }
+}
+
+TEST_F(LocalizationTest, AFirstStartOnAPortugueseDeviceIsInPortuguese) {
+  deviceLanguages = {"pt_BR", "en_US"};
+  Localization& localization = Start();
+  EXPECT_EQ(UserData::LanguageId(), language::kPortuguese);
+  EXPECT_EQ(UserData::CurrentLanguage(), 0) << "the device chose, not the player";
+  EXPECT_EQ(localization.GetStr(0), "Configurações");
+  EXPECT_EQ(localization.GetFont().familyName(), "DejaVu Sans") << "slot 1";
+}
+
+TEST_F(LocalizationTest, UntilThePlayerChoosesTheDeviceDecidesAtEveryStart) {
+  deviceLanguages = {"vi_VN"};
+  Start();
+  EXPECT_EQ(UserData::LanguageId(), language::kVietnamese);
+  deviceLanguages = {"ru_RU"};
+  Restart();
+  EXPECT_EQ(UserData::LanguageId(), language::kRussian);
+}
+
+TEST_F(LocalizationTest, ALanguageStepIsThePlayersChoiceAndOutlastsTheDevice) {
+  deviceLanguages = {"pt_PT"};
+  Localization& localization = Start();
+  localization.StepLanguage();
+  EXPECT_EQ(UserData::LanguageId(), language::kIndonesian);
+  EXPECT_EQ(UserData::CurrentLanguage(), 1);
+
+  deviceLanguages = {"vi"};
+  Localization& later = Restart();
+  EXPECT_EQ(UserData::LanguageId(), language::kIndonesian);
+  EXPECT_EQ(later.GetStr(0), "Pengaturan");
+}
+
+TEST_F(LocalizationTest, AChosenLanguageOutsideTheGamesReadsAsTheDevices) {
+  deviceLanguages = {"ru"};
+  UserData::SetCurrentLanguage(1);
+  UserData::SetLanguageId(7);
+  Start();
+  EXPECT_EQ(UserData::LanguageId(), language::kRussian);
+}
+
+TEST_F(LocalizationTest, SteppingGoesThroughEveryLanguageAndFromIndonesianBackToEnglish) {
+  const std::pair<int, int> steps[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {-1, 0}, {9, 0}};
+  for (const auto& [from, to] : steps) {
+    EXPECT_EQ(Localization::NextLanguage(from), to) << "after " << from;
+  }
+  Localization& localization = Start();
+  localization.ChangeLanguage(language::kIndonesian);
+  localization.StepLanguage();
+  EXPECT_EQ(UserData::LanguageId(), language::kEnglish);
+}
+
+TEST_F(LocalizationTest, AChangeIsAnnouncedToEveryListenerBeforeItReturns) {
+  Localization& localization = Start();
+  std::vector<std::string> heard;
+  Subscription first = LanguageEvent::StartListening(
+      LanguageEvent::kChangeLanguage, [&] { heard.push_back("first " + localization.GetStr(0)); });
+  Subscription second = LanguageEvent::StartListening(
+      LanguageEvent::kChangeLanguage, [&] { heard.push_back("second " + localization.GetStr(0)); });
+  localization.ChangeLanguage(language::kRussian);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first Настройки", "second Настройки"}));
+
+  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, first);
+  heard.clear();
+  localization.ChangeLanguage(language::kEnglish);
+  EXPECT_EQ(heard, (std::vector<std::string>{"second Settings"}));
+}
+
+}  // namespace
+}  // namespace game
