@@ -29,6 +29,9 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterReturnHint(types);
   RegisterEmoteBubble(types);
   RegisterModelController(types);
+  RegisterSelectModel(types);
+  RegisterPaperTear(types);
+  RegisterDialogBubble(types);
 }
 
 }  // namespace game

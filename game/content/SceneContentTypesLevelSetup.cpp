@@ -15,6 +15,7 @@
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
+#include "game/selection/SelectModel.h"
 
 namespace game::scene_types {
 namespace {
@@ -35,6 +36,7 @@ const PlacedPrefab kPlaced[] = {
     {"fashionBook", &LevelPrefabs::fashionBook, typeid(BookController), "BookController"},
     {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(EmoteBubble), "EmoteBubble"},
     {"doll", &LevelPrefabs::doll, typeid(ModelController), "ModelController"},
+    {"selectionScreen", &LevelPrefabs::selectionScreen, typeid(SelectModel), "SelectModel"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {

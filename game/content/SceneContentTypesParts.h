@@ -44,5 +44,8 @@ void RegisterLoopingNudge(engine::ComponentRegistry& types);
 void RegisterReturnHint(engine::ComponentRegistry& types);
 void RegisterEmoteBubble(engine::ComponentRegistry& types);
 void RegisterModelController(engine::ComponentRegistry& types);
+void RegisterSelectModel(engine::ComponentRegistry& types);
+void RegisterPaperTear(engine::ComponentRegistry& types);
+void RegisterDialogBubble(engine::ComponentRegistry& types);
 
 }  // namespace game::scene_types

@@ -26,7 +26,7 @@
 #include "game/level/StoryLoader.h"
 #include "game/localization/LanguageFont.h"
 #include "game/selection/SelectModel.h"
-#include "game/selection/SelectionScreenBuilder.h"
+#include "game/selection/SelectionScreen.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
@@ -127,11 +127,10 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
 
+  level.selection =
+      engine::Instantiate(*prefabs.selectionScreen, world).GetComponent<SelectModel>();
   SelectionScreenSetup selection;
-  selection.sprites = catalog ? &catalog->sprites() : nullptr;
   selection.font = LanguageFont(world.resources(), UserData::LanguageId());
-  selection.hand = level.hand;
-  selection.tutHand = level.tutorialHand;
   if (catalog) {
     // The catalogue outlives the screen: the maker holds it.
     selection.makeDoll = [&world, catalog, doll = prefabs.doll](
@@ -144,7 +143,9 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
       return made;
     };
   }
-  level.selection = &BuildSelectionScreen(world, nullptr, selection);
+  PrepareSelectionScreen(*level.selection, selection);
+  level.selection->SetHand(level.hand);
+  level.selection->SetTutorialHand(level.tutorialHand);
   level.selection->SetCameraMove(MoveMainCamera);
 
   engine::GameObject& controllerObject = world.CreateObject("GameController");

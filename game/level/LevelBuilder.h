@@ -1,7 +1,7 @@
 #pragma once
 // Puts the story level into the main scene: the level controller with its
-// hand, tutorial hand and fashion book (placed from their prefabs), the
-// doll-selection screen with one sheet per doll, the camera controller on
+// hand, tutorial hand, fashion book and doll-selection screen with one sheet
+// per doll (placed from their prefabs), the camera controller on
 // the main camera, and the wiring between them (the book's Next button
 // continues the level, the camera moves go through the camera controller,
 // the story's pages come from the wardrobe catalogue).
@@ -48,6 +48,8 @@ struct LevelPrefabs {
   std::shared_ptr<const engine::Prefab> emoteBubble;
   // One on each sheet of the selection screen, dressed as that sheet's doll.
   std::shared_ptr<const engine::Prefab> doll;
+  // The doll selection; it names its sheets' prefabs itself.
+  std::shared_ptr<const engine::Prefab> selectionScreen;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

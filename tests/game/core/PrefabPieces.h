@@ -41,6 +41,7 @@ inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   prefabs.fashionBook = load("Prefabs/FashionBook");
   prefabs.emoteBubble = load("Prefabs/EmoteBubble");
   prefabs.doll = load("Prefabs/Doll");
+  prefabs.selectionScreen = load("Prefabs/SelectionScreen");
   return prefabs;
 }
 

@@ -37,11 +37,13 @@ TEST(LevelPrefabsTest, TheMainSceneNamesEveryPrefabTheLevelPlaces) {
   auto* level = links.objects.front()->GetComponentInChildren<LevelSetup>(true);
   ASSERT_NE(level, nullptr);
   const std::vector<std::string> named = ContentNamedByCode();
-  for (const auto& [prefab, path] : {std::pair{level->prefabs.hand, "Prefabs/Hand"},
-                                     std::pair{level->prefabs.tutorialHand, "Prefabs/TutorialHand"},
-                                     std::pair{level->prefabs.fashionBook, "Prefabs/FashionBook"},
-                                     std::pair{level->prefabs.emoteBubble, "Prefabs/EmoteBubble"},
-                                     std::pair{level->prefabs.doll, "Prefabs/Doll"}}) {
+  for (const auto& [prefab, path] :
+       {std::pair{level->prefabs.hand, "Prefabs/Hand"},
+        std::pair{level->prefabs.tutorialHand, "Prefabs/TutorialHand"},
+        std::pair{level->prefabs.fashionBook, "Prefabs/FashionBook"},
+        std::pair{level->prefabs.emoteBubble, "Prefabs/EmoteBubble"},
+        std::pair{level->prefabs.doll, "Prefabs/Doll"},
+        std::pair{level->prefabs.selectionScreen, "Prefabs/SelectionScreen"}}) {
     ASSERT_NE(prefab, nullptr) << path;
     EXPECT_EQ(prefab->resourcePath(), path);
     EXPECT_NE(std::find(named.begin(), named.end(), path), named.end())
@@ -56,6 +58,9 @@ class BrokenLevelPrefabTest : public ::testing::Test {
     Write("Prefabs/Book.json", R"({ "components": [ { "type": "BookController" } ] })");
     Write("Prefabs/Bubble.json", R"({ "components": [ { "type": "EmoteBubble" } ] })");
     Write("Prefabs/Doll.json", R"({ "components": [ { "type": "ModelController" } ] })");
+    Write("Prefabs/Sheet.json", R"({ "components": [ { "type": "PaperTear" } ] })");
+    Write("Prefabs/Selection.json",
+          R"({ "components": [ { "type": "SelectModel", "sheets": ["Prefabs/Sheet"] } ] })");
   }
 
   void Write(const std::string& path, const std::string& text) {
@@ -78,7 +83,8 @@ std::string LevelScene(const std::string& hand) {
   return R"({ "children": [ { "name": "Level", "components": [ { "type": "LevelSetup",
       "hand": ")" +
          hand + R"(", "tutorialHand": "Prefabs/TutorialHand", "fashionBook": "Prefabs/Book",
-      "emoteBubble": "Prefabs/Bubble", "doll": "Prefabs/Doll" } ] } ] })";
+      "emoteBubble": "Prefabs/Bubble", "doll": "Prefabs/Doll",
+      "selectionScreen": "Prefabs/Selection" } ] } ] })";
 }
 
 TEST_F(BrokenLevelPrefabTest, ProblemsNameTheFileAndTheFieldAndStopTheStart) {
