@@ -15,7 +15,7 @@ void LevelSetup::Awake() {
     return;
   }
   if (!prefabs.hand || !prefabs.tutorialHand || !prefabs.fashionBook || !prefabs.emoteBubble ||
-      !prefabs.doll || !prefabs.selectionScreen) {
+      !prefabs.doll || !prefabs.selectionScreen || !prefabs.itemSetPage || !prefabs.pageItem) {
     spdlog::error("LevelSetup on \"{}\" is missing a prefab: the level is not built",
                   gameObject().name());
     return;

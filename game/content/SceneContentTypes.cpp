@@ -32,6 +32,7 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterSelectModel(types);
   RegisterPaperTear(types);
   RegisterDialogBubble(types);
+  RegisterItemSets(types);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
 #include "game/selection/SelectModel.h"
+#include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/ItemWearable.h"
 
 namespace game::scene_types {
 namespace {
@@ -37,6 +39,8 @@ const PlacedPrefab kPlaced[] = {
     {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(EmoteBubble), "EmoteBubble"},
     {"doll", &LevelPrefabs::doll, typeid(ModelController), "ModelController"},
     {"selectionScreen", &LevelPrefabs::selectionScreen, typeid(SelectModel), "SelectModel"},
+    {"itemSetPage", &LevelPrefabs::itemSetPage, typeid(ItemSets), "ItemSets"},
+    {"pageItem", &LevelPrefabs::pageItem, typeid(ItemWearable), "ItemWearable"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {

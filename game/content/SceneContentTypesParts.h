@@ -47,5 +47,6 @@ void RegisterModelController(engine::ComponentRegistry& types);
 void RegisterSelectModel(engine::ComponentRegistry& types);
 void RegisterPaperTear(engine::ComponentRegistry& types);
 void RegisterDialogBubble(engine::ComponentRegistry& types);
+void RegisterItemSets(engine::ComponentRegistry& types);
 
 }  // namespace game::scene_types

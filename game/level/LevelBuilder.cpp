@@ -31,6 +31,7 @@
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
 #include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/ItemSetsFromWardrobe.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 
 namespace game {
@@ -157,12 +158,14 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   controller.SetCameraMove(MoveMainCamera);
   controller.SetStoryLoader(std::make_shared<StoryLoader>());
   if (catalog) {
+    const ItemSetPrefabs pagePrefabs{prefabs.itemSetPage, prefabs.pageItem};
     controller.SetItemSetLookup(
-        [catalog, wardrobeHost](std::string_view id, int position) -> std::optional<ItemSetSource> {
+        [catalog, wardrobeHost, pagePrefabs](std::string_view id,
+                                             int position) -> std::optional<ItemSetSource> {
           const ArtItemSet* set = catalog->FindSet(id);
           if (!set) return std::nullopt;
           // The book shows the story's sets in pairs, left then right.
-          auto make = ItemSetMaker(catalog, std::string(id), position % 2);
+          auto make = ItemSetMaker(catalog, pagePrefabs, std::string(id), position % 2);
           return ItemSetSource{std::string(id), [make = std::move(make), wardrobeHost](
                                                     engine::World& w, engine::Transform* parent) {
                                  return make(w, parent);

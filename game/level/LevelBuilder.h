@@ -50,6 +50,10 @@ struct LevelPrefabs {
   std::shared_ptr<const engine::Prefab> doll;
   // The doll selection; it names its sheets' prefabs itself.
   std::shared_ptr<const engine::Prefab> selectionScreen;
+  // A page of the book for each item set the story shows, and a place on it
+  // for each of the set's garments; filled from the wardrobe.
+  std::shared_ptr<const engine::Prefab> itemSetPage;
+  std::shared_ptr<const engine::Prefab> pageItem;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

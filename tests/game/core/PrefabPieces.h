@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/content/Instantiate.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "game/level/LevelBuilder.h"
+#include "game/wardrobe/ItemSetsFromWardrobe.h"
 
 namespace game::testing {
 
@@ -28,6 +30,18 @@ T* PlacePrefab(engine::Resources& resources, engine::World& world, const std::st
   return piece;
 }
 
+// The prefabs the book's item sets are made from.
+inline ItemSetPrefabs LoadItemSetPrefabs(engine::Resources& resources) {
+  ItemSetPrefabs prefabs;
+  for (auto [slot, path] : {std::pair{&ItemSetPrefabs::page, "Prefabs/ItemSetPage"},
+                            std::pair{&ItemSetPrefabs::item, "Prefabs/PageItem"}}) {
+    auto prefab = resources.Load<engine::Prefab>(path);
+    EXPECT_TRUE(prefab) << prefab.ErrorText();
+    prefabs.*slot = prefab.asset;
+  }
+  return prefabs;
+}
+
 // Every prefab the level places, as the main scene names them.
 inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   LevelPrefabs prefabs;
@@ -42,6 +56,8 @@ inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   prefabs.emoteBubble = load("Prefabs/EmoteBubble");
   prefabs.doll = load("Prefabs/Doll");
   prefabs.selectionScreen = load("Prefabs/SelectionScreen");
+  prefabs.itemSetPage = load("Prefabs/ItemSetPage");
+  prefabs.pageItem = load("Prefabs/PageItem");
   return prefabs;
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/RenderLayers.h"
 #include "game/doll/DollFromWardrobe.h"
 #include "game/doll/DollScales.h"
+#include "game/wardrobe/ItemSetsFromWardrobe.h"
 #include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
@@ -120,7 +121,8 @@ TEST_F(DollFromWardrobeTest, DefaultPartsSitWhereTheRigDrewThem) {
 // Every garment, put on each doll, has its pivot where the art's rig
 // position says: the wardrobe's numbers and the slot rules agree.
 TEST_F(DollFromWardrobeTest, EveryGarmentLandsWhereItWasDrawnOnEachDoll) {
-  const std::vector<ItemSets*> sets = BuildWardrobe(rt.world(), *catalog);
+  const std::vector<ItemSets*> sets =
+      MakeWardrobe(rt.world(), *catalog, testing::LoadItemSetPrefabs(*resources));
   Frames(1);
   for (int index = 0; index < 3; ++index) {
     ModelController* doll = BuildDoll(index);

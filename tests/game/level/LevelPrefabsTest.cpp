@@ -43,7 +43,9 @@ TEST(LevelPrefabsTest, TheMainSceneNamesEveryPrefabTheLevelPlaces) {
         std::pair{level->prefabs.fashionBook, "Prefabs/FashionBook"},
         std::pair{level->prefabs.emoteBubble, "Prefabs/EmoteBubble"},
         std::pair{level->prefabs.doll, "Prefabs/Doll"},
-        std::pair{level->prefabs.selectionScreen, "Prefabs/SelectionScreen"}}) {
+        std::pair{level->prefabs.selectionScreen, "Prefabs/SelectionScreen"},
+        std::pair{level->prefabs.itemSetPage, "Prefabs/ItemSetPage"},
+        std::pair{level->prefabs.pageItem, "Prefabs/PageItem"}}) {
     ASSERT_NE(prefab, nullptr) << path;
     EXPECT_EQ(prefab->resourcePath(), path);
     EXPECT_NE(std::find(named.begin(), named.end(), path), named.end())
@@ -58,6 +60,8 @@ class BrokenLevelPrefabTest : public ::testing::Test {
     Write("Prefabs/Book.json", R"({ "components": [ { "type": "BookController" } ] })");
     Write("Prefabs/Bubble.json", R"({ "components": [ { "type": "EmoteBubble" } ] })");
     Write("Prefabs/Doll.json", R"({ "components": [ { "type": "ModelController" } ] })");
+    Write("Prefabs/Page.json", R"({ "components": [ { "type": "ItemSets" } ] })");
+    Write("Prefabs/Item.json", R"({ "components": [ { "type": "ItemWearable" } ] })");
     Write("Prefabs/Sheet.json", R"({ "components": [ { "type": "PaperTear" } ] })");
     Write("Prefabs/Selection.json",
           R"({ "components": [ { "type": "SelectModel", "sheets": ["Prefabs/Sheet"] } ] })");
@@ -84,7 +88,8 @@ std::string LevelScene(const std::string& hand) {
       "hand": ")" +
          hand + R"(", "tutorialHand": "Prefabs/TutorialHand", "fashionBook": "Prefabs/Book",
       "emoteBubble": "Prefabs/Bubble", "doll": "Prefabs/Doll",
-      "selectionScreen": "Prefabs/Selection" } ] } ] })";
+      "selectionScreen": "Prefabs/Selection", "itemSetPage": "Prefabs/Page",
+      "pageItem": "Prefabs/Item" } ] } ] })";
 }
 
 TEST_F(BrokenLevelPrefabTest, ProblemsNameTheFileAndTheFieldAndStopTheStart) {
