@@ -37,6 +37,8 @@ build: configure
 lint: deps
 	tools/check-format.sh
 	tools/check-includes.sh
+	tools/check-folder-cycles.sh
+	tools/check-no-global-runtime.sh
 
 # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize-test:

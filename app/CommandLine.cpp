@@ -61,6 +61,7 @@ std::string UsageText() {
          "  --screenshot FILE  after the last frame, save what the screen shows as a PNG\n"
          "  --window WxH       window size in points (headless: the picture size in pixels)\n"
          "  --autoplay         play the first level by itself, through the pointer\n"
+         "  --dev              show the designers' tools (a list to jump to any level)\n"
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
          "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
@@ -99,6 +100,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.dumpPrefs = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--dev") {
+      o.dev = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else if (arg == "--validate-content") {

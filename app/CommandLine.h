@@ -22,6 +22,7 @@ struct LaunchOptions {
   // Window size in points; headless, the size of the offscreen picture.
   std::optional<glm::ivec2> window;
   bool autoplay = false;  // the game plays the first level by itself
+  bool dev = false;       // the designers' tools (the level list) are on screen
   bool verbose = false;
   bool help = false;
   // Check every content file and the paths the code names, print the

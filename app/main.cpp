@@ -41,6 +41,7 @@
 #include "game/content/NamedContent.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
+#include "game/ui/DeveloperTools.h"
 
 namespace {
 
@@ -183,6 +184,11 @@ int main(int argc, char** argv) {
       }
       game::GameSetup setup(runtime);
       setup.Start();
+      if (launch.dev) {
+        engine::GameObject& tools = runtime.world().CreateObject("DeveloperTools");
+        runtime.world().DontDestroyOnLoad(tools);
+        tools.AddComponent<game::DeveloperTools>();
+      }
       if (launch.autoplay) {
         // Lives through every scene load, like the player's finger.
         engine::GameObject& player = runtime.world().CreateObject("AutoPlayer");

@@ -69,7 +69,8 @@ void RegisterParticleSettings(ComponentRegistry& types) {
           })
       .Field("sprites", &ParticleSettings::sprites)
       .Field("destroyWhenDone", &ParticleSettings::destroyWhenDone)
-      .Field("unscaledTime", &ParticleSettings::unscaledTime);
+      .Field("unscaledTime", &ParticleSettings::unscaledTime)
+      .Field("screenOverlay", &ParticleSettings::screenOverlay);
 }
 
 }  // namespace engine::engine_types

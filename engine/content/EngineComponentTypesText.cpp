@@ -26,6 +26,7 @@ void RegisterText(ComponentRegistry& types) {
       .Field("wrap", &ui::Text::wrap, &ui::Text::setWrap)
       .Field("richText", &ui::Text::richText, &ui::Text::setRichText)
       .Field("lineSpacing", &ui::Text::lineSpacing, &ui::Text::setLineSpacing)
+      .Field("minFontSize", &ui::Text::minFontSize, &ui::Text::setMinFontSize)
       .Field("font", &ui::Text::font, &ui::Text::setFont, FontCodec{});
 }
 

@@ -55,6 +55,7 @@ class ParticleEmitter : public Renderable {
   // A particle's centre in world space.
   glm::vec3 WorldPosition(const Particle& p) const;
 
+  bool DrawsAsScreenOverlay() const override { return settings_.screenOverlay; }
   void Draw(DrawContext& context) override;
 
  protected:

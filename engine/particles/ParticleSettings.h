@@ -93,6 +93,10 @@ struct ParticleSettings {
   // --- Life of the emitter ------------------------------------------------------
   bool destroyWhenDone = false;  // removes the object once stopped and empty
   bool unscaledTime = false;     // simulate in real time (pause screens)
+  // Drawn with the screen-overlay interface instead of by the cameras, so an
+  // effect inside a popup shows over it; positions are then the overlay's
+  // (screen pixels, or canvas units below a scaled canvas in local space).
+  bool screenOverlay = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/text/Shaping.h"
 
@@ -38,12 +39,28 @@ TextBitmap RasterizeText(const TextLayout& layout) {
   TTF_Font* face = layout.font().AtSize(layout.pixelSize());
   if (!face || layout.empty() || layout.boundsSize().x <= 0.0f) return bitmap;
 
-  bitmap.origin = glm::ivec2(glm::floor(layout.boundsMin()));
-  const glm::ivec2 far(glm::ceil(layout.boundsMin() + layout.boundsSize()));
+  const std::string& visible = layout.visibleText();
+  // Every line first: a line whose marks stack above the face's ascent
+  // (Vietnamese) comes out taller than the layout's line, and the picture
+  // grows to hold all of it rather than cutting its lowest rows.
+  std::vector<OwnedSurface> surfaces(layout.lines().size());
+  glm::vec2 low = layout.boundsMin();
+  glm::vec2 high = layout.boundsMin() + layout.boundsSize();
+  for (size_t lineIndex = 0; lineIndex < layout.lines().size(); ++lineIndex) {
+    const LaidOutLine& line = layout.lines()[lineIndex];
+    if (line.end <= line.begin) continue;
+    surfaces[lineIndex] =
+        RenderCoverage(face, std::string_view(visible).substr(line.begin, line.end - line.begin));
+    if (const SDL_Surface* surface = surfaces[lineIndex].get()) {
+      low = glm::min(low, line.position);
+      high = glm::max(high, line.position + glm::vec2(surface->w, surface->h));
+    }
+  }
+  bitmap.origin = glm::ivec2(glm::floor(low));
+  const glm::ivec2 far(glm::ceil(high));
   const glm::ivec2 size = glm::max(far - bitmap.origin, glm::ivec2(0));
   bitmap.image = Image(size.x, size.y);
 
-  const std::string& visible = layout.visibleText();
   const auto& glyphs = layout.glyphs();
   size_t glyph = 0;
   for (size_t lineIndex = 0; lineIndex < layout.lines().size(); ++lineIndex) {
@@ -51,8 +68,7 @@ TextBitmap RasterizeText(const TextLayout& layout) {
     const size_t firstGlyph = glyph;
     while (glyph < glyphs.size() && glyphs[glyph].line == static_cast<int>(lineIndex)) ++glyph;
     if (line.end <= line.begin) continue;
-    const OwnedSurface surface =
-        RenderCoverage(face, std::string_view(visible).substr(line.begin, line.end - line.begin));
+    const OwnedSurface& surface = surfaces[lineIndex];
     if (!surface || SDL_LockSurface(surface.get()) != 0) continue;
 
     // The colour of every column of the line, from the character over it.

@@ -12,10 +12,10 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiEvent.h"
 
 namespace engine::ui {
 
@@ -28,7 +28,8 @@ class Button : public Component, public PointerHandler {
   // buttons still respond on a paused game).
   static constexpr float kFeedbackSeconds = 0.06f;
 
-  UiEvent& onClick() { return onClick_; }
+  // Raised on each click; listeners keep their Subscription.
+  Action<>& onClick() { return onClick_; }
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool interactable) { interactable_ = interactable; }
@@ -60,7 +61,7 @@ class Button : public Component, public PointerHandler {
   void ApplyTint();
   void ApplyScale(float seconds);
 
-  UiEvent onClick_;
+  Action<> onClick_;
   bool interactable_ = true;
   bool pressed_ = false;
   Handle<Graphic> targetGraphic_;

@@ -4,10 +4,17 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/SFXManager.h"
+#include "game/core/ObjectsManager.h"
 
 namespace game {
 
 void LevelSetup::Awake() {
+  if (ObjectsManager* objects = ObjectsManager::Instance()) {
+    effectSounds_ = objects->OnPlaySound().Subscribe([](Configs::SOUND_INDEX sound) {
+      if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound);
+    });
+  }
   engine::Camera* camera = mainCamera.get();
   if (!camera) {
     spdlog::error("LevelSetup on \"{}\" has no main camera: the level is not built",
@@ -21,6 +28,10 @@ void LevelSetup::Awake() {
     return;
   }
   BuildLevel(world(), *camera, assets, prefabs);
+}
+
+void LevelSetup::OnDestroy() {
+  effectSounds_.Unsubscribe();
 }
 
 }  // namespace game

@@ -2,8 +2,11 @@
 // Puts the story level into its scene when it wakes (LevelBuilder.h): the
 // level is made from the prefabs the scene names, the wardrobe catalogue,
 // the doll art and the stories of the content it came from, around the
-// scene's main camera.
+// scene's main camera. It also lets the scene's shared effects
+// (ObjectsManager) sound through the sound manager, which the core they
+// belong to does not know.
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/level/LevelBuilder.h"
@@ -27,6 +30,10 @@ class LevelSetup : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Subscription effectSounds_;
 };
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/GameManager.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 
 namespace game {
@@ -23,12 +23,15 @@ SFXManager::Clip At(const SFXManager::ClipList& list, int index) {
 void SFXManager::Start() {
   if (GameManager* manager = GameManager::Instance()) {
     audioChanged_ = manager->OnAudioChange().Subscribe([this] { CheckAudio(); });
+    // Voice lines and prop sounds hold with the game; effects and music go on.
+    pauseChanged_ = manager->OnPauseChanged().Subscribe([this](bool) { CheckPause(); });
   }
   CheckAudio();
 }
 
 void SFXManager::OnDestroyed() {
   audioChanged_.Unsubscribe();
+  pauseChanged_.Unsubscribe();
 }
 
 // --- Effects -------------------------------------------------------------------------

@@ -23,10 +23,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/sequence/Routine.h"
-#include "game/audio/SoundIndex.h"
-#include "game/core/Action.h"
 #include "game/core/Singleton.h"
+#include "game/core/SoundIndex.h"
 
 namespace engine {
 class AudioClip;
@@ -86,7 +86,8 @@ class SFXManager : public Singleton<SFXManager> {
 
  protected:
   void OnDestroyed() override;
-  // Follows the sound switch from now on (the audio-changed event).
+  // Follows the sound switch (the audio-changed event) and the game's pause
+  // (the pause-changed event) from now on.
   void Start() override;
 
  private:
@@ -98,7 +99,8 @@ class SFXManager : public Singleton<SFXManager> {
   ClipList listStarSFX_;
   Clip music_;
   float volume_ = 1.0f;
-  Subscription audioChanged_;
+  engine::Subscription audioChanged_;
+  engine::Subscription pauseChanged_;
 };
 
 }  // namespace game

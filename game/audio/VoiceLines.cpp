@@ -12,6 +12,7 @@
 namespace game::VoiceLines {
 namespace {
 
+// By language id; the folders the voice maker writes each language's clips to.
 constexpr std::array<std::string_view, 5> kLanguageCodes = {"en", "vi", "ru", "pt", "id"};
 
 }  // namespace
@@ -23,24 +24,32 @@ std::string_view LanguageCode(int languageId) {
   return kLanguageCodes[static_cast<size_t>(languageId)];
 }
 
+std::string FolderOf(int languageId) {
+  return fmt::format("Voice/{}/", LanguageCode(languageId));
+}
+
 std::string PathOf(std::string_view clipId, int languageId) {
-  return fmt::format("Voice/{}/{}", LanguageCode(languageId), clipId);
+  return FolderOf(languageId) + std::string(clipId);
 }
 
 std::shared_ptr<const engine::AudioClip> Find(std::string_view clipId, int languageId) {
   if (clipId.empty()) return nullptr;
+  return Load(PathOf(clipId, languageId));
+}
+
+std::shared_ptr<const engine::AudioClip> Load(std::string_view resourcePath) {
+  if (resourcePath.empty()) return nullptr;
   const engine::World* world = GameWorld::Find();
   engine::Resources* resources = world ? world->resources() : nullptr;
   if (resources == nullptr) return nullptr;
-  auto clip = resources->Load<engine::AudioClip>(PathOf(clipId, languageId));
+  auto clip = resources->Load<engine::AudioClip>(resourcePath);
   if (clip.notFound) {
     // Expected on machines that made no voice lines: the line is read, not heard.
-    spdlog::debug("No voice line {}", PathOf(clipId, languageId));
+    spdlog::debug("No voice line {}", resourcePath);
     return nullptr;
   }
   if (!clip) {
-    spdlog::warn("The voice line {} cannot be played: {}", PathOf(clipId, languageId),
-                 clip.ErrorText());
+    spdlog::warn("The voice line {} cannot be played: {}", resourcePath, clip.ErrorText());
     return nullptr;
   }
   return clip.asset;

@@ -1,11 +1,14 @@
 #include "game/book/BookController.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 // ItemWearable.h and ModelController.h read these types in their inline
 // accessors without including them.
+#include "engine/content/Resources.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/input/Input.h"
@@ -18,18 +21,22 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/audio/SoundIndex.h"
+#include "game/book/BookTextIds.h"
 #include "game/book/BookTutorial.h"
 #include "game/book/FlipMechanic.h"
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/RenderLayers.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/Transitions.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
+#include "game/localization/LanguageEvent.h"
+#include "game/localization/Localization.h"
+#include "game/localization/StaticTextSO.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 
@@ -172,6 +179,26 @@ void BookController::TriggerTutorialStage(bool isClick) {
 
 void BookController::Awake() {
   cam_ = engine::Handle<engine::Camera>(engine::Camera::Main(world()));
+  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
+                                            [this] { OnLanguageChanged(); });
+}
+
+void BookController::OnDestroy() {
+  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+}
+
+std::string BookController::SetTitle(const ItemSets* set) const {
+  if (set == nullptr) return {};
+  if (engine::Resources* resources = world().resources()) {
+    auto name = resources->Load<StaticTextSO>(BookTextIds::SetNamePath(set->gameObject().name()));
+    if (name) return std::string(name->TextFor(Localization::LanguageId()));
+    if (!name.notFound) spdlog::warn("The set's name cannot be read: {}", name.ErrorText());
+  }
+  return set->CatalogName();
+}
+
+void BookController::OnLanguageChanged() {
+  for (int page = 0; page < 2; ++page) SetNameTagText(page, SetTitle(CurrentPage(page)));
 }
 
 // --- Building and showing ---------------------------------------------------------------
@@ -220,7 +247,7 @@ void BookController::InitBookContent(std::span<const ItemSetSource> orgSet, bool
   LoadPage(1);
   for (int page = 0; page < 2; ++page) {
     const ItemSets* set = CurrentPage(page);
-    SetNameTagText(page, set ? std::string_view(set->CatalogName()) : std::string_view());
+    SetNameTagText(page, SetTitle(set));
     // A page without a set has no title to show.
     SetNameTagShown(page, set != nullptr);
   }
@@ -390,7 +417,7 @@ void BookController::FinishTurn(bool loadPage) {
     }
     if (!loadPage) continue;
     const ItemSets* set = SetAt(currentPageIndex_[static_cast<size_t>(tagPage)]);
-    SetNameTagText(tagPage, set ? std::string_view(set->CatalogName()) : std::string_view());
+    SetNameTagText(tagPage, SetTitle(set));
   }
 }
 
@@ -441,7 +468,7 @@ void BookController::ChangePage(bool isNext) {
 
   for (int page = 0; page < 2; ++page) {
     const ItemSets* set = SetAt(currentPageIndex_[static_cast<size_t>(page)]);
-    TurnNameTag(page, set ? set->CatalogName() : std::string());
+    TurnNameTag(page, SetTitle(set));
   }
 
   isClickItem_ = true;

@@ -26,12 +26,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/audio/SoundIndex.h"
 #include "game/book/BookLinks.h"
 #include "game/book/ItemSetSource.h"
 #include "game/book/TutorialBook.h"
+#include "game/core/SoundIndex.h"
 #include "game/wardrobe/IFashionBook.h"
 
 namespace engine {
@@ -193,6 +194,7 @@ class BookController : public engine::Component, public IFashionBook, public Tut
  protected:
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   // Input.
@@ -220,6 +222,11 @@ class BookController : public engine::Component, public IFashionBook, public Tut
   void SetNameTagShown(int page, bool shown);
   void TurnNameTag(int page, std::string title);
   void SetNameTagText(int page, std::string_view title);
+  // The set's name in the player's language (its own text, else its
+  // catalogue name); empty without a set.
+  std::string SetTitle(const ItemSets* set) const;
+  // Both name tags in the new language.
+  void OnLanguageChanged();
   std::vector<ItemSetSource> CollectTemplates(std::span<const ItemSetSource> orgSet) const;
   void OnShown(bool isBackTrack);
 
@@ -235,6 +242,7 @@ class BookController : public engine::Component, public IFashionBook, public Tut
   engine::Handle<ReturnHint> returnHint_;
   BookLinks links_;
   std::vector<EmoteLine> emoteData_;
+  engine::Subscription language_;
 
   bool isClickItem_ = false;
   engine::Handle<engine::GameObject> chatBox_;

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/audio/SoundIndex.h"
 #include "game/book/ItemSetSource.h"
+#include "game/core/SoundIndex.h"
 
 namespace engine {
 class AudioClip;

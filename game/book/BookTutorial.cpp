@@ -13,7 +13,6 @@
 #include "game/book/LessonPlaces.h"
 #include "game/book/LoopingNudge.h"
 #include "game/book/TutorialBook.h"
-#include "game/book/WorldLabel.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -66,16 +65,6 @@ void BookTutorial::SetPiece(Piece piece, engine::GameObject* object) {
 
 engine::GameObject* BookTutorial::GetPiece(Piece piece) const {
   return PieceOf(*this, piece).get();
-}
-
-void BookTutorial::WriteCaptions() {
-  const std::pair<Piece, std::string_view> lines[] = {
-      {Piece::HoldText, HOLD_TEXT}, {Piece::DragText, DRAG_TEXT}, {Piece::SwipeText, SWIPE_TEXT}};
-  for (const auto& [piece, line] : lines) {
-    engine::GameObject* caption = GetPiece(piece);
-    WorldLabel* label = caption ? caption->GetComponentInChildren<WorldLabel>(true) : nullptr;
-    if (label) label->SetText(std::string(line));
-  }
 }
 
 void BookTutorial::TriggerTutorialStage(bool isClick) {

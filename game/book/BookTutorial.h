@@ -39,11 +39,6 @@ class BookTutorial : public engine::Component {
   // How far above and below the shown book's centre the swipe lesson may run.
   static constexpr float TUT_SWIPE_REACH = 8.0f;
 
-  // The captions of the lessons.
-  static constexpr std::string_view HOLD_TEXT = "Hold to choose";
-  static constexpr std::string_view DRAG_TEXT = "Drag to place";
-  static constexpr std::string_view SWIPE_TEXT = "Swipe to turn the page";
-
   // `book` lives on the same object and so outlives the tutorial's use of it.
   void SetBook(TutorialBook* book) { book_ = book; }
   void SetTutorialHand(TutorialHand* tutorialHand);
@@ -52,8 +47,6 @@ class BookTutorial : public engine::Component {
   enum class Piece { SwipeDemo, DragDemo, HoldText, DragText, SwipeText };
   void SetPiece(Piece piece, engine::GameObject* object);
   engine::GameObject* GetPiece(Piece piece) const;
-  // Writes each lesson's line on the label under its caption.
-  void WriteCaptions();
 
   // Advances the tutorial (see above); `isClick` is true for a release.
   void TriggerTutorialStage(bool isClick);

@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "game/book/WorldLabel.h"
 #include "game/wardrobe/ItemWearable.h"
 
 namespace game {
@@ -24,12 +23,6 @@ void ReturnHint::SetCaption(engine::GameObject* caption) {
 
 engine::GameObject* ReturnHint::Caption() const {
   return caption_.get();
-}
-
-void ReturnHint::WriteCaption() {
-  engine::GameObject* caption = caption_.get();
-  WorldLabel* label = caption ? caption->GetComponentInChildren<WorldLabel>(true) : nullptr;
-  if (label) label->SetText(std::string(RETURN_TEXT));
 }
 
 engine::SpriteRenderer* ReturnHint::Glow() const {

@@ -6,7 +6,7 @@
 //
 //   ReturnHint
 //   ├── Glow      a soft ring, fitted round the garment's place and pulsing
-//   └── Caption   "Tap the doll, or the glow to put it back"
+//   └── Caption   "Tap the doll, or the glow to put it back" (in the player's language)
 
 #include <string_view>
 
@@ -29,14 +29,10 @@ class ReturnHint : public engine::Component {
   static constexpr float PULSE_SECONDS = 0.6f;
   static constexpr float PULSE_LOW_ALPHA = 0.35f;
 
-  static constexpr std::string_view RETURN_TEXT = "Tap the doll, or the glow to put it back";
-
   // Set by content (the book's prefab), where both start hidden.
   void SetGlow(engine::SpriteRenderer* glow);
   void SetCaption(engine::GameObject* caption);
   engine::GameObject* Caption() const;
-  // Writes RETURN_TEXT on the label under the caption.
-  void WriteCaption();
 
   // Every frame: `waiting` is the garment the hand keeps (null: none).
   void Follow(const ItemWearable* waiting);

@@ -30,21 +30,32 @@ class WorldLabel : public engine::Component {
   void SetBoxPixels(glm::vec2 boxPixels) { box_ = boxPixels; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
+  // All three at once, painting the text kept so far.
+  void Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixelsPerUnit);
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+  // The face the text is set in.
+  const engine::Font& Font() const { return style_.font; }
+  // Text and face at once, painted once (a change of language changes both).
+  void SetTextAndFont(std::string text, engine::Font font);
 
   // Pictures painted so far.
   int PaintCount() const { return paintCount_; }
+  // The pixel size the text was last painted at: the style's, or smaller
+  // for a text that would not fit its box.
+  int PaintedPixelSize() const { return fittedPixelSize_; }
 
  private:
   void Paint();
+  int FittedPixelSize() const;
 
   engine::TextStyle style_;
   glm::vec2 box_{0.0f};
   float pixelsPerUnit_ = 32.0f;
   std::string text_;
   int paintCount_ = 0;
+  int fittedPixelSize_ = 0;
 };
 
 }  // namespace game

@@ -3,9 +3,8 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Validator.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
-#include "game/audio/TapSound.h"
 #include "game/content/GameContentTypes.h"
+#include "game/core/SoundIndex.h"
 
 namespace game {
 namespace {
@@ -44,7 +43,6 @@ void RegisterAudioContentTypes(engine::ComponentRegistry& types) {
       .Field("listSound", &SFXManager::listSound, &SFXManager::setListSound)
       .Field("listStarSFX", &SFXManager::listStarSFX, &SFXManager::setListStarSFX);
   types.AddValidator<SFXManager>("SFXManager", CheckSoundManager);
-  types.RegisterComponent<TapSound>("TapSound");
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/content/GameContentTypes.h"
 
-#include "game/level/EmoteLines.h"
+#include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
 
 namespace game {
@@ -12,9 +12,10 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterHandContentTypes(types);
   RegisterStoryContentTypes(types);
   RegisterSceneContentTypes(types);
-  RegisterEmoteLinesType(types);
   RegisterAudioContentTypes(types);
+  RegisterUiContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
+  RegisterPopupContentTypes(types);
 }
 
 }  // namespace game

@@ -20,5 +20,6 @@ void RegisterLocalizationContentTypes(engine::ComponentRegistry& types);
 void RegisterWardrobeContentTypes(engine::ComponentRegistry& types);
 void RegisterHandContentTypes(engine::ComponentRegistry& types);
 void RegisterAudioContentTypes(engine::ComponentRegistry& types);
+void RegisterUiContentTypes(engine::ComponentRegistry& types);
 
 }  // namespace game

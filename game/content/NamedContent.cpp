@@ -8,8 +8,11 @@
 #include "game/hand/HandSkinSet.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
+#include "game/localization/BoxChatPath.h"
 #include "game/localization/FontSlots.h"
 #include "game/localization/LanguageList.h"
+#include "game/selection/SelectionTextIds.h"
+#include "game/ui/popups/ViewRouter.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "services/remote_config/RemoteConfigData.h"
 
@@ -37,13 +40,21 @@ std::vector<std::string> ContentNamedByCode() {
         "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
     paths.push_back(fmt::format("Templates/{}", name));
   }
-  paths.emplace_back(FontSlots::kResourcePath);     // the font of each language
-  paths.emplace_back(LanguageList::kResourcePath);  // the interface texts
-  paths.emplace_back(EmoteLines::kResourcePath);    // the doll's comments in the book
+  paths.emplace_back(FontSlots::kResourcePath);      // the font of each language
+  paths.emplace_back(LanguageList::kResourcePath);   // the interface texts
+  paths.push_back(std::string(kEmoteFolder) + "/");  // the doll's comments in the book
+  // The selection screen's dialog after the tear and its captions.
+  for (int line : SelectionTextIds::DIALOG_LINES) {
+    paths.push_back(BoxChatPath(Configs::LOCALIZE_TYPE::SELECT, line, 0));
+  }
+  paths.emplace_back(SelectionTextIds::TAP_HINT);
+  paths.emplace_back(SelectionTextIds::SWIPE_HINT);
   // The wardrobe the book and the dolls are built from, the hand's skins,
   // and the pictures and fonts the screens load by path.
   paths.emplace_back(WardrobeData::kResourcePath);
   paths.emplace_back(HandSkinSet::kResourcePath);
+  // The interface's popup views.
+  for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
   // The remote variables the game reads, with their defaults.
   paths.emplace_back(services::VM_RemoteConfig::kResourcePath);
   for (const auto& named : {LoadingArt::PicturePaths()}) {

@@ -25,6 +25,7 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterBookTutorial(types);
   RegisterFlipMechanic(types);
   RegisterWorldLabel(types);
+  RegisterWorldLabelLanguage(types);
   RegisterLoopingNudge(types);
   RegisterReturnHint(types);
   RegisterEmoteBubble(types);

@@ -21,7 +21,6 @@ void RegisterBookTutorial(engine::ComponentRegistry& types) {
           tutorial.SetPiece(piece, object);
         });
   }
-  table.OnFieldsSet([](BookTutorial& tutorial, engine::AssetSource&) { tutorial.WriteCaptions(); });
 }
 
 }  // namespace game::scene_types

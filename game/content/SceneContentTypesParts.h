@@ -40,6 +40,7 @@ void RegisterBookController(engine::ComponentRegistry& types);
 void RegisterBookTutorial(engine::ComponentRegistry& types);
 void RegisterFlipMechanic(engine::ComponentRegistry& types);
 void RegisterWorldLabel(engine::ComponentRegistry& types);
+void RegisterWorldLabelLanguage(engine::ComponentRegistry& types);
 void RegisterLoopingNudge(engine::ComponentRegistry& types);
 void RegisterReturnHint(engine::ComponentRegistry& types);
 void RegisterEmoteBubble(engine::ComponentRegistry& types);

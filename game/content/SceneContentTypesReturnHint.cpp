@@ -12,8 +12,7 @@ void RegisterReturnHint(engine::ComponentRegistry& types) {
           [](ReturnHint& hint, engine::SpriteRenderer* glow) { hint.SetGlow(glow); })
       .Field(
           "caption", [](const ReturnHint& hint) { return hint.Caption(); },
-          [](ReturnHint& hint, engine::GameObject* caption) { hint.SetCaption(caption); })
-      .OnFieldsSet([](ReturnHint& hint, engine::AssetSource&) { hint.WriteCaption(); });
+          [](ReturnHint& hint, engine::GameObject* caption) { hint.SetCaption(caption); });
 }
 
 }  // namespace game::scene_types

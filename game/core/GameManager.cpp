@@ -7,7 +7,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/audio/SFXManager.h"
 #include "game/core/AppInterface.h"
 #include "game/core/EventType.h"
 #include "game/core/GameWorld.h"
@@ -165,8 +164,7 @@ void GameManager::EmitEvent(Configs::EVENT_TYPE eventType) {
 
 void GameManager::PauseGame(bool isPause) {
   world().time().timeScale = isPause ? 0.0f : 1.0f;
-  // Voice lines and prop sounds hold with the game; effects and music go on.
-  if (SFXManager* sfx = SFXManager::Instance()) sfx->CheckPause();
+  onPauseChanged_.Invoke(isPause);
 }
 
 // --- Home screen -------------------------------------------------------------------------

@@ -16,9 +16,9 @@
 
 #include <functional>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
-#include "game/core/Action.h"
 #include "game/core/AdStartup.h"
 #include "game/core/ConnectionCheck.h"
 #include "game/core/DollHouseBadge.h"
@@ -60,20 +60,22 @@ class GameManager : public Singleton<GameManager> {
   // loading screen. RESET has no effect.
   void EmitEvent(Configs::EVENT_TYPE eventType);
 
-  Action<>& OnPlayerWin() { return onPlayerWin_; }
-  Action<>& OnReset() { return onReset_; }
-  Action<>& OnCoinChanged() { return onCoinChanged_; }
-  Action<>& OnAudioChange() { return onAudioChange_; }
-  Action<>& OnRemoteFetched() { return onRemoteFetched_; }
-  Action<int>& OnLoadShirt() { return onLoadShirt_; }
+  engine::Action<>& OnPlayerWin() { return onPlayerWin_; }
+  engine::Action<>& OnReset() { return onReset_; }
+  engine::Action<>& OnCoinChanged() { return onCoinChanged_; }
+  engine::Action<>& OnAudioChange() { return onAudioChange_; }
+  engine::Action<>& OnRemoteFetched() { return onRemoteFetched_; }
+  engine::Action<int>& OnLoadShirt() { return onLoadShirt_; }
   // Raised when the loading screen closes on level 1: doll selection opens.
   // The level controller subscribes and shows its doll choice.
-  Action<>& OnShowSelectModel() { return onShowSelectModel_; }
+  engine::Action<>& OnShowSelectModel() { return onShowSelectModel_; }
 
   // --- Pause -----------------------------------------------------------------------
-  // Stops game time (0) or lets it run again (1); the sound manager holds
-  // the voice and prop channels with it (SFXManager::CheckPause).
+  // Stops game time (0) or lets it run again (1), then raises the
+  // pause-changed event (the sound manager holds its voice and prop channels
+  // with the game).
   void PauseGame(bool isPause);
+  engine::Action<bool>& OnPauseChanged() { return onPauseChanged_; }
 
   // --- What the game reaches through the manager ----------------------------------
   ConnectionCheck& connection() { return connection_; }
@@ -130,13 +132,14 @@ class GameManager : public Singleton<GameManager> {
   DollHouseBadge dollHouseBadge_;
   AdStartup ads_{*this};
 
-  Action<> onPlayerWin_;
-  Action<> onReset_;
-  Action<> onCoinChanged_;
-  Action<> onAudioChange_;
-  Action<> onRemoteFetched_;
-  Action<int> onLoadShirt_;
-  Action<> onShowSelectModel_;
+  engine::Action<> onPlayerWin_;
+  engine::Action<> onReset_;
+  engine::Action<> onCoinChanged_;
+  engine::Action<> onAudioChange_;
+  engine::Action<> onRemoteFetched_;
+  engine::Action<int> onLoadShirt_;
+  engine::Action<> onShowSelectModel_;
+  engine::Action<bool> onPauseChanged_;
 
   bool isShowMrec_ = false;
   bool isHome_ = true;

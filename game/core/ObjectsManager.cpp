@@ -9,9 +9,8 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenRef.h"
-#include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/PriceTag.h"
+#include "game/core/SoundIndex.h"
 
 namespace game {
 
@@ -119,7 +118,6 @@ void ObjectsManager::ShowScoreEffect(glm::vec3 startPos, glm::vec3 endPos,
 
 void ObjectsManager::PlaySound(Configs::SOUND_INDEX sound) {
   onPlaySound_.Invoke(sound);
-  if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound);
 }
 
 // --- Celebration -----------------------------------------------------------------

@@ -18,12 +18,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
-#include "game/audio/SoundIndex.h"
-#include "game/core/Action.h"
 #include "game/core/ObjectTemplates.h"
 #include "game/core/Singleton.h"
+#include "game/core/SoundIndex.h"
 
 namespace engine {
 class AudioClip;
@@ -129,8 +129,9 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   const std::vector<std::shared_ptr<const CollectionDataSO>>& CollectionData() const {
     return collectionData_;
   }
-  // Sound cues of the effects, announced as the sound manager plays them.
-  Action<Configs::SOUND_INDEX>& OnPlaySound() { return onPlaySound_; }
+  // Sound cues of the effects. The core plays no sound itself: whoever sets
+  // the scene up lets the sound manager play them (LevelSetup).
+  engine::Action<Configs::SOUND_INDEX>& OnPlaySound() { return onPlaySound_; }
 
  protected:
   // Places the two emoji effects and makes the hand materials.
@@ -152,7 +153,7 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   std::vector<std::shared_ptr<engine::Texture>> listTextureHand_;
   std::vector<std::shared_ptr<engine::AudioClip>> emoteAudio_;
   std::vector<std::shared_ptr<const CollectionDataSO>> collectionData_;
-  Action<Configs::SOUND_INDEX> onPlaySound_;
+  engine::Action<Configs::SOUND_INDEX> onPlaySound_;
 };
 
 }  // namespace game

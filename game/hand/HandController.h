@@ -22,8 +22,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/audio/SoundIndex.h"
 #include "game/camera/CameraDistances.h"
+#include "game/core/SoundIndex.h"
 #include "game/hand/HandLinks.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 
 namespace game {
 

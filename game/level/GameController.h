@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "game/book/ItemSetSource.h"
 #include "game/camera/CameraDistances.h"
-#include "game/core/Action.h"
 #include "game/core/Singleton.h"
 #include "game/core/StepRunner.h"
 
@@ -121,7 +121,7 @@ class GameController : public Singleton<GameController> {
   const std::shared_ptr<engine::Texture>& ModelScreenShot() const { return modelScreenShot_; }
   // Raised once the finished doll's photo has arrived (the story takes over
   // from there).
-  Action<>& OnModelPhotographed() { return onModelPhotographed_; }
+  engine::Action<>& OnModelPhotographed() { return onModelPhotographed_; }
 
  protected:
   void OnAwake() override;
@@ -162,8 +162,8 @@ class GameController : public Singleton<GameController> {
   StepRunner talkStart_;
   bool isFirstLevelSelectionOpened_ = false;
   std::shared_ptr<engine::Texture> modelScreenShot_;
-  Subscription showSelectModel_;
-  Action<> onModelPhotographed_;
+  engine::Subscription showSelectModel_;
+  engine::Action<> onModelPhotographed_;
 };
 
 }  // namespace game

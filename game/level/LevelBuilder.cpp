@@ -11,10 +11,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/book/BookController.h"
 #include "game/book/EmoteBubble.h"
 #include "game/camera/CameraController.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/doll/DollFromWardrobe.h"
 #include "game/doll/ModelController.h"
@@ -22,6 +22,7 @@
 #include "game/hand/TutorialHand.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/GameController.h"
+#include "game/level/LevelHudLinks.h"
 #include "game/level/LevelWardrobeHost.h"
 #include "game/level/StoryLoader.h"
 #include "game/localization/LanguageFont.h"
@@ -181,12 +182,16 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   }
   if (engine::ui::Button* next = FindNextButton(*level.book)) {
     engine::Handle<GameController> target(level.controller);
-    next->onClick().AddListener([target] {
-      if (GameController* c = target.get()) c->ProgressStory();
-    });
+    // As long as the button: the handle guards against a controller gone first.
+    next->onClick()
+        .Subscribe([target] {
+          if (GameController* c = target.get()) c->ProgressStory();
+        })
+        .Detach();
   } else {
     spdlog::error("The fashion book has no Next button: the level cannot continue");
   }
+  ConnectHudToLevel(*level.controller);
   return level;
 }
 

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/UIManager.h"
 

@@ -12,19 +12,21 @@ LanguageEvent* LanguageEvent::instance() {
   return live;
 }
 
-Subscription LanguageEvent::StartListening(std::string_view eventName,
-                                           std::function<void()> listener) {
+engine::Subscription LanguageEvent::StartListening(std::string_view eventName,
+                                                   std::function<void()> listener) {
   LanguageEvent* live = instance();
   if (live == nullptr) return {};
   auto found = live->eventDictionary_.find(eventName);
   if (found == live->eventDictionary_.end()) {
     found =
-        live->eventDictionary_.emplace(std::string(eventName), std::make_unique<Action<>>()).first;
+        live->eventDictionary_.emplace(std::string(eventName), std::make_unique<engine::Action<>>())
+            .first;
   }
   return found->second->Subscribe(std::move(listener));
 }
 
-void LanguageEvent::StopListening(std::string_view /*eventName*/, Subscription& subscription) {
+void LanguageEvent::StopListening(std::string_view /*eventName*/,
+                                  engine::Subscription& subscription) {
   // The subscription knows its event and does nothing once the event is
   // gone, so shutdown order does not matter.
   subscription.Unsubscribe();

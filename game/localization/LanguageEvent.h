@@ -3,7 +3,7 @@
 // the localization manager triggers when the language changes and every
 // text, font and language picture on screen listens to:
 //
-//   Subscription language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
+//   engine::Subscription language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
 //                                                          [this] { Refresh(); });
 //   LanguageEvent::TriggerEvent(LanguageEvent::kChangeLanguage);
 //
@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/Action.h"
+#include "engine/core/Action.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -32,11 +32,11 @@ class LanguageEvent : public Singleton<LanguageEvent> {
 
   // Adds `listener` to the event of that name, made on first use; an empty
   // subscription when there is no live component.
-  [[nodiscard]] static Subscription StartListening(std::string_view eventName,
-                                                   std::function<void()> listener);
+  [[nodiscard]] static engine::Subscription StartListening(std::string_view eventName,
+                                                           std::function<void()> listener);
   // Removes the listener `subscription` holds; nothing when it holds none or
   // the component is already gone (shutdown).
-  static void StopListening(std::string_view eventName, Subscription& subscription);
+  static void StopListening(std::string_view eventName, engine::Subscription& subscription);
   // Every listener of the event, if the event exists.
   static void TriggerEvent(std::string_view eventName);
 
@@ -44,7 +44,7 @@ class LanguageEvent : public Singleton<LanguageEvent> {
   size_t ListenerCount(std::string_view eventName) const;
 
  private:
-  std::map<std::string, std::unique_ptr<Action<>>, std::less<>> eventDictionary_;
+  std::map<std::string, std::unique_ptr<engine::Action<>>, std::less<>> eventDictionary_;
 };
 
 }  // namespace game

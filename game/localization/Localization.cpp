@@ -3,7 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/content/Resources.h"
+#include "engine/text/FontCoverage.h"
+#include "game/core/Stories.h"
 #include "game/core/UserData.h"
+#include "game/localization/BoxChatPath.h"
 #include "game/localization/DeviceLanguage.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/LanguageFont.h"
@@ -46,6 +49,46 @@ engine::Font Localization::FontOf(int languageId) const {
     if (engine::Font font = listFontData_->FontFor(languageId)) return font;
   }
   return LanguageFont(world().resources(), languageId);
+}
+
+const Localization::BannerList& Localization::bannerType(int languageId) const {
+  const bool known = languageId >= 0 && languageId < language::kCount;
+  return bannerTypes_[static_cast<size_t>(known ? languageId : language::kEnglish)];
+}
+
+void Localization::SetBannerType(int languageId, BannerList banners) {
+  if (languageId >= 0 && languageId < language::kCount) {
+    bannerTypes_[static_cast<size_t>(languageId)] = std::move(banners);
+  }
+}
+
+std::shared_ptr<engine::Sprite> Localization::GetBannerSprite(int rank) const {
+  const BannerList& banners = bannerType(LanguageId());
+  if (rank < 0 || rank >= static_cast<int>(banners.size())) return nullptr;
+  return banners[static_cast<size_t>(rank)];
+}
+
+engine::Font Localization::FontCovering(const engine::Font& preferred,
+                                        std::string_view text) const {
+  if (preferred.valid() && engine::MissingCharacters(text, preferred).empty()) return preferred;
+  return GetFont();
+}
+
+std::optional<LocalizeInfo> Localization::GetBoxChatLocalizeData(
+    Configs::LOCALIZE_TYPE localizeType, int localizeId) const {
+  engine::Resources* resources = world().resources();
+  if (resources == nullptr) return std::nullopt;
+  const int storyId = Configs::StoryIndexForLevel(UserData::CurrentLevel());
+  const std::string path = BoxChatPath(localizeType, localizeId, storyId);
+  auto dialog = resources->Load<LocalizeSO>(path);
+  if (!dialog) {
+    spdlog::debug("No dialog line {}: {}", path, dialog.ErrorText());
+    return std::nullopt;
+  }
+  const std::vector<LocalizeInfo>& lines = dialog->GetLocalizeInfo();
+  const auto languageId = static_cast<size_t>(LanguageId());
+  if (languageId >= lines.size()) return std::nullopt;
+  return lines[languageId];
 }
 
 void Localization::OnAwake() {

@@ -9,8 +9,8 @@
 // itself again whenever it is enabled, so a view hidden while the language
 // changed is right when it shows.
 
+#include "engine/core/Action.h"
 #include "engine/scene/Component.h"
-#include "game/core/Action.h"
 
 namespace engine::ui {
 class Text;
@@ -34,7 +34,7 @@ class UITextLanguage : public engine::Component {
 
  private:
   int textId_ = 0;
-  Subscription language_;
+  engine::Subscription language_;
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "game/audio/VoiceLines.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/localization/LanguageEvent.h"
+#include "game/localization/Localization.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -42,14 +44,62 @@ void DialogBubble::SaveData(const glm::vec3& tailTip) {
   t.setLocalScale(glm::vec3(0.0f));
 }
 
+void DialogBubble::SetTextLine(int textId) {
+  lineSource_ = LineSource::Table;
+  lineId_ = textId;
+  TakeLine();
+}
+
+void DialogBubble::SetDialogLine(Configs::LOCALIZE_TYPE type, int localizeId) {
+  lineSource_ = LineSource::Dialog;
+  dialogType_ = type;
+  lineId_ = localizeId;
+  TakeLine();
+}
+
+void DialogBubble::TakeLine() {
+  if (lineSource_ == LineSource::Given) return;
+  const Localization* localization = Localization::Instance();
+  if (localization == nullptr) return;
+  if (lineSource_ == LineSource::Table) {
+    textToWrite_ = localization->GetStr(lineId_);
+  } else {
+    const std::optional<LocalizeInfo> line =
+        localization->GetBoxChatLocalizeData(dialogType_, lineId_);
+    textToWrite_ = line ? line->TextData : std::string();
+    voicePath_ = line ? line->AudioData : std::string();
+  }
+  if (engine::ui::Text* label = label_.get()) label->setFont(localization->GetFont());
+}
+
+void DialogBubble::OnLanguageChanged() {
+  if (lineSource_ == LineSource::Given) return;
+  const bool whole = currentCharIndex_ >= lastCharIndex_;
+  TakeLine();
+  lastCharIndex_ = static_cast<int>(engine::CharacterBoundaries(textToWrite_).size()) - 1;
+  currentCharIndex_ = whole ? lastCharIndex_ : std::min(currentCharIndex_, lastCharIndex_);
+  engine::ui::Text* label = label_.get();
+  if (label == nullptr) return;
+  label->setSizingText(textToWrite_);
+  // A bubble on screen shows the new line as far as the old one was typed.
+  if (!label->text().empty()) ShowTyped();
+}
+
 void DialogBubble::Awake() {
   if (!saved_) {
     scale_ = transform().localScale();
     endPos_ = startPos_ = transform().localPosition();
   }
+  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
+                                            [this] { OnLanguageChanged(); });
+}
+
+void DialogBubble::OnDestroy() {
+  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
 }
 
 void DialogBubble::OnEnable() {
+  TakeLine();
   lastCharIndex_ =
       static_cast<int>(engine::CharacterBoundaries(textToWrite_).size()) - 1;  // minus the end
   currentCharIndex_ = 0;
@@ -107,7 +157,8 @@ engine::Routine DialogBubble::Typing() {
 
 void DialogBubble::Speak() {
   std::shared_ptr<const engine::AudioClip> clip =
-      VoiceLines::Find(voiceClip_, UserData::LanguageId());
+      lineSource_ == LineSource::Dialog ? VoiceLines::Load(voicePath_)
+                                        : VoiceLines::Find(voiceClip_, UserData::LanguageId());
   SFXManager* sfx = SFXManager::Instance();
   if (!clip || !sfx) return;
   sfx->PlayDialog(std::move(clip));

@@ -17,9 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "game/core/Interfaces.h"
+#include "game/localization/LocalizeType.h"
 
 namespace engine::ui {
 class Text;
@@ -44,6 +46,11 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   // The voice line spoken with it (a clip id, see VoiceLines.h); none is fine.
   void SetVoiceClip(std::string clipId) { voiceClip_ = std::move(clipId); }
   const std::string& VoiceClip() const { return voiceClip_; }
+  // The line in the player's language, taken again each time the bubble
+  // opens and when the language changes while it shows: a text of the
+  // interface table, or a dialog line with its voice (Localization.h).
+  void SetTextLine(int textId);
+  void SetDialogLine(Configs::LOCALIZE_TYPE type, int localizeId);
   // The label the line is written into.
   // Long lines are set down to this size to stay inside the bubble.
   static constexpr float MIN_FONT_SIZE = 28.0f;
@@ -83,6 +90,7 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine Typing();
@@ -92,11 +100,21 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   void ReportCompletion();
   void Speak();
   void StopSpeaking();
+  // The line (and its voice and font) in the current language, when it comes
+  // from the tables.
+  void TakeLine();
+  void OnLanguageChanged();
 
   engine::Handle<engine::ui::Text> label_;
   std::function<void()> onCompleted_;
   std::string textToWrite_;
   std::string voiceClip_;
+  enum class LineSource { Given, Table, Dialog };
+  LineSource lineSource_ = LineSource::Given;
+  Configs::LOCALIZE_TYPE dialogType_ = Configs::LOCALIZE_TYPE::SELECT;
+  int lineId_ = 0;
+  std::string voicePath_;  // the dialog line's clip, by resource path
+  engine::Subscription language_;
   bool speaking_ = false;
   int currentCharIndex_ = 0;
   int lastCharIndex_ = 0;

@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/doll/ModelController.h"

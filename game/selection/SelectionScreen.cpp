@@ -16,7 +16,7 @@
 #include "game/selection/DialogBubble.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
-#include "game/selection/SelectionTexts.h"
+#include "game/selection/SelectionTextIds.h"
 
 namespace game {
 namespace {
@@ -34,33 +34,21 @@ void ApplyFont(engine::GameObject& root, const engine::Font& font) {
   }
 }
 
-void WriteText(engine::GameObject* object, std::string line) {
-  engine::ui::Text* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
-  if (text) text->setText(std::move(line));
-}
-
 }  // namespace
 
 void PrepareSelectionScreen(SelectModel& select, const SelectionScreenSetup& setup) {
   ApplyFont(select.gameObject(), setup.font);
   // The hints sit where the screen's size puts them.
   select.SetHints(select.SwipeIcon(), select.TapHint(), select.SwipeHint());
-  WriteText(select.TapHint(), SelectionTexts::TAP_HINT);
-  WriteText(select.SwipeHint(), SelectionTexts::SWIPE_HINT);
-
-  const std::vector<std::string> lines = SelectionTexts::DialogLines();
-  const std::vector<std::string> voices = SelectionTexts::DialogVoiceClips();
   const std::vector<ScriptedEvent>& steps = select.DialogSteps();
-  for (size_t i = 0; i < steps.size(); ++i) {
+  for (size_t i = 0; i < steps.size() && i < SelectionTextIds::DIALOG_LINES.size(); ++i) {
     engine::GameObject* target = steps[i].Target.get();
     DialogBubble* bubble = target ? target->GetComponent<DialogBubble>() : nullptr;
-    if (bubble == nullptr) continue;
-    if (i < lines.size()) bubble->SetLine(lines[i]);
-    if (i < voices.size()) bubble->SetVoiceClip(voices[i]);
+    if (bubble)
+      bubble->SetDialogLine(Configs::LOCALIZE_TYPE::SELECT, SelectionTextIds::DIALOG_LINES[i]);
   }
 
   std::vector<PaperTearTemplate> templates;
-  const std::vector<std::string> pickMe = SelectionTexts::PickMeLines();
   engine::World& world = select.world();
   const auto& sheets = select.SheetPrefabs();
   for (size_t i = 0; i < sheets.size(); ++i) {
@@ -68,14 +56,15 @@ void PrepareSelectionScreen(SelectModel& select, const SelectionScreenSetup& set
     if (!sheet) continue;
     const int index = static_cast<int>(i);
     templates.push_back({sheet->root().position,
-                         [&world, sheet, index, setup, line = pickMe[i % pickMe.size()]](
+                         [&world, sheet, index, setup,
+                          line = SelectionTextIds::PICK_ME[i % SelectionTextIds::PICK_ME.size()]](
                              engine::Transform& parent) -> PaperTear& {
                            engine::GameObject& object = engine::Instantiate(*sheet, world, &parent);
                            // The screen's checks make sure the root carries one.
                            PaperTear& paper = *object.GetComponent<PaperTear>();
                            paper.SetIndex(index);
                            ApplyFont(object, setup.font);
-                           if (DialogBubble* bubble = paper.ChatBox()) bubble->SetLine(line);
+                           if (DialogBubble* bubble = paper.ChatBox()) bubble->SetTextLine(line);
                            engine::Transform* place = paper.DollParent();
                            if (setup.makeDoll && place) {
                              if (ModelController* doll = setup.makeDoll(index, *place)) {

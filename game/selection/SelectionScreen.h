@@ -1,7 +1,7 @@
 #pragma once
 // Readies the doll-selection screen made from its prefab
 // (content/Prefabs/SelectionScreen.json): its hints laid out for the screen,
-// its captions and dialog lines (SelectionTexts) in the screen's font, and
+// its dialog and pick-me lines (SelectionTextIds) in the screen's font, and
 // one sheet template per sheet
 // prefab it names. Each time the screen opens, a sheet is made from its
 // prefab with its pick-me line and its doll at the sheet's doll place.

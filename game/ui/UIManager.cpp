@@ -2,9 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/content/Instantiate.h"
+#include "engine/content/Prefab.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,14 +17,20 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/UserData.h"
 #include "game/services/ServiceHub.h"
+#include "game/services/VM_Data.h"
+#include "game/ui/HudView.h"
 
 namespace game {
+
 void UIManager::OnAwake() {
   engine::GameObject& canvasObject = world().CreateObject("UICanvas", &transform());
   engine::ui::Canvas& canvas = canvasObject.AddComponent<engine::ui::Canvas>();
   canvas.setSortingOrder(CANVAS_SORTING_ORDER);
   canvasObject.AddComponent<engine::ui::CanvasScaler>().setMatchWidthOrHeight(0.5f);
   canvas_ = &canvas;
+
+  // The display first, so the curtain, made after it, covers it.
+  BuildHud(canvasObject);
 
   engine::GameObject& curtain = world().CreateObject("SplashScreen", &canvasObject.transform());
   engine::ui::RequireRectTransform(curtain).Stretch();
@@ -30,6 +39,29 @@ void UIManager::OnAwake() {
   curtain_ = &curtain.AddComponent<engine::ui::CanvasGroup>();
   curtain_->setAlpha(0.0f);
   curtain.SetActive(false);
+}
+
+void UIManager::BuildHud(engine::GameObject& canvasObject) {
+  if (!hudPrefab_) return;
+  engine::GameObject& root = engine::Instantiate(*hudPrefab_, world(), &canvasObject.transform());
+  hud_ = root.GetComponent<HudView>();
+  if (!hud_) {
+    spdlog::error("The heads-up display's template has no HudView on its root");
+    return;
+  }
+  BindButtons();
+  ApplyAll();
+}
+
+void UIManager::Start() {
+  EnableDailyReward(false);
+  if (HudView* hud = hud_.get()) {
+    if (engine::GameObject* banner = hud->fakeBanner.get()) banner->SetActive(true);
+  }
+}
+
+HudView* UIManager::Hud() const {
+  return hud_.get();
 }
 
 engine::ui::CanvasGroup* UIManager::curtain() const {
@@ -45,8 +77,16 @@ bool UIManager::IsCurtainActive() const {
   return group && group->gameObject().activeSelf();
 }
 
+int UIManager::splashFadeTenths() const {
+  return VM_Data::GetIntData(REMOTE_SPLASH_FADE);
+}
+
+void UIManager::SetSplashFadeTenths(int tenths) {
+  world().store().SetInt(REMOTE_SPLASH_FADE, tenths);
+}
+
 void UIManager::ShowSplash(bool isEnable, std::function<void()> callback) {
-  const float seconds = static_cast<float>(splashFadeTenths_) / 10.0f;
+  const float seconds = static_cast<float>(splashFadeTenths()) / 10.0f;
   engine::ui::CanvasGroup* group = curtain_.get();
   if (!(seconds > 0.0f) || !group) {
     if (callback) callback();
@@ -68,56 +108,9 @@ void UIManager::ShowSplash(bool isEnable, std::function<void()> callback) {
   if (ServiceHub* services = ServiceHub::Instance()) services->mediation().ShowBanner(!isEnable);
 }
 
-void UIManager::UpdateCoin() {
-  shownCoin_ = UserData::Coin();
-  spdlog::debug("Coin display shows {}", shownCoin_);
-}
-
-void UIManager::ShowConnectionView() {
-  isBlockConnection_ = true;
-  spdlog::info("The network is not reachable: showing the lost-connection view");
-}
-
-}  // namespace game
-
-namespace game {
-
-// --- Heads-up display ---------------------------------------------------------------
-
-void UIManager::EnableSetting(bool isEnable) {
-  if (isSettingEnabled_ == isEnable) return;
-  isSettingEnabled_ = isEnable;
-  spdlog::debug("Settings button {}", isEnable ? "shown" : "hidden");
-}
-
-void UIManager::EnableTextCoin(bool isEnable) {
-  if (isTextCoinEnabled_ == isEnable) return;
-  isTextCoinEnabled_ = isEnable;
-  spdlog::debug("Coin counter {}", isEnable ? "shown" : "hidden");
-}
-
-void UIManager::SetDataTag(std::shared_ptr<engine::Sprite> icon, std::string text) {
-  tagIcon_ = std::move(icon);
-  tagText_ = std::move(text);
-  isTagShown_ = true;
-  spdlog::info("Goal tag shows \"{}\"{}", tagText_, tagIcon_ ? " with its icon" : "");
-}
-
-void UIManager::SetActiveTag(bool isActive) {
-  if (isTagShown_ == isActive) return;
-  isTagShown_ = isActive;
-  spdlog::info("Goal tag {}", isActive ? "shown" : "hidden");
-}
-
-// --- Unlock view ----------------------------------------------------------------------
-
-void UIManager::ShowUnlockView(std::shared_ptr<engine::Sprite> preview,
-                               std::function<void()> callback) {
-  EnableTextCoin(true);
-  unlockRequest_ = UnlockRequest{std::move(preview), std::move(callback)};
-  ++unlockRequestCount_;
-  spdlog::info("Unlock view requested{}",
-               unlockRequest_->preview ? " with the item's picture" : "");
+void UIManager::SetLinks(HudLinks links) {
+  links_ = std::move(links);
+  ApplyAll();
 }
 
 }  // namespace game

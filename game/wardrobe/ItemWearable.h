@@ -28,7 +28,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/wardrobe/ItemLock.h"
 #include "game/wardrobe/SlotId.h"
 

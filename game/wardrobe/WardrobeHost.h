@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/audio/SoundIndex.h"
+#include "game/core/SoundIndex.h"
 
 namespace engine {
 class Sprite;

@@ -166,7 +166,7 @@ TEST_F(EngineAssetsTest, InterfaceTemplatesBuildWorkingViews) {
           "children": [ { "name": "Label", "components": [
             { "type": "RectTransform" },
             { "type": "Text", "text": "OK", "horizontalAlignment": "Center",
-              "verticalAlignment": "Bottom", "color": "#00FF00FF" } ] } ] } ] })");
+              "verticalAlignment": "Bottom", "color": "#00FF00FF", "minFontSize": 24 } ] } ] } ] })");
   auto popup = MustLoad("Views/Popup");
   ASSERT_TRUE(popup);
   GameObject& view = resources.Instantiate(*popup, rt.world());
@@ -190,6 +190,7 @@ TEST_F(EngineAssetsTest, InterfaceTemplatesBuildWorkingViews) {
   EXPECT_EQ(label->horizontalAlignment(), HorizontalAlignment::Center);
   EXPECT_EQ(label->verticalAlignment(), VerticalAlignment::Bottom);
   EXPECT_EQ(label->color(), glm::vec4(0, 1, 0, 1));
+  EXPECT_FLOAT_EQ(label->minFontSize(), 24.0f) << "a label may shrink to fit its translations";
 
   GameObject& copy = resources.Instantiate(view);
   auto* copiedLabel = copy.transform().Find("Ok/Label")->gameObject().GetComponent<ui::Text>();

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/render/RenderQueue.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -88,6 +90,24 @@ TEST_F(SortingTest, InactiveObjectsAndDisabledSpritesAreNotDrawn) {
   const Image frame = Frame();
   for (glm::vec3 p : {glm::vec3(-8, 0, 0), glm::vec3(8, 0, 0), glm::vec3(0, 0, 0)}) {
     EXPECT_TRUE(ColorNear(At(frame, camera, p), kOpaqueBlack)) << p.x;
+  }
+}
+
+TEST_F(SortingTest, AnOverlayEffectDrawsWithTheOverlayNotWithTheCameras) {
+  Camera& camera = MakeCamera();
+  for (const bool overlay : {false, true}) {
+    SCOPED_TRACE(overlay ? "screen overlay" : "in the world");
+    GameObject& object = rt_.world().CreateObject("Sparks");
+    ParticleSettings settings;
+    settings.screenOverlay = overlay;
+    auto& effect = object.AddComponent<ParticleEmitter>(settings);
+    RenderQueue queue;
+    queue.Gather(rt_.world());
+    const std::vector<Renderable*> seen = queue.ForCamera(camera);
+    const std::vector<Renderable*> over = queue.ForOverlay();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), &effect), overlay ? 0 : 1);
+    EXPECT_EQ(std::count(over.begin(), over.end(), &effect), overlay ? 1 : 0);
+    rt_.world().DestroyImmediate(object);
   }
 }
 

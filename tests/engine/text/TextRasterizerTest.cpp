@@ -28,6 +28,23 @@ TEST_F(TextRasterizerTest, BitmapCoversTheLinesAndHoldsInk) {
   EXPECT_GT(InkedPixels(bitmap.image), 200);
 }
 
+// Marks stacked over a letter ("ể") reach above the face's ascent, which
+// lowers the whole line when it is drawn; its descenders and marks below
+// ("ậ", "g") must still be painted, not cut off at the line's bottom.
+TEST_F(TextRasterizerTest, ALineWithStackedMarksKeepsItsLowestInk) {
+  auto ink = [this](std::string_view text) {
+    return InkedPixels(RasterizeText(TextLayout::Build(text, Style(40), {600.0f, 300.0f})).image);
+  };
+  const int stacked = ink("ể");
+  const int low = ink("ậg");
+  const int together = ink("ểậg");
+  ASSERT_GT(stacked, 0);
+  ASSERT_GT(low, 0);
+  EXPECT_GE(together, (stacked + low) * 95 / 100)
+      << "the lowest rows of the line are missing: " << together << " inked pixels, not about "
+      << stacked + low;
+}
+
 TEST_F(TextRasterizerTest, EmptyTextPaintsNothing) {
   EXPECT_TRUE(RasterizeText(TextLayout::Build("", Style(), {100.0f, 100.0f})).empty());
   EXPECT_TRUE(RasterizeText(TextLayout::Build("   ", Style(), {100.0f, 100.0f})).empty());

@@ -21,7 +21,7 @@ class ButtonTest : public UiFixture {
     canvas_ = &MakeCanvas();
     image_ = &MakeImage(*canvas_, "Play", {0.5f, 0.5f}, {0, 0}, {300, 150});
     button_ = &image_->gameObject().AddComponent<Button>();
-    button_->onClick().AddListener([this] { ++clicks_; });
+    counted_ = button_->onClick().Subscribe([this] { ++clicks_; });
     MakeEventSystem();
     rt_.Tick();
   }
@@ -47,6 +47,7 @@ class ButtonTest : public UiFixture {
   Image* image_ = nullptr;
   Button* button_ = nullptr;
   int clicks_ = 0;
+  Subscription counted_;
 };
 
 struct GestureCase {
@@ -136,20 +137,64 @@ TEST_F(ButtonTest, PressShrinksAndDarkensThenComesBack) {
 
 TEST_F(ButtonTest, ListenersCanBeRemovedAndAllRun) {
   int second = 0;
-  const UiEvent::ListenerId id = button_->onClick().AddListener([&] { ++second; });
+  Subscription listening = button_->onClick().Subscribe([&] { ++second; });
   Tap(kOn);
-  button_->onClick().RemoveListener(id);
+  listening.Unsubscribe();
   Tap(kOn);
   EXPECT_EQ(clicks_, 2);
   EXPECT_EQ(second, 1);
 }
 
+// A listener that a click destroys. Like the game's components it ends its
+// subscription when it is destroyed, not when its memory goes at the end of
+// the frame.
+class ClickCounter : public Component {
+ public:
+  explicit ClickCounter(Button& button, int& clicks)
+      : listening_(button.onClick().Subscribe([&clicks] { ++clicks; })) {}
+
+ protected:
+  void OnDestroy() override { listening_.Unsubscribe(); }
+
+ private:
+  Subscription listening_;
+};
+
+TEST_F(ButtonTest, AListenerDestroyedByAnEarlierOneIsNotCalled) {
+  int counted = 0;
+  GameObject& counter = rt_.world().CreateObject("Counter");
+  // Subscribed before the counter, so it runs first in the round.
+  counted_ = button_->onClick().Subscribe([this, target = Handle<GameObject>(&counter)] {
+    ++clicks_;
+    if (GameObject* alive = target.get()) rt_.world().DestroyImmediate(*alive);
+  });
+  counter.AddComponent<ClickCounter>(*button_, counted);
+  Tap(kOn);
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(counted, 0) << "destroyed during the click, before its turn";
+  Tap(kOn);
+  EXPECT_EQ(clicks_, 2);
+}
+
 TEST_F(ButtonTest, AClickMayDestroyTheButton) {
-  button_->onClick().AddListener([this] { rt_.world().Destroy(image_->gameObject()); });
+  Subscription destroying =
+      button_->onClick().Subscribe([this] { rt_.world().Destroy(image_->gameObject()); });
   Tap(kOn);
   EXPECT_EQ(clicks_, 1);
   Tap(kOn);
   EXPECT_EQ(clicks_, 1);
+  destroying.Unsubscribe();  // the button and its event are gone: nothing to do
+  EXPECT_FALSE(destroying.active());
+}
+
+TEST_F(ButtonTest, AClickMayDestroyTheButtonAtOnceAndTheRoundFinishes) {
+  int after = 0;
+  Subscription destroying =
+      button_->onClick().Subscribe([this] { rt_.world().DestroyImmediate(image_->gameObject()); });
+  Subscription later = button_->onClick().Subscribe([&] { ++after; });
+  Tap(kOn);
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(after, 1) << "subscribed when the click began";
 }
 
 TEST_F(ButtonTest, DisablingTheEventSystemMidPressReleasesTheButton) {

@@ -157,7 +157,7 @@ TEST_F(ScrollRectTest, DraggingAListOfButtonsDoesNotClickThem) {
   Image& item = MakeImage(*content_, "Item", {0.5f, 1.0f}, {0, -300}, {500, 200});
   Button& button = item.gameObject().AddComponent<Button>();
   int clicks = 0;
-  button.onClick().AddListener([&] { ++clicks; });
+  const Subscription counted = button.onClick().Subscribe([&] { ++clicks; });
   const glm::vec2 onItem = ScreenCentre(item.rectTransform());
   Drag(onItem, {0, 60}, 6, false);
   EXPECT_FALSE(button.isPressed()) << "the drag took the pointer over";

@@ -14,8 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/GameWorld.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 
 namespace game {

@@ -11,9 +11,9 @@
 #include "engine/content/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/content/GameContentTypes.h"
 #include "game/core/GameWorld.h"
+#include "game/core/SoundIndex.h"
 #include "tests/engine/audio/SoundBytes.h"
 #include "tests/engine/storage/TempFolder.h"
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/audio/SoundIndex.h"
 #include "game/core/MakeUpType.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/RenderLayers.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/StorageKeys.h"
 #include "game/core/Stories.h"
 #include "game/dollhouse/DollHouseKinds.h"

@@ -34,7 +34,7 @@ class GameManagerEventsTest : public ::testing::Test {
   game::GameWorld gameWorld{rt.world()};
   GameManager& manager = rt.world().CreateObject("GameManager").AddComponent<GameManager>();
   std::map<std::string, int> calls;
-  std::vector<game::Subscription> subs;
+  std::vector<engine::Subscription> subs;
 };
 
 TEST_F(GameManagerEventsTest, EachEventInvokesOnlyItsOwnList) {

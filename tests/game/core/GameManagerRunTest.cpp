@@ -11,9 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/sequence/Scheduler.h"
 #include "game/audio/SFXManager.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/EventType.h"
 #include "game/core/SceneIndex.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "tests/game/core/StartupFixture.h"
 
@@ -167,7 +167,7 @@ TEST_F(PlayTest, ACoinWriteRefreshesTheCoinDisplayAfterTheSubscribers) {
 
 TEST_F(PlayTest, AResetBroadcastChangesNothing) {
   int calls = 0;
-  std::vector<game::Subscription> subs;
+  std::vector<engine::Subscription> subs;
   subs.push_back(manager().OnReset().Subscribe([&] { ++calls; }));
   subs.push_back(manager().OnPlayerWin().Subscribe([&] { ++calls; }));
   const bool wasLoading = manager().IsLoading();

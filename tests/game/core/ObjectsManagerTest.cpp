@@ -15,10 +15,10 @@
 #include "engine/scene/World.h"
 #include "engine/sequence/Scheduler.h"
 #include "engine/ui/Text.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/GameWorld.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/PriceTag.h"
+#include "game/core/SoundIndex.h"
 #include "tests/game/core/GameContent.h"
 
 namespace {

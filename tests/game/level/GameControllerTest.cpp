@@ -169,7 +169,8 @@ TEST_F(GameControllerTest, ASecondContinuePressPhotographsTheDollOnce) {
   controller_->OnPlayerSelectDoll(&doll);
   TickSeconds(0.6);
   int photos = 0;
-  Subscription counted = controller_->OnModelPhotographed().Subscribe([&photos] { ++photos; });
+  engine::Subscription counted =
+      controller_->OnModelPhotographed().Subscribe([&photos] { ++photos; });
 
   controller_->ProgressStory();
   TickSeconds(0.5);

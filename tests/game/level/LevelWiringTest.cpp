@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
+#include "game/core/ObjectsManager.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -23,6 +26,7 @@
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
 #include "game/services/SDKManager.h"
+#include "game/ui/popups/UnlockView.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 #include "game/wardrobe/WardrobeHost.h"
@@ -142,9 +146,11 @@ TEST_F(LevelWiringTest, TheBooksRequestsReachTheirReceivers) {
   }
   ASSERT_NE(priced, nullptr) << "the first page sells something for coins";
   priced->CheckUnlockCondition();
-  EXPECT_EQ(ui().UnlockRequestCount(), 1);
-  ASSERT_TRUE(ui().LastUnlockRequest());
-  EXPECT_NE(ui().LastUnlockRequest()->preview, nullptr);
+  UnlockView* unlock = ui().UnlockView();
+  ASSERT_NE(unlock, nullptr);
+  EXPECT_TRUE(unlock->gameObject().activeSelf());
+  EXPECT_TRUE(unlock->HasCallback());
+  EXPECT_NE(unlock->preview()->sprite(), nullptr) << "the garment's picture";
   EXPECT_TRUE(ui().IsTextCoinEnabled());
 
   // Analytics from the book and its garments go through the one entry, once.
@@ -152,6 +158,16 @@ TEST_F(LevelWiringTest, TheBooksRequestsReachTheirReceivers) {
   book_->Links().trackEvent("First_page_flip");
   page->Host()->TrackEvent("item_unlock_Picni");
   EXPECT_EQ(events_, (std::vector<std::string>{"First_page_flip", "item_unlock_Picni"}));
+}
+
+TEST_F(LevelWiringTest, TheSharedEffectsSoundThroughTheSoundManager) {
+  ObjectsManager* objects = ObjectsManager::Instance();
+  ASSERT_NE(objects, nullptr) << "the main scene carries the shared effects";
+  ASSERT_NE(SFXManager::Instance(), nullptr);
+  SFXManager::Instance()->StopSFXAudio();
+  ASSERT_FALSE(rt_.audio().effects().isPlaying());
+  objects->ShowDollSparklingBoxSmall(glm::vec3(0.0f));
+  EXPECT_TRUE(rt_.audio().effects().isPlaying()) << "the sparkle cue";
 }
 
 }  // namespace

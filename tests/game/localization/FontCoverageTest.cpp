@@ -3,10 +3,10 @@
 // player's screen, and nothing else would notice. The font is the family its
 // slot names, not a fallback that happens to be installed.
 //
-// Texts come from two places: every JSON file of the cooked content (the
-// fields of kTextFields), and the lines still written in code, checked
-// through kInCodeTexts with each language's whole alphabet, so every slot is
-// proven to cover its languages before all texts are content.
+// Texts come from every JSON file of the cooked content (the fields of
+// kTextFields); besides, kInCodeTexts holds sample lines and each language's
+// whole alphabet, so every slot is proven to cover its languages, not only
+// the letters today's texts happen to use.
 
 #include <gtest/gtest.h>
 
@@ -135,15 +135,15 @@ TEST_P(MissingCharactersTest, FindsTheCharactersAFontLacks) {
 INSTANTIATE_TEST_SUITE_P(FontCoverage, MissingCharactersTest, ::testing::ValuesIn(kCheckCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
-// --- Texts still written in code --------------------------------------------------
+// --- Each language's letters ------------------------------------------------------
 
 struct InCodeText {
   int languageId;
   std::string_view text;
 };
 
-// Representative lines of the selection screen in every language, and each
-// language's alphabet with its digits and punctuation.
+// Sample lines in every language, and each language's alphabet with its
+// digits and punctuation.
 constexpr InCodeText kInCodeTexts[] = {
     {language::kEnglish, "Tap a doll to choose her"},
     {language::kEnglish, "Swipe up to set her free"},
@@ -208,9 +208,18 @@ class TextCollector {
     return false;
   }
 
+  // A dialog line's text is in the language of its entry:
+  // "listLocalizeInfo[2].TextData" is Russian.
+  static int LanguageOfField(const std::string& field) {
+    static constexpr std::string_view kDialogEntries = "listLocalizeInfo[";
+    const size_t at = field.rfind(kDialogEntries);
+    if (at == std::string::npos) return language::kEnglish;
+    return std::stoi(field.substr(at + kDialogEntries.size()));
+  }
+
   void Collect(const json& value, const std::string& field) {
     if (value.is_string()) {
-      out_.push_back({file_, field, language::kEnglish, value.get<std::string>()});
+      out_.push_back({file_, field, LanguageOfField(field), value.get<std::string>()});
       return;
     }
     if (value.is_array() &&

@@ -9,6 +9,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "game/core/GameWorld.h"
 #include "game/localization/LanguageEvent.h"
 
 namespace game {
@@ -17,15 +18,17 @@ namespace {
 class LanguageEventTest : public ::testing::Test {
  protected:
   engine::Runtime rt;
+  GameWorld gameWorld{rt.world()};
   engine::World& world = rt.world();
 };
 
 TEST_F(LanguageEventTest, OnlyTheListenersOfTheTriggeredEventRun) {
   world.CreateObject("Events").AddComponent<LanguageEvent>();
   std::vector<std::string> heard;
-  Subscription language =
+  engine::Subscription language =
       LanguageEvent::StartListening("change_lang", [&] { heard.push_back("language"); });
-  Subscription other = LanguageEvent::StartListening("other", [&] { heard.push_back("other"); });
+  engine::Subscription other =
+      LanguageEvent::StartListening("other", [&] { heard.push_back("other"); });
   LanguageEvent::TriggerEvent("change_lang");
   LanguageEvent::TriggerEvent("nobody_listens");
   EXPECT_EQ(heard, std::vector<std::string>{"language"});
@@ -36,7 +39,7 @@ TEST_F(LanguageEventTest, AListenerThatGoesAwayIsNoLongerCalled) {
   world.CreateObject("Events").AddComponent<LanguageEvent>();
   int calls = 0;
   {
-    Subscription gone = LanguageEvent::StartListening("change_lang", [&] { ++calls; });
+    engine::Subscription gone = LanguageEvent::StartListening("change_lang", [&] { ++calls; });
     LanguageEvent::TriggerEvent("change_lang");
   }
   LanguageEvent::TriggerEvent("change_lang");
@@ -46,14 +49,14 @@ TEST_F(LanguageEventTest, AListenerThatGoesAwayIsNoLongerCalled) {
 
 TEST_F(LanguageEventTest, WithoutTheComponentNothingIsHeardAndStoppingIsHarmless) {
   int calls = 0;
-  Subscription none = LanguageEvent::StartListening("change_lang", [&] { ++calls; });
+  engine::Subscription none = LanguageEvent::StartListening("change_lang", [&] { ++calls; });
   EXPECT_FALSE(none.active());
   LanguageEvent::TriggerEvent("change_lang");
   EXPECT_EQ(calls, 0);
 
   engine::GameObject& events = world.CreateObject("Events");
   events.AddComponent<LanguageEvent>();
-  Subscription outlives = LanguageEvent::StartListening("change_lang", [&] { ++calls; });
+  engine::Subscription outlives = LanguageEvent::StartListening("change_lang", [&] { ++calls; });
   world.DestroyImmediate(events);
   LanguageEvent::StopListening("change_lang", outlives);  // during shutdown
   LanguageEvent::TriggerEvent("change_lang");

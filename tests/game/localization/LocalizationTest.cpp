@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "game/core/UserData.h"
 #include "game/localization/Languages.h"
 #include "tests/game/localization/LocalizationFixture.h"
@@ -101,9 +104,9 @@ TEST_F(LocalizationTest, SteppingGoesThroughEveryLanguageAndFromIndonesianBackTo
 TEST_F(LocalizationTest, AChangeIsAnnouncedToEveryListenerBeforeItReturns) {
   Localization& localization = Start();
   std::vector<std::string> heard;
-  Subscription first = LanguageEvent::StartListening(
+  engine::Subscription first = LanguageEvent::StartListening(
       LanguageEvent::kChangeLanguage, [&] { heard.push_back("first " + localization.GetStr(0)); });
-  Subscription second = LanguageEvent::StartListening(
+  engine::Subscription second = LanguageEvent::StartListening(
       LanguageEvent::kChangeLanguage, [&] { heard.push_back("second " + localization.GetStr(0)); });
   localization.ChangeLanguage(language::kRussian);
   EXPECT_EQ(heard, (std::vector<std::string>{"first Настройки", "second Настройки"}));
@@ -112,6 +115,28 @@ TEST_F(LocalizationTest, AChangeIsAnnouncedToEveryListenerBeforeItReturns) {
   heard.clear();
   localization.ChangeLanguage(language::kEnglish);
   EXPECT_EQ(heard, (std::vector<std::string>{"second Settings"}));
+}
+
+TEST_F(LocalizationTest, BannersComeInTheCurrentLanguageWithEnglishForAnyOther) {
+  Localization& localization = Start();
+  std::array<Localization::BannerList, language::kCount> banners;
+  for (int id = 0; id < language::kCount; ++id) {
+    for (int rank = 0; rank < 3; ++rank) {
+      banners[static_cast<size_t>(id)].push_back(
+          engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4, 4)), 100.0f));
+    }
+    localization.SetBannerType(id, banners[static_cast<size_t>(id)]);
+  }
+  for (int id = 0; id < language::kCount; ++id) {
+    localization.ChangeLanguage(id);
+    EXPECT_EQ(localization.GetBannerSprite(2), banners[static_cast<size_t>(id)][2])
+        << language::NameOf(id);
+  }
+  localization.ChangeLanguage(language::kRussian);
+  EXPECT_EQ(localization.GetBannerSprite(3), nullptr) << "past the last rank";
+  EXPECT_EQ(localization.GetBannerSprite(-1), nullptr);
+  UserData::SetLanguageId(8);
+  EXPECT_EQ(localization.GetBannerSprite(1), banners[language::kEnglish][1]);
 }
 
 }  // namespace

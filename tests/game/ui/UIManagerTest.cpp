@@ -11,8 +11,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameWorld.h"
 #include "game/services/ServiceHub.h"
+#include "game/services/VM_Data.h"
 #include "game/ui/UIManager.h"
+#include "services/remote_config/RemoteConfigData.h"
 #include "tests/game/core/FakeServices.h"
+#include "tests/game/core/GameContent.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ using game::UIManager;
 class UIManagerTest : public ::testing::Test {
  protected:
   UIManagerTest() {
+    // The remote settings' defaults are content.
+    rt.SetResources(game::testing::MakeGameResources());
     engine::GameObject& managers = rt.world().CreateObject("Managers");
     managers.AddComponent<game::ServiceHub>().SetMediation(
         std::make_unique<game::testing::FakeMediation>(log));
@@ -43,7 +48,12 @@ TEST_F(UIManagerTest, TheCurtainStartsHiddenOnACanvasAboveEverything) {
   ASSERT_NE(ui->canvas(), nullptr);
   EXPECT_EQ(ui->canvas()->renderMode(), engine::ui::CanvasRenderMode::ScreenOverlay);
   EXPECT_EQ(ui->canvas()->sortingOrder(), UIManager::CANVAS_SORTING_ORDER);
-  EXPECT_EQ(ui->splashFadeTenths(), UIManager::DEFAULT_SPLASH_FADE_TENTHS);
+  const auto config = game::VM_Data::Config();
+  ASSERT_NE(config, nullptr);
+  const services::RemoteConfigData* fade = config->Find(UIManager::REMOTE_SPLASH_FADE);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(std::to_string(ui->splashFadeTenths()), fade->DefaultValue)
+      << "never fetched, the fade is the remote settings' default";
   EXPECT_FALSE(ui->IsEnable());
   EXPECT_FALSE(ui->IsShowPopup());
   EXPECT_FALSE(ui->IsBlockConnection());

@@ -11,9 +11,9 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/SoundIndex.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/RenderLayers.h"
+#include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
