@@ -61,6 +61,12 @@ std::string UsageText() {
          "  --screenshot FILE  after the last frame, save what the screen shows as a PNG\n"
          "  --window WxH       window size in points (headless: the picture size in pixels)\n"
          "  --autoplay         play the first level by itself, through the pointer\n"
+         "  --route LIST       autoplay these steps in order, then exit (0 when all are done):\n"
+         "                       story     the first level, up to the doll's photo\n"
+         "                       settings  open the settings, switch through the languages\n"
+         "                                 (a shot of each into --shots-dir when given), turn\n"
+         "                                 the sound off and on, close them\n"
+         "                     STEP*N repeats a step, e.g. story*3,settings\n"
          "  --dev              show the designers' tools (a list to jump to any level)\n"
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
@@ -74,6 +80,8 @@ std::string UsageText() {
          "                     first frame is 1; # starts a comment\n"
          "  --shots-at F1,F2   save the screen after these frames, as DIR/frame-F.png ...\n"
          "  --shots-dir DIR    ... in this existing folder\n"
+         "  --remote-config FILE  take the remote values from FILE instead of\n"
+         "                     remote_config.json in the data folder\n"
          "  --record-audio FILE  on exit, save the run's mixed sound as a 16-bit 44.1 kHz WAV\n"
          "  --lang CODE        start in this language, as if the player had chosen it:\n"
          "                     en, vi, ru, pt or id (kept for later starts)\n"
@@ -138,6 +146,22 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         break;
       }
       o.contentDir = std::filesystem::path(std::string(v));
+    } else if (arg == "--route") {
+      if (!value(v)) break;
+      game::RouteParse route = game::ParseRoute(v);
+      if (!route.error.empty()) {
+        result.error = "--route: " + route.error;
+        break;
+      }
+      o.route = std::move(route.steps);
+      o.autoplay = true;
+    } else if (arg == "--remote-config") {
+      if (!value(v)) break;
+      if (v.empty()) {
+        result.error = "--remote-config needs a file";
+        break;
+      }
+      o.remoteConfig = std::filesystem::path(std::string(v));
     } else if (arg == "--record-audio") {
       if (!value(v)) break;
       if (v.empty()) {
@@ -194,7 +218,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       break;
     }
   }
-  if (result.error.empty() && o.shotsAt.empty() != !o.shotsDir) {
+  // A route takes shots of its own into --shots-dir.
+  if (result.error.empty() && o.shotsAt.empty() != !o.shotsDir &&
+      !(o.shotsAt.empty() && !o.route.empty())) {
     result.error = o.shotsDir ? "--shots-dir needs --shots-at to say which frames"
                               : "--shots-at needs --shots-dir to say where the shots go";
   }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/autoplay/AutoplayRoute.h"
+
 namespace app {
 
 struct LaunchOptions {
@@ -23,6 +25,10 @@ struct LaunchOptions {
   std::optional<glm::ivec2> window;
   bool autoplay = false;  // the game plays the first level by itself
   bool dev = false;       // the designers' tools (the level list) are on screen
+  // The autoplay's steps in order (--route, which turns the autoplay on);
+  // empty without --route. With a route the run ends when it is done, and
+  // fails when it cannot go on.
+  std::vector<game::RouteStep> route;
   bool verbose = false;
   bool help = false;
   // Check every content file and the paths the code names, print the
@@ -34,9 +40,13 @@ struct LaunchOptions {
   // engine/platform/InputScript.h), read whole before the run.
   std::optional<std::filesystem::path> input;
   // The screen is saved at these frames as shotsDir/frame-<F>.png; the two
-  // come together. Ascending, without repeats.
+  // come together, except that a route's own shots need only the folder.
+  // Ascending, without repeats.
   std::vector<int64_t> shotsAt;
   std::optional<std::filesystem::path> shotsDir;
+  // The remote values from this file instead of remote_config.json in the
+  // data folder.
+  std::optional<std::filesystem::path> remoteConfig;
   // The run's mixed sound, written here as a 16-bit 44.1 kHz stereo WAV at exit.
   std::optional<std::filesystem::path> recordAudio;
   // The game starts in this language (an id of game/localization/Languages.h)

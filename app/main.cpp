@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "AutoplayRun.h"
 #include "CommandLine.h"
 #include "FramePlan.h"
 #include "engine/audio/AudioRecorder.h"
@@ -36,12 +37,13 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/GameSetup.h"
-#include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
+#include "game/services/ServiceHub.h"
 #include "game/ui/DeveloperTools.h"
+#include "services/remote_config/LocalRemoteConfig.h"
 
 namespace {
 
@@ -189,17 +191,20 @@ int main(int argc, char** argv) {
         runtime.world().DontDestroyOnLoad(tools);
         tools.AddComponent<game::DeveloperTools>();
       }
-      if (launch.autoplay) {
-        // Lives through every scene load, like the player's finger.
-        engine::GameObject& player = runtime.world().CreateObject("AutoPlayer");
-        runtime.world().DontDestroyOnLoad(player);
-        player.AddComponent<game::AutoPlayer>();
+      if (launch.remoteConfig) {
+        if (auto* hub = game::ServiceHub::Instance()) {
+          hub->SetRemoteConfig(std::make_unique<services::LocalRemoteConfig>(*launch.remoteConfig));
+        }
       }
+      app::AutoplayRun autoplay(runtime, *platform, launch);
       engine::InputScriptPlayer script(runtime, *platform, plan.actions);
       engine::RunFrames(
-          runtime, *platform, launch.frames, [] { return g_stopRequested != 0; }, script.Hooks());
+          runtime, *platform, launch.frames,
+          [&autoplay] { return g_stopRequested != 0 || autoplay.StopRequested(); },
+          autoplay.Wrap(script.Hooks()));
       // Each failure is logged with its reason where it happened.
       if (script.failedShots() > 0) exitCode = 1;
+      if (autoplay.ExitCode() != 0) exitCode = 1;
       if (launch.screenshot && !platform->SaveScreenshot(*launch.screenshot)) exitCode = 1;
       if (recorder && !recorder->Finish(*launch.recordAudio)) {
         spdlog::error("Could not save the sound to {}", launch.recordAudio->string());

@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineAssetReaders.h"
@@ -160,10 +158,11 @@ LoadResult<const AnimatorController> ReadAnimatorController(const JsonAsset& ass
     return Result::Failed(std::move(errors));
   DecodeContext context(source, asset.file, errors);
   static constexpr std::string_view kSkip[] = {"type"};
-  auto fields = ControllerTable().Decode(asset.json, context, kSkip);
+  const FieldTable<ControllerDoc>& table = ControllerTable();
+  auto fields = table.Decode(asset.json, context, kSkip);
   if (!fields) return Result::Failed(std::move(errors));
   ControllerDoc doc;
-  fields->ApplyTo(doc, PrefabLinks{});
+  table.ApplyTo(*fields, doc, PrefabLinks{});
   CheckNames(doc, asset.file, errors);
   if (!errors.empty()) return Result::Failed(std::move(errors));
   std::shared_ptr<AnimatorController> controller = Build(doc);

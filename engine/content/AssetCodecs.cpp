@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 std::optional<std::string> DecodeAssetPath(const nlohmann::json& json, DecodeContext& context,

@@ -4,6 +4,39 @@
 
 namespace engine {
 
+namespace {
+constexpr std::string_view kTypeKey[] = {"type"};
+}  // namespace
+
+void DecodedComponent::ApplyTo(Component& component, const PrefabLinks& links) const {
+  fields_->ApplyTo(type_.FieldsOf(component), links);
+}
+
+std::shared_ptr<const DecodedComponent> ComponentTypeInfo::Decode(const nlohmann::json& entry,
+                                                                  DecodeContext& context) const {
+  auto fields = table_.Decode(entry, context, kTypeKey);
+  if (!fields) return nullptr;
+  return std::make_shared<DecodedComponent>(*this, std::move(fields));
+}
+
+void ComponentTypeInfo::CopyFields(const Component& from, Component& to,
+                                   const CloneMap& map) const {
+  table_.CopyAll(FieldsOf(from), FieldsOf(to), map);
+}
+
+void ComponentTypeInfo::FieldsSet(Component& component, AssetSource& source) const {
+  table_.RunHooks(FieldsOf(component), source);
+}
+
+std::shared_ptr<DataAsset> DataAssetTypeInfo::Read(const nlohmann::json& document,
+                                                   DecodeContext& context) const {
+  auto fields = table_.Decode(document, context, kTypeKey);
+  if (!fields) return nullptr;
+  Made made = Make();
+  fields->ApplyTo(made.fields, PrefabLinks{});
+  return std::move(made.asset);
+}
+
 bool ComponentRegistry::IsReservedAssetType(std::string_view name) {
   static constexpr std::array<std::string_view, 4> kReserved = {
       "AnimationClip", "AnimatorController", "Material", "RenderTexture"};
@@ -19,6 +52,73 @@ void ComponentRegistry::ClaimName(const std::string& name, std::type_index type,
   if (!inserted && it->second != type) {
     throw std::logic_error("the type name \"" + name + "\" is already registered for another type");
   }
+}
+
+FieldTableBase* ComponentRegistry::PreviousComponent(const std::string& name,
+                                                     std::type_index type) {
+  if (const auto it = components_.find(name);
+      it != components_.end() && it->second->type() == type) {
+    return &it->second->table_;
+  }
+  ClaimName(name, type, "component");
+  return nullptr;
+}
+
+FieldTableBase* ComponentRegistry::PreviousDataAsset(const std::string& name,
+                                                     std::type_index type) {
+  if (const auto it = dataAssets_.find(name);
+      it != dataAssets_.end() && it->second->type() == type) {
+    return &it->second->table_;
+  }
+  if (IsReservedAssetType(name)) {
+    throw std::logic_error("\"" + name + "\" names one of the engine's own asset kinds");
+  }
+  ClaimName(name, type, "data asset");
+  return nullptr;
+}
+
+FieldTableBase* ComponentRegistry::PreviousStruct(const std::string& name, std::type_index type) {
+  if (const auto it = structs_.find(type); it != structs_.end()) {
+    if (it->second->typeName() != name) {
+      throw std::logic_error("record type registered as \"" + it->second->typeName() +
+                             "\" and again as \"" + name + "\"");
+    }
+    return it->second.get();
+  }
+  ClaimName(name, type, "record");
+  return nullptr;
+}
+
+FieldTableBase& ComponentRegistry::AddComponentType(std::unique_ptr<ComponentTypeInfo> type) {
+  FieldTableBase& table = type->table_;
+  table.Reserve("type");
+  names_[type->type()] = type->name();
+  const std::string name = type->name();
+  components_.emplace(name, std::move(type));
+  return table;
+}
+
+FieldTableBase& ComponentRegistry::AddDataAssetType(std::unique_ptr<DataAssetTypeInfo> type) {
+  FieldTableBase& table = type->table_;
+  table.Reserve("type");
+  names_[type->type()] = type->name();
+  const std::string name = type->name();
+  dataAssets_.emplace(name, std::move(type));
+  return table;
+}
+
+FieldTableBase& ComponentRegistry::AddStruct(std::type_index type,
+                                             std::unique_ptr<FieldTableBase> table) {
+  FieldTableBase& ref = *table;
+  names_[type] = table->typeName();
+  structs_.emplace(type, std::move(table));
+  return ref;
+}
+
+void ComponentRegistry::AddEnum(std::type_index type, EnumTable table) {
+  if (!enums_.contains(type)) ClaimName(table.typeName, type, "enumeration");
+  names_[type] = table.typeName;
+  enums_[type] = std::move(table);
 }
 
 void ComponentRegistry::AddValidator(std::string typeName, Validator validator) {

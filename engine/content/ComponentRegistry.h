@@ -36,17 +36,29 @@
 
 namespace engine {
 
+class ComponentTypeInfo;
+
 // A component entry of a prefab with its fields read, for any component type.
 class DecodedComponent {
  public:
-  virtual ~DecodedComponent() = default;
-  virtual void ApplyTo(Component& component, const PrefabLinks& links) const = 0;
+  DecodedComponent(const ComponentTypeInfo& type, std::shared_ptr<const DecodedFields> fields)
+      : type_(type), fields_(std::move(fields)) {}
+  // `component` is one of the entry's type.
+  void ApplyTo(Component& component, const PrefabLinks& links) const;
+
+ private:
+  const ComponentTypeInfo& type_;
+  std::shared_ptr<const DecodedFields> fields_;
 };
 
+// A registered component type. Reading, copying and hooks go through its
+// field table and are the same for every type (ComponentRegistry.cpp); only
+// making one and finding the registered type inside a Component are typed.
 class ComponentTypeInfo {
  public:
-  ComponentTypeInfo(std::string name, std::type_index type, PointerThrower thrower)
-      : name_(std::move(name)), type_(type), thrower_(thrower) {}
+  ComponentTypeInfo(std::string name, std::type_index type, PointerThrower thrower,
+                    FieldTableBase& table)
+      : name_(std::move(name)), type_(type), thrower_(thrower), table_(table) {}
   virtual ~ComponentTypeInfo() = default;
 
   const std::string& name() const { return name_; }
@@ -54,22 +66,29 @@ class ComponentTypeInfo {
   PointerThrower thrower() const { return thrower_; }
 
   virtual Component& AddTo(GameObject& object) const = 0;
-  virtual std::shared_ptr<const DecodedComponent> Decode(const nlohmann::json& entry,
-                                                         DecodeContext& context) const = 0;
-  virtual void CopyFields(const Component& from, Component& to, const CloneMap& map) const = 0;
-  virtual void FieldsSet(Component& component, AssetSource& source) const = 0;
-  virtual bool hasHooks() const = 0;
+  // The object of the registered type inside `component`, which is one.
+  virtual void* FieldsOf(Component& component) const = 0;
+  virtual const void* FieldsOf(const Component& component) const = 0;
+
+  std::shared_ptr<const DecodedComponent> Decode(const nlohmann::json& entry,
+                                                 DecodeContext& context) const;
+  void CopyFields(const Component& from, Component& to, const CloneMap& map) const;
+  void FieldsSet(Component& component, AssetSource& source) const;
+  bool hasHooks() const { return table_.hasHooks(); }
 
  private:
+  friend class ComponentRegistry;  // registers the fields
   std::string name_;
   std::type_index type_;
   PointerThrower thrower_;
+  FieldTableBase& table_;
 };
 
 class DataAssetTypeInfo {
  public:
-  DataAssetTypeInfo(std::string name, std::type_index type, PointerThrower thrower)
-      : name_(std::move(name)), type_(type), thrower_(thrower) {}
+  DataAssetTypeInfo(std::string name, std::type_index type, PointerThrower thrower,
+                    FieldTableBase& table)
+      : name_(std::move(name)), type_(type), thrower_(thrower), table_(table) {}
   virtual ~DataAssetTypeInfo() = default;
 
   const std::string& name() const { return name_; }
@@ -78,13 +97,22 @@ class DataAssetTypeInfo {
 
   // A new asset with the fields of `document` (its "type" left out); null
   // when a field is wrong (reported).
-  virtual std::shared_ptr<DataAsset> Read(const nlohmann::json& document,
-                                          DecodeContext& context) const = 0;
+  std::shared_ptr<DataAsset> Read(const nlohmann::json& document, DecodeContext& context) const;
+
+ protected:
+  // A fresh asset of the registered type and the object of that type inside it.
+  struct Made {
+    std::shared_ptr<DataAsset> asset;
+    void* fields;
+  };
+  virtual Made Make() const = 0;
 
  private:
+  friend class ComponentRegistry;  // registers the fields
   std::string name_;
   std::type_index type_;
   PointerThrower thrower_;
+  FieldTableBase& table_;
 };
 
 class ComponentRegistry {
@@ -138,6 +166,16 @@ class ComponentRegistry {
   class DataAssetType;
 
   void ClaimName(const std::string& name, std::type_index type, const char* kind);
+  // The table registered before under `name` for `type`; else claims the
+  // name (std::logic_error when another type holds it) and returns null.
+  FieldTableBase* PreviousComponent(const std::string& name, std::type_index type);
+  FieldTableBase* PreviousDataAsset(const std::string& name, std::type_index type);
+  FieldTableBase* PreviousStruct(const std::string& name, std::type_index type);
+  // Keep a new entry under its name and hand back its table.
+  FieldTableBase& AddComponentType(std::unique_ptr<ComponentTypeInfo> type);
+  FieldTableBase& AddDataAssetType(std::unique_ptr<DataAssetTypeInfo> type);
+  FieldTableBase& AddStruct(std::type_index type, std::unique_ptr<FieldTableBase> table);
+  void AddEnum(std::type_index type, EnumTable table);
 
   std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> components_;
   std::map<std::string, std::unique_ptr<DataAssetTypeInfo>, std::less<>> dataAssets_;
@@ -154,121 +192,77 @@ template <class T>
 class ComponentRegistry::ComponentType final : public ComponentTypeInfo {
  public:
   explicit ComponentType(std::string name)
-      : ComponentTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>), table(std::move(name)) {}
+      : ComponentTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>, table), table(std::move(name)) {}
 
   Component& AddTo(GameObject& object) const override { return object.AddComponent<T>(); }
-
-  std::shared_ptr<const DecodedComponent> Decode(const nlohmann::json& entry,
-                                                 DecodeContext& context) const override {
-    static constexpr std::string_view kSkip[] = {"type"};
-    auto fields = table.Decode(entry, context, kSkip);
-    if (!fields) return nullptr;
-    return std::make_shared<Decoded>(std::move(fields));
+  void* FieldsOf(Component& component) const override { return &static_cast<T&>(component); }
+  const void* FieldsOf(const Component& component) const override {
+    return &static_cast<const T&>(component);
   }
-
-  void CopyFields(const Component& from, Component& to, const CloneMap& map) const override {
-    table.CopyAll(static_cast<const T&>(from), static_cast<T&>(to), map);
-  }
-  void FieldsSet(Component& component, AssetSource& source) const override {
-    table.RunHooks(static_cast<T&>(component), source);
-  }
-  bool hasHooks() const override { return table.hasHooks(); }
 
   FieldTable<T> table;
-
- private:
-  struct Decoded final : DecodedComponent {
-    explicit Decoded(std::shared_ptr<const DecodedFields<T>> f) : fields(std::move(f)) {}
-    void ApplyTo(Component& component, const PrefabLinks& links) const override {
-      fields->ApplyTo(static_cast<T&>(component), links);
-    }
-    std::shared_ptr<const DecodedFields<T>> fields;
-  };
 };
 
 template <class T>
 class ComponentRegistry::DataAssetType final : public DataAssetTypeInfo {
  public:
   explicit DataAssetType(std::string name)
-      : DataAssetTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>), table(std::move(name)) {}
-
-  std::shared_ptr<DataAsset> Read(const nlohmann::json& document,
-                                  DecodeContext& context) const override {
-    static constexpr std::string_view kSkip[] = {"type"};
-    auto fields = table.Decode(document, context, kSkip);
-    if (!fields) return nullptr;
-    auto asset = std::make_shared<T>();
-    fields->ApplyTo(*asset, PrefabLinks{});
-    return asset;
-  }
+      : DataAssetTypeInfo(name, typeid(T), &ThrowNullPointerTo<T>, table), table(std::move(name)) {}
 
   FieldTable<T> table;
+
+ protected:
+  Made Make() const override {
+    T* asset = new T();
+    return {std::shared_ptr<DataAsset>(asset), asset};
+  }
 };
+
+// The registrations below only make the typed objects; finding what was
+// registered before, claiming names and keeping the new entry are the same
+// for every type and live in ComponentRegistry.cpp.
 
 template <class T>
 requires std::is_base_of_v<Component, T> FieldTable<T>
 &ComponentRegistry::RegisterComponent(std::string name) {
-  if (auto it = components_.find(name);
-      it != components_.end() && it->second->type() == typeid(T)) {
-    return static_cast<ComponentType<T>&>(*it->second).table;
+  if (FieldTableBase* previous = PreviousComponent(name, typeid(T))) {
+    return static_cast<FieldTable<T>&>(*previous);
   }
-  ClaimName(name, typeid(T), "component");
-  auto type = std::make_unique<ComponentType<T>>(name);
-  FieldTable<T>& table = type->table;
-  table.Reserve("type");
+  auto& table = static_cast<FieldTable<T>&>(
+      AddComponentType(std::unique_ptr<ComponentTypeInfo>(new ComponentType<T>(std::move(name)))));
   table.Field("enabled", &Component::enabled, &Component::setEnabled);
-  names_[typeid(T)] = name;
-  components_.emplace(std::move(name), std::move(type));
   return table;
 }
 
 template <class T>
 requires std::is_base_of_v<DataAsset, T> FieldTable<T>
 &ComponentRegistry::RegisterDataAsset(std::string name) {
-  if (auto it = dataAssets_.find(name);
-      it != dataAssets_.end() && it->second->type() == typeid(T)) {
-    return static_cast<DataAssetType<T>&>(*it->second).table;
+  if (FieldTableBase* previous = PreviousDataAsset(name, typeid(T))) {
+    return static_cast<FieldTable<T>&>(*previous);
   }
-  if (IsReservedAssetType(name)) {
-    throw std::logic_error("\"" + name + "\" names one of the engine's own asset kinds");
-  }
-  ClaimName(name, typeid(T), "data asset");
-  auto type = std::make_unique<DataAssetType<T>>(name);
-  FieldTable<T>& table = type->table;
-  table.Reserve("type");
-  names_[typeid(T)] = name;
-  dataAssets_.emplace(std::move(name), std::move(type));
-  return table;
+  return static_cast<FieldTable<T>&>(
+      AddDataAssetType(std::unique_ptr<DataAssetTypeInfo>(new DataAssetType<T>(std::move(name)))));
 }
 
 template <class S>
 FieldTable<S>& ComponentRegistry::RegisterStruct(std::string name) {
-  if (auto it = structs_.find(typeid(S)); it != structs_.end()) {
-    if (it->second->typeName() != name) {
-      throw std::logic_error("record type registered as \"" + it->second->typeName() +
-                             "\" and again as \"" + name + "\"");
-    }
-    return static_cast<FieldTable<S>&>(*it->second);
+  if (FieldTableBase* previous = PreviousStruct(name, typeid(S))) {
+    return static_cast<FieldTable<S>&>(*previous);
   }
-  ClaimName(name, typeid(S), "record");
-  auto table = std::make_unique<FieldTable<S>>(name);
-  FieldTable<S>& ref = *table;
-  names_[typeid(S)] = std::move(name);
-  structs_.emplace(typeid(S), std::move(table));
-  return ref;
+  return static_cast<FieldTable<S>&>(
+      AddStruct(typeid(S), std::unique_ptr<FieldTableBase>(new FieldTable<S>(std::move(name)))));
 }
 
 template <class E>
 requires std::is_enum_v<E>
 void ComponentRegistry::RegisterEnum(std::string name,
                                      std::initializer_list<std::pair<std::string_view, E>> values) {
-  EnumTable table{name, {}};
+  EnumTable table{std::move(name), {}};
+  table.values.reserve(values.size());
   for (const auto& [valueName, value] : values) {
     table.values.emplace_back(std::string(valueName), static_cast<int64_t>(value));
   }
-  if (!enums_.contains(typeid(E))) ClaimName(name, typeid(E), "enumeration");
-  names_[typeid(E)] = std::move(name);
-  enums_[typeid(E)] = std::move(table);
+  AddEnum(typeid(E), std::move(table));
 }
 
 template <class T, class Fn>

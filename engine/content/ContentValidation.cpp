@@ -15,6 +15,7 @@
 #include "engine/content/ResourcePath.h"
 #include "engine/content/ResourceStore.h"
 #include "engine/content/Resources.h"
+#include "engine/content/SpriteSidecar.h"
 
 namespace engine {
 namespace fs = std::filesystem;

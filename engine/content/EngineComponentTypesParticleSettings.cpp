@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineComponentTypesParts.h"
+#include "engine/content/JsonValueKind.h"
 #include "engine/particles/ParticleEmitter.h"
 
 namespace engine::engine_types {
@@ -12,12 +13,12 @@ namespace {
 // A particle range: one number for a constant, [min, max] for a random pick.
 struct FloatRangeCodec : PlainCodec<FloatRange> {
   std::optional<FloatRange> Decode(const nlohmann::json& json, DecodeContext& context) const {
-    if (json.is_number()) {
+    if (KindOf(json) == JsonValueKind::Number) {
       auto value = DecodeNumber(json, context);
       if (!value) return std::nullopt;
       return FloatRange(static_cast<float>(*value));
     }
-    if (!json.is_array()) {
+    if (KindOf(json) != JsonValueKind::Array) {
       context.Error("expected a number or [min, max]");
       return std::nullopt;
     }

@@ -8,9 +8,15 @@
 //   Remap    Value -> Value for a clone of a live tree (references into the
 //            cloned tree become references to the copies).
 // Most values are stored as they are and need no resolving or remapping.
+//
+// Codecs meet the document only as `const nlohmann::json&`, which this header
+// declares without defining: the full JSON library is heavy to compile and
+// every registration file sees these headers. The readers of ValueCodecs.h,
+// AssetCodecs.h, ListCodec.h and StructCodec.h look inside values for the
+// codecs; a codec that looks inside one itself includes <nlohmann/json.hpp>.
 
 #include <concepts>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 #include "engine/content/DecodeContext.h"

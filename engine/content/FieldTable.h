@@ -20,117 +20,106 @@
 // keys in the file, so setters that depend on each other behave the same
 // every time. Keys that are not fields are errors, so a misspelt field name
 // never goes unnoticed.
-
-#include <fmt/format.h>
+//
+// Everything that does not depend on T lives in FieldTableBase and is
+// compiled once. What each field adds is one small class per kind of field
+// (its owner, value type, codec and way of access), so data members of the
+// same type and codec share their code.
 
 #include <functional>
 #include <memory>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "engine/content/DefaultCodec.h"
+#include "engine/content/FieldTableBase.h"
 
 namespace engine {
 
-// One field's value as read from content, ready to be set on any number of
-// instances.
-template <class T>
-class DecodedField {
- public:
-  virtual ~DecodedField() = default;
-  virtual void Apply(T& target, const PrefabLinks& links) const = 0;
-};
+// Fields work on the class that declares their member or accessors (their
+// owner), not on the registered type itself, so that a field every component
+// has ("enabled") or every graphic has ("color") is one class for all of
+// them. The table hands each field its object already cast to the owner.
+using OwnerCast = void* (*)(void* object);
 
-// Every field read for one object.
-template <class T>
-class DecodedFields {
- public:
-  void Add(std::unique_ptr<const DecodedField<T>> field) { fields_.push_back(std::move(field)); }
-  void ApplyTo(T& target, const PrefabLinks& links) const {
-    for (const auto& f : fields_) f->Apply(target, links);
+template <class T, class Owner>
+constexpr OwnerCast OwnerCastFor() {
+  if constexpr (std::is_same_v<T, Owner>) {
+    return nullptr;
+  } else {
+    return [](void* object) -> void* { return static_cast<Owner*>(static_cast<T*>(object)); };
   }
-  size_t size() const { return fields_.size(); }
+}
 
- private:
-  std::vector<std::unique_ptr<const DecodedField<T>>> fields_;
+// The class a pointer to member belongs to; void for anything else.
+template <class F>
+struct MemberOwner {
+  using type = void;
+};
+template <class R, class C>
+struct MemberOwner<R C::*> {
+  using type = C;
 };
 
-template <class T>
-class FieldInfo {
- public:
-  FieldInfo(std::string name, bool fromContent)
-      : name_(std::move(name)), fromContent_(fromContent) {}
-  virtual ~FieldInfo() = default;
-  FieldInfo(const FieldInfo&) = delete;
-  FieldInfo& operator=(const FieldInfo&) = delete;
-
-  const std::string& name() const { return name_; }
-  // False for values only copied between live objects (Copied()).
-  bool fromContent() const { return fromContent_; }
-
-  // Null when the value is unusable (the problem is reported).
-  virtual std::unique_ptr<const DecodedField<T>> Decode(const nlohmann::json& json,
-                                                        DecodeContext& context) const = 0;
-  virtual void Copy(const T& from, T& to, const CloneMap& map) const = 0;
-
- private:
-  std::string name_;
-  bool fromContent_;
+// A data member, held as a value so that members of one type share one
+// field class.
+template <class Owner, class M>
+struct MemberAccess {
+  M Owner::*member;
+  const M& Get(const Owner& object) const { return object.*member; }
+  void Set(Owner& object, M value) const { object.*member = std::move(value); }
 };
 
-// What the registry keeps of any field table.
-class FieldTableBase {
- public:
-  explicit FieldTableBase(std::string typeName) : typeName_(std::move(typeName)) {}
-  virtual ~FieldTableBase() = default;
-  FieldTableBase(const FieldTableBase&) = delete;
-  FieldTableBase& operator=(const FieldTableBase&) = delete;
-
-  const std::string& typeName() const { return typeName_; }
-  // "sprite, color, flipX", for messages.
-  virtual std::string FieldNames() const = 0;
-
- private:
-  std::string typeName_;
+// A getter and a setter: member functions or callables.
+template <class Owner, class Getter, class Setter>
+struct AccessorPair {
+  Getter getter;
+  Setter setter;
+  decltype(auto) Get(const Owner& object) const { return std::invoke(getter, object); }
+  template <class V>
+  void Set(Owner& object, V&& value) const {
+    std::invoke(setter, object, std::forward<V>(value));
+  }
 };
 
-template <class T, class Get, class Set, class Codec>
-class AccessorField final : public FieldInfo<T> {
+template <class Owner, class Access, class Codec>
+class CodecField final : public FieldInfo {
  public:
-  AccessorField(std::string name, Get get, Set set, Codec codec, bool fromContent)
-      : FieldInfo<T>(std::move(name), fromContent),
-        get_(std::move(get)),
-        set_(std::move(set)),
+  CodecField(std::string name, bool fromContent, OwnerCast cast, Access access, Codec codec)
+      : FieldInfo(std::move(name), fromContent),
+        cast_(cast),
+        access_(std::move(access)),
         codec_(std::move(codec)) {}
 
-  std::unique_ptr<const DecodedField<T>> Decode(const nlohmann::json& json,
-                                                DecodeContext& context) const override {
+  std::unique_ptr<const DecodedValue> Decode(const nlohmann::json& json,
+                                             DecodeContext& context) const override {
     auto stored = codec_.Decode(json, context);
     if (!stored) return nullptr;
-    return std::make_unique<Decoded>(*this, std::move(*stored));
+    return std::unique_ptr<const DecodedValue>(new Stored(std::move(*stored)));
   }
 
-  void Copy(const T& from, T& to, const CloneMap& map) const override {
-    std::invoke(set_, to, codec_.Remap(std::invoke(get_, from), map));
+  void Apply(const DecodedValue& value, void* target, const PrefabLinks& links) const override {
+    access_.Set(OwnerIn(target), codec_.Resolve(static_cast<const Stored&>(value).stored, links));
+  }
+
+  void Copy(const void* from, void* to, const CloneMap& map) const override {
+    // The cast only adjusts the pointer; `from` is read, never written.
+    const Owner& source = OwnerIn(const_cast<void*>(from));
+    access_.Set(OwnerIn(to), codec_.Remap(access_.Get(source), map));
   }
 
  private:
-  struct Decoded final : DecodedField<T> {
-    Decoded(const AccessorField& f, typename Codec::Stored s) : field(f), stored(std::move(s)) {}
-    void Apply(T& target, const PrefabLinks& links) const override {
-      std::invoke(field.set_, target, field.codec_.Resolve(stored, links));
-    }
-    const AccessorField& field;
-    typename Codec::Stored stored;
-  };
+  using Stored = DecodedValueOf<typename Codec::Stored>;
 
-  Get get_;
-  Set set_;
+  Owner& OwnerIn(void* object) const {
+    return *static_cast<Owner*>(cast_ ? cast_(object) : object);
+  }
+
+  OwnerCast cast_;
+  Access access_;
   Codec codec_;
 };
 
@@ -145,9 +134,11 @@ class FieldTable final : public FieldTableBase {
   template <class M, class C, class Codec = DefaultCodec<M>>
   requires(std::is_base_of_v<C, T> && !std::is_function_v<M> &&
            ValueCodec<Codec>) FieldTable& Field(std::string name, M C::*member, Codec codec = {}) {
-    auto get = [member](const T& object) -> const M& { return object.*member; };
-    auto set = [member](T& object, M value) { object.*member = std::move(value); };
-    return Add(std::move(name), std::move(get), std::move(set), std::move(codec), true);
+    static_assert(std::is_convertible_v<const M&, typename Codec::Value>,
+                  "the member's value does not match the codec");
+    static_assert(std::is_convertible_v<typename Codec::Value, M>,
+                  "the member does not take the codec's value");
+    return Add<C>(std::move(name), MemberAccess<C, M>{member}, std::move(codec), true);
   }
 
   // A getter and a setter, optionally with a codec.
@@ -155,83 +146,44 @@ class FieldTable final : public FieldTableBase {
             class Codec = DefaultCodec<std::remove_cvref_t<std::invoke_result_t<Get&, const T&>>>>
   requires(!ValueCodec<Set> && ValueCodec<Codec>) FieldTable& Field(std::string name, Get get,
                                                                     Set set, Codec codec = {}) {
-    return Add(std::move(name), std::move(get), std::move(set), std::move(codec), true);
+    CheckAccessors<Get, Set, typename Codec::Value>();
+    using Owner = AccessorOwner<Get, Set>;
+    return Add<Owner>(std::move(name),
+                      AccessorPair<Owner, Get, Set>{std::move(get), std::move(set)},
+                      std::move(codec), true);
   }
 
   // A value clones keep but content never sets.
   template <class Get, class Set>
   FieldTable& Copied(std::string name, Get get, Set set) {
     using V = std::remove_cvref_t<std::invoke_result_t<Get&, const T&>>;
-    return Add(std::move(name), std::move(get), std::move(set), PlainCodecOnly<V>{}, false);
+    CheckAccessors<Get, Set, V>();
+    using Owner = AccessorOwner<Get, Set>;
+    return Add<Owner>(std::move(name),
+                      AccessorPair<Owner, Get, Set>{std::move(get), std::move(set)},
+                      PlainCodecOnly<V>{}, false);
   }
-
-  // Keeps a key of the document from being used as a field name ("type" of
-  // components and data assets).
-  void Reserve(std::string name) { reserved_.push_back(std::move(name)); }
 
   // Runs on every object made from content or cloned, after all its fields
   // are set and before it wakes (e.g. to hand an animator a sprite resolver).
   FieldTable& OnFieldsSet(Hook hook) {
-    hooks_.push_back(std::move(hook));
+    AddHook([hook = std::move(hook)](void* object, AssetSource& source) {
+      hook(*static_cast<T*>(object), source);
+    });
     return *this;
   }
 
-  const std::vector<std::unique_ptr<FieldInfo<T>>>& fields() const { return fields_; }
-  const FieldInfo<T>* Find(std::string_view name) const {
-    for (const auto& f : fields_) {
-      if (f->name() == name) return f.get();
-    }
-    return nullptr;
+  // The typed faces of the shared work: each hands FieldTableBase a pointer
+  // to exactly a T.
+  void ApplyTo(const DecodedFields& fields, T& target, const PrefabLinks& links) const {
+    fields.ApplyTo(static_cast<void*>(&target), links);
   }
-
-  std::string FieldNames() const override {
-    std::string names;
-    for (const auto& f : fields_) {
-      if (!f->fromContent()) continue;
-      if (!names.empty()) names += ", ";
-      names += f->name();
-    }
-    return names;
-  }
-
-  // Reads the fields of a JSON object, leaving out the keys in `skip` (a
-  // component's "type"). Null when any field is wrong.
-  std::shared_ptr<DecodedFields<T>> Decode(const nlohmann::json& object, DecodeContext& context,
-                                           std::span<const std::string_view> skip = {}) const {
-    const size_t errorsBefore = context.errorCount();
-    for (const auto& [key, value] : object.items()) {
-      bool skipped = false;
-      for (std::string_view s : skip) skipped = skipped || key == s;
-      if (skipped) continue;
-      const FieldInfo<T>* field = Find(key);
-      if (field && field->fromContent()) continue;
-      DecodeContext::Scope scope(context, key);
-      if (field) {
-        context.Error(fmt::format("{}.{} is set in code only", typeName(), key));
-      } else {
-        context.Error(fmt::format("unknown field of {} (it has: {})", typeName(), FieldNames()));
-      }
-    }
-    auto decoded = std::make_shared<DecodedFields<T>>();
-    for (const auto& field : fields_) {
-      if (!field->fromContent()) continue;
-      const auto it = object.find(field->name());
-      if (it == object.end()) continue;
-      DecodeContext::Scope scope(context, field->name());
-      if (auto value = field->Decode(*it, context)) decoded->Add(std::move(value));
-    }
-    if (context.errorCount() != errorsBefore) return nullptr;
-    return decoded;
-  }
-
   void CopyAll(const T& from, T& to, const CloneMap& map) const {
-    for (const auto& f : fields_) f->Copy(from, to, map);
+    FieldTableBase::CopyAll(static_cast<const void*>(&from), static_cast<void*>(&to), map);
   }
-
   void RunHooks(T& object, AssetSource& source) const {
-    for (const Hook& hook : hooks_) hook(object, source);
+    FieldTableBase::RunHooks(static_cast<void*>(&object), source);
   }
-  bool hasHooks() const { return !hooks_.empty(); }
 
  private:
   // Copy-only values: never decoded, copied as they are.
@@ -243,28 +195,29 @@ class FieldTable final : public FieldTableBase {
     }
   };
 
-  template <class Get, class Set, class Codec>
-  FieldTable& Add(std::string name, Get get, Set set, Codec codec, bool fromContent) {
-    using Got = std::remove_cvref_t<std::invoke_result_t<Get&, const T&>>;
-    static_assert(std::is_convertible_v<Got, typename Codec::Value>,
-                  "the getter's value does not match the codec");
-    static_assert(std::is_invocable_v<Set&, T&, typename Codec::Value>,
+  template <class Get, class Set, class Value>
+  static void CheckAccessors() {
+    using Got = std::remove_cvref_t<std::invoke_result_t<const Get&, const T&>>;
+    static_assert(std::is_convertible_v<Got, Value>, "the getter's value does not match the codec");
+    static_assert(std::is_invocable_v<const Set&, T&, Value>,
                   "the setter does not take the codec's value");
-    for (const std::string& r : reserved_) {
-      if (r == name) {
-        throw std::logic_error("\"" + name + "\" names the kind of a " + typeName() +
-                               " entry and cannot be one of its fields");
-      }
-    }
-    std::erase_if(fields_, [&](const auto& f) { return f->name() == name; });
-    fields_.push_back(std::make_unique<AccessorField<T, Get, Set, Codec>>(
-        std::move(name), std::move(get), std::move(set), std::move(codec), fromContent));
-    return *this;
   }
 
-  std::vector<std::unique_ptr<FieldInfo<T>>> fields_;
-  std::vector<Hook> hooks_;
-  std::vector<std::string> reserved_;
+  // Member functions of one class (a base of T or T itself) work on that
+  // class; anything else works on T.
+  template <class Get, class Set>
+  using AccessorOwner = std::conditional_t<
+      std::is_same_v<typename MemberOwner<Get>::type, typename MemberOwner<Set>::type> &&
+          std::is_base_of_v<typename MemberOwner<Get>::type, T>,
+      typename MemberOwner<Get>::type, T>;
+
+  template <class Owner, class Access, class Codec>
+  FieldTable& Add(std::string name, Access access, Codec codec, bool fromContent) {
+    AddField(std::unique_ptr<FieldInfo>(
+        new CodecField<Owner, Access, Codec>(std::move(name), fromContent, OwnerCastFor<T, Owner>(),
+                                             std::move(access), std::move(codec))));
+    return *this;
+  }
 };
 
 }  // namespace engine

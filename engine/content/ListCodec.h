@@ -2,11 +2,19 @@
 // Lists of any field kind, as JSON arrays: "sprites": ["art/a", "art/b"].
 // Problems are reported per element ("sprites[1]: no sprite ...").
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/content/FieldCodec.h"
 
 namespace engine {
+
+// The number of elements of a JSON array; nothing (reported) for any other
+// value.
+std::optional<size_t> ArrayLength(const nlohmann::json& json, DecodeContext& context);
+// Element `index` of an array ArrayLength accepted.
+const nlohmann::json& ArrayElement(const nlohmann::json& json, size_t index);
 
 template <class Element>
 struct ListCodec {
@@ -15,16 +23,14 @@ struct ListCodec {
   Element element{};
 
   std::optional<Stored> Decode(const nlohmann::json& json, DecodeContext& context) const {
-    if (!json.is_array()) {
-      context.Error("expected an array");
-      return std::nullopt;
-    }
+    const std::optional<size_t> length = ArrayLength(json, context);
+    if (!length) return std::nullopt;
     Stored stored;
-    stored.reserve(json.size());
+    stored.reserve(*length);
     bool ok = true;
-    for (size_t i = 0; i < json.size(); ++i) {
+    for (size_t i = 0; i < *length; ++i) {
       DecodeContext::Scope scope(context, i);
-      auto decoded = element.Decode(json[i], context);
+      auto decoded = element.Decode(ArrayElement(json, i), context);
       if (decoded) {
         stored.push_back(std::move(*decoded));
       } else {

@@ -10,7 +10,7 @@
 // copy. Fields may be T* or Handle<T> for GameObject, Transform or any
 // component class.
 
-#include <functional>
+#include <string>
 #include <type_traits>
 
 #include "engine/content/FieldCodec.h"
@@ -27,9 +27,9 @@ struct PrefabLink {
 };
 
 struct ReferenceTarget {
-  bool component = false;                    // false: the object itself (GameObject or Transform)
-  std::function<bool(PointerThrower)> fits;  // whether a registered type suits the field
-  std::string description;                   // "Camera", for messages
+  bool component = false;                  // false: the object itself (GameObject or Transform)
+  bool (*fits)(PointerThrower) = nullptr;  // whether a registered type suits the field
+  std::string description;                 // "Camera", for messages
 };
 
 std::optional<PrefabLink> DecodeReference(const nlohmann::json& json, DecodeContext& context,
@@ -63,7 +63,7 @@ struct ReferenceCodec {
     ReferenceTarget target;
     target.component = !kObject;
     if constexpr (!kObject) {
-      target.fits = [](PointerThrower thrower) { return ThrowsPointerTo<Target>(thrower); };
+      target.fits = &ThrowsPointerTo<Target>;
       target.description =
           RegisteredTypeName(context.types(), typeid(Target), "component of the field's type");
     }

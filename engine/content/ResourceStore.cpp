@@ -17,6 +17,7 @@
 #include "engine/content/JsonFile.h"
 #include "engine/content/PrefabReader.h"
 #include "engine/content/ResourcePath.h"
+#include "engine/content/SpriteSidecar.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"

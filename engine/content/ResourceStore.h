@@ -12,13 +12,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/content/AssetSource.h"
-#include "engine/content/SpriteSidecar.h"
 
 namespace engine {
 

@@ -39,7 +39,6 @@
 #include "engine/content/LoadResult.h"
 #include "engine/content/Prefab.h"
 #include "engine/content/ResourceStore.h"
-#include "engine/content/SpriteSidecar.h"
 
 namespace engine {
 

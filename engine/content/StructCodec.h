@@ -5,24 +5,28 @@
 // ComponentRegistry::RegisterStruct<S>("Name") (or handed to the codec
 // directly); fields it does not set keep the record's default values.
 
-#include <fmt/format.h>
-
 #include <memory>
+#include <typeindex>
 
 #include "engine/content/FieldCodec.h"
+#include "engine/content/FieldTableBase.h"
 #include "engine/content/TypeLookup.h"
 
 namespace engine {
 
 template <class T>
 class FieldTable;
-template <class T>
-class DecodedFields;
+
+// Reads a record with `table` (null: reports that `type` has no registered
+// fields); null when anything is wrong (reported).
+std::shared_ptr<const DecodedFields> DecodeRecord(const FieldTableBase* table, std::type_index type,
+                                                  const nlohmann::json& json,
+                                                  DecodeContext& context);
 
 template <class S>
 struct StructCodec {
   using Value = S;
-  using Stored = std::shared_ptr<const DecodedFields<S>>;
+  using Stored = std::shared_ptr<const DecodedFields>;
   const FieldTable<S>* table = nullptr;  // null: the table registered for S
 
   const FieldTable<S>* TableIn(const ComponentRegistry& types) const {
@@ -31,23 +35,15 @@ struct StructCodec {
   }
 
   std::optional<Stored> Decode(const nlohmann::json& json, DecodeContext& context) const {
-    const FieldTable<S>* fields = TableIn(context.types());
-    if (!fields) {
-      context.Error(fmt::format("the record type {} has no registered fields", typeid(S).name()));
-      return std::nullopt;
-    }
-    if (!json.is_object()) {
-      context.Error(fmt::format("expected an object (a {})", fields->typeName()));
-      return std::nullopt;
-    }
-    auto decoded = fields->Decode(json, context);
+    auto decoded = DecodeRecord(TableIn(context.types()), typeid(S), json, context);
     if (!decoded) return std::nullopt;
-    return Stored(std::move(decoded));
+    return decoded;
   }
 
   S Resolve(const Stored& stored, const PrefabLinks& links) const {
     S value{};
-    stored->ApplyTo(value, links);
+    // Read by a table of S (Decode above), so its fields expect an S.
+    stored->ApplyTo(static_cast<void*>(&value), links);
     return value;
   }
 

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -20,9 +21,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/book/BookController.h"
+#include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/level/GameController.h"
+#include "game/localization/Languages.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
 #include "game/wardrobe/ItemSets.h"
@@ -70,6 +73,16 @@ std::string ScriptPoint(glm::vec2 screen, const engine::Screen& game) {
 
 }  // namespace
 
+void AutoPlayer::SetRoute(std::vector<RouteStep> route,
+                          std::optional<std::filesystem::path> shotsDir) {
+  route_ = std::move(route);
+  shotsDir_ = std::move(shotsDir);
+}
+
+std::optional<std::filesystem::path> AutoPlayer::TakeShotRequest() {
+  return std::exchange(shotRequest_, std::nullopt);
+}
+
 void AutoPlayer::Start() {
   StartCoroutine(Play());
 }
@@ -87,15 +100,28 @@ void AutoPlayer::BeginStep(std::string step) {
 
 void AutoPlayer::GiveUp(const std::string& why) {
   stuck_ = true;
-  spdlog::error("Autoplay: stuck while {}: {}", step_, why);
+  if (routeIndex_) {
+    stuckReason_ = fmt::format("route step {} of {} ({}), while {}: {}", *routeIndex_ + 1,
+                               route_.size(), NameOf(route_[*routeIndex_]), step_, why);
+  } else {
+    stuckReason_ = fmt::format("while {}: {}", step_, why);
+  }
+  spdlog::error("Autoplay: stuck in {}", stuckReason_);
 }
 
 engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition) {
-  const double deadline = world().time().time + STEP_TIMEOUT_SECONDS;
+  // Real time: an open popup holds game time still.
+  const double deadline = world().time().unscaledTime + STEP_TIMEOUT_SECONDS;
   lastWaitMet_ = false;
   while (!condition()) {
-    if (world().time().time > deadline) {
+    const double now = world().time().unscaledTime;
+    if (now > deadline) {
       GiveUp("gave up waiting for " + what);
+      co_return;
+    }
+    if (routeIndex_ && now > routeStepDeadline_) {
+      GiveUp(fmt::format("the step took longer than {:.0f} s; it was waiting for {}",
+                         ROUTE_STEP_TIMEOUT_SECONDS, what));
       co_return;
     }
     co_await engine::NextFrame();
@@ -111,7 +137,7 @@ engine::Routine AutoPlayer::Perform(engine::PointerScript gesture) {
 }
 
 engine::Routine AutoPlayer::Look() {
-  co_await engine::WaitForSeconds(LOOK_SECONDS);
+  co_await engine::WaitForSecondsRealtime(LOOK_SECONDS);
 }
 
 void AutoPlayer::LogAsInputLine(const std::string& gesture) const {
@@ -131,9 +157,36 @@ engine::Routine AutoPlayer::Tap(glm::vec2 screen) {
   }
 }
 
-// --- The level ---------------------------------------------------------------------
+// --- The route ---------------------------------------------------------------------
 
 engine::Routine AutoPlayer::Play() {
+  spdlog::info("Autoplay: route {}", DescribeRoute(route_));
+  for (size_t index = 0; index < route_.size(); ++index) {
+    routeIndex_ = index;
+    routeStepDeadline_ = world().time().unscaledTime + ROUTE_STEP_TIMEOUT_SECONDS;
+    BeginStep(
+        fmt::format("route step {} of {}: {}", index + 1, route_.size(), NameOf(route_[index])));
+    switch (route_[index]) {
+      case RouteStep::Story: {
+        engine::Routine step = PlayStory();
+        co_await step;
+        break;
+      }
+      case RouteStep::Settings: {
+        engine::Routine step = PlaySettings();
+        co_await step;
+        break;
+      }
+    }
+    if (stuck_) co_return;
+  }
+  finished_ = true;
+  BeginStep("route done");
+}
+
+// --- The level ---------------------------------------------------------------------
+
+engine::Routine AutoPlayer::PlayStory() {
   co_await PickDoll();
   if (stuck_) co_return;
   co_await TearSheet();
@@ -164,7 +217,6 @@ engine::Routine AutoPlayer::Play() {
     co_await step;
   }
   if (stuck_) co_return;
-  finished_ = true;
   BeginStep("done with the first level");
 }
 
@@ -456,6 +508,107 @@ engine::Routine AutoPlayer::PressNext() {
   }
 }
 
+// --- The settings ------------------------------------------------------------------
+
+engine::Routine AutoPlayer::PressButton(std::string name) {
+  std::optional<glm::vec2> point;
+  {
+    engine::Routine step = WaitFor("the button " + name + " on the screen", [&] {
+      point = ButtonPoint(name);
+      return point.has_value();
+    });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = Tap(*point);
+    co_await step;
+  }
+  spdlog::info("Autoplay: pressed {}", name);
+}
+
+engine::Routine AutoPlayer::Shoot(std::string label) {
+  if (!shotsDir_) co_return;
+  ++shotsTaken_;
+  shotRequest_ = *shotsDir_ / fmt::format("route-{:02}-{}.png", shotsTaken_, label);
+  spdlog::info("Autoplay: shot {}", shotRequest_->filename().string());
+  // The program saves it once this frame has been drawn.
+  co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlayer::PressUntil(std::string name, std::string what,
+                                       std::function<bool()> done) {
+  for (int attempt = 1; attempt <= PRESS_ATTEMPTS; ++attempt) {
+    {
+      engine::Routine step = PressButton(name);
+      co_await step;
+    }
+    if (stuck_) co_return;
+    // A popup that is still opening, or a button resting after a press,
+    // lets a tap go by: look for a while, then press again.
+    const double until = world().time().unscaledTime + PRESS_ANSWER_SECONDS;
+    while (!done() && world().time().unscaledTime < until) co_await engine::NextFrame();
+    if (done()) co_return;
+    spdlog::info("Autoplay: {} did not answer yet ({}); pressing again", name, what);
+  }
+  GiveUp(fmt::format("pressed {} {} times and still waited for {}", name, PRESS_ATTEMPTS, what));
+}
+
+engine::Routine AutoPlayer::PlaySettings() {
+  BeginStep("opening the settings");
+  {
+    engine::Routine step = PressUntil("BtnSetting", "the settings view's language button",
+                                      [this] { return ButtonPoint("BtnLanguage").has_value(); });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  BeginStep("switching through the languages");
+  for (int turn = 0; turn < language::kCount; ++turn) {
+    const int before = UserData::LanguageId();
+    {
+      engine::Routine step = PressUntil(
+          "BtnLanguage", fmt::format("the language to change from {}", language::NameOf(before)),
+          [before] { return UserData::LanguageId() != before; });
+      co_await step;
+    }
+    if (stuck_) co_return;
+    const int now = UserData::LanguageId();
+    spdlog::info("Autoplay: language {} ({})", now, language::NameOf(now));
+    {
+      engine::Routine step = Look();
+      co_await step;
+    }
+    {
+      engine::Routine step = Shoot(fmt::format("language-{}", now));
+      co_await step;
+    }
+  }
+  BeginStep("switching the sound off and on");
+  const bool soundAtStart = UserData::IsSound();
+  for (const bool wanted : {!soundAtStart, soundAtStart}) {
+    {
+      engine::Routine step =
+          PressUntil("BtnSound", fmt::format("the sound to be {}", wanted ? "on" : "off"),
+                     [wanted] { return UserData::IsSound() == wanted; });
+      co_await step;
+    }
+    if (stuck_) co_return;
+    spdlog::info("Autoplay: sound {}", wanted ? "on" : "off");
+    {
+      engine::Routine step = Look();
+      co_await step;
+    }
+  }
+  BeginStep("closing the settings");
+  {
+    engine::Routine step = PressUntil("BtnClose", "the settings view to close",
+                                      [this] { return !ButtonPoint("BtnLanguage").has_value(); });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  BeginStep("done with the settings");
+}
+
 // --- Reading the scene -------------------------------------------------------------
 
 engine::Camera* AutoPlayer::MainCamera() const {
@@ -550,9 +703,14 @@ std::optional<glm::vec2> AutoPlayer::EmptyBookPoint() const {
 }
 
 std::optional<glm::vec2> AutoPlayer::NextButtonPoint() const {
+  return ButtonPoint("Next", /*partOfName=*/true);
+}
+
+std::optional<glm::vec2> AutoPlayer::ButtonPoint(std::string_view name, bool partOfName) const {
   for (engine::ui::Button* button : world().FindObjectsOfType<engine::ui::Button>()) {
-    if (button->gameObject().name().find("Next") == std::string::npos) continue;
-    if (!button->IsInteractable()) continue;
+    const std::string& objectName = button->gameObject().name();
+    if (partOfName ? objectName.find(name) == std::string::npos : objectName != name) continue;
+    if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
     auto* rect = button->GetComponent<engine::ui::RectTransform>();
     engine::ui::Canvas* canvas = button->gameObject().GetComponentInParent<engine::ui::Canvas>();
     if (!rect || !canvas) continue;

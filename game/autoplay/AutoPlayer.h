@@ -1,17 +1,23 @@
 #pragma once
-// Plays the first level by itself, the way a person would: it looks at the
-// scene (where a sheet, a garment, the doll or a button is drawn), works out
-// screen points from the camera, and presses, drags and releases the primary
+// Plays the game by itself, the way a person would: it looks at the scene
+// (where a sheet, a garment, the doll or a button is drawn), works out screen
+// points from the camera, and presses, drags and releases the primary
 // pointer there through the same input path as a finger. It never calls into
 // the game's logic; it only reads state to know when to act next.
 //
-// On the first level it picks a doll, swipes her sheet open, waits out the
-// dialog, dresses her from the first two pages, takes one garment off and
-// puts it back on, turns the page, dresses her from both new pages and
-// presses Next. Every wait has a time limit; when one runs out the player
-// logs where it got stuck and stops, so a run that does not get through
-// says why.
+// It plays a route of steps in order (AutoplayRoute.h), the first level
+// alone unless told otherwise. In the story step it picks a doll, swipes her
+// sheet open, waits out the dialog, dresses her from the first two pages,
+// takes one garment off and puts it back on, turns the page, dresses her
+// from both new pages and presses Next. In the settings step it opens the
+// settings with "BtnSetting", presses "BtnLanguage" once per language (a
+// shot of each when given a folder), presses "BtnSound" twice and closes
+// with "BtnClose". Every wait has a time limit, and so has every step of the
+// route (in real seconds, since an open popup stops game time); when one
+// runs out the player logs where it got stuck and stops, so a run that does
+// not get through says why.
 
+#include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
 #include <optional>
@@ -21,6 +27,7 @@
 #include "engine/core/Handle.h"
 #include "engine/input/PointerScript.h"
 #include "engine/scene/Component.h"
+#include "game/autoplay/AutoplayRoute.h"
 
 namespace engine {
 class Camera;
@@ -40,13 +47,34 @@ class AutoPlayer : public engine::Component {
   // How far the tear swipe and the page-turn swipe travel, in pixels.
   static constexpr float TEAR_SWIPE_PIXELS = 220.0f;
   static constexpr float PAGE_SWIPE_PIXELS = 240.0f;
+  // How long one step of the route may take, in real seconds.
+  static constexpr double ROUTE_STEP_TIMEOUT_SECONDS = 240.0;
+  // A button that does not answer a press within this many real seconds is
+  // pressed again, up to PRESS_ATTEMPTS times in all.
+  static constexpr double PRESS_ANSWER_SECONDS = 3.0;
+  static constexpr int PRESS_ATTEMPTS = 3;
+
+  // The steps to play, before the player starts (the story step alone when
+  // never set); its shots go into `shotsDir` when there is one.
+  void SetRoute(std::vector<RouteStep> route,
+                std::optional<std::filesystem::path> shotsDir = std::nullopt);
+  const std::vector<RouteStep>& Route() const { return route_; }
+  // A screen shot the player wants saved after this frame; each is handed
+  // out once. The program saves it with what the frame drew.
+  std::optional<std::filesystem::path> TakeShotRequest();
 
   // The doll it chose (from the sheet it tapped), once it has.
   std::optional<int> ChosenDoll() const { return chosenDoll_; }
   // The step it is on, for the log and for tests.
   const std::string& Step() const { return step_; }
+  // Every step of the route has been played.
   bool Finished() const { return finished_; }
   bool Stuck() const { return stuck_; }
+  // Why it stopped, naming the route step and what it waited for; empty
+  // while it is not stuck.
+  const std::string& StuckReason() const { return stuckReason_; }
+  // The route step being played (0-based), once the route has started.
+  std::optional<size_t> RouteIndex() const { return routeIndex_; }
 
  protected:
   void Start() override;
@@ -54,6 +82,14 @@ class AutoPlayer : public engine::Component {
 
  private:
   engine::Routine Play();
+  // The story step: the first level, until the doll's photo is taken.
+  engine::Routine PlayStory();
+  // The settings step and its pieces.
+  engine::Routine PlaySettings();
+  engine::Routine PressButton(std::string name);
+  // Presses the button until `done` holds, a few times at most.
+  engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);
+  engine::Routine Shoot(std::string label);
   // The pieces of the first level.
   engine::Routine PickDoll();
   engine::Routine TearSheet();
@@ -90,6 +126,17 @@ class AutoPlayer : public engine::Component {
   std::optional<glm::vec3> DollTarget() const;
   std::optional<glm::vec2> EmptyBookPoint() const;
   std::optional<glm::vec2> NextButtonPoint() const;
+  // The middle of the interactable button on the object named exactly
+  // `name` (or, with `partOfName`, any name containing it), on the screen.
+  std::optional<glm::vec2> ButtonPoint(std::string_view name, bool partOfName = false) const;
+
+  std::vector<RouteStep> route_{RouteStep::Story};
+  std::optional<std::filesystem::path> shotsDir_;
+  std::optional<std::filesystem::path> shotRequest_;
+  int shotsTaken_ = 0;
+  std::optional<size_t> routeIndex_;
+  double routeStepDeadline_ = 0.0;  // unscaled time
+  std::string stuckReason_;
 
   engine::PointerScript script_;
   std::optional<int> chosenDoll_;

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/content/AssetCodecs.h"

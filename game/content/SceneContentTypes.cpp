@@ -7,6 +7,7 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   using namespace scene_types;
   RegisterServiceHub(types);
   RegisterSDKManager(types);
+  RegisterRemoteConfigManager(types);
   RegisterUserData(types);
   RegisterUIManager(types);
   RegisterGameManager(types);

@@ -19,6 +19,7 @@ namespace game::scene_types {
 // settings; their order on the object is the order they wake in.
 void RegisterServiceHub(engine::ComponentRegistry& types);
 void RegisterSDKManager(engine::ComponentRegistry& types);
+void RegisterRemoteConfigManager(engine::ComponentRegistry& types);
 void RegisterUserData(engine::ComponentRegistry& types);
 void RegisterUIManager(engine::ComponentRegistry& types);
 void RegisterGameManager(engine::ComponentRegistry& types);

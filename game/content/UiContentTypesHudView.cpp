@@ -25,6 +25,7 @@ void RegisterHudView(engine::ComponentRegistry& types) {
       .Field("btnNextStory", &HudView::btnNextStory)
       .Field("btnBattle", &HudView::btnBattle)
       .Field("btnBuild", &HudView::btnBuild)
+      .Field("dollHouseBadge", &HudView::dollHouseBadge)
       .Field("btnBack", &HudView::btnBack)
       .Field("btnSkip", &HudView::btnSkip)
       .Field("iconAds", &HudView::iconAds)

@@ -1,9 +1,7 @@
 #pragma once
 // What a doll asks of the parts of the game around it that it does not own:
-// where her photos go and the remote switch for the size of her lips. The
-// level controller and the battle fill these in when they place a doll;
-// every one may stay empty (the photo goes nowhere, the switch reads its
-// default).
+// where her photos go. The level controller and the battle fill these in
+// when they place a doll; every one may stay empty (the photo goes nowhere).
 
 #include <functional>
 #include <memory>
@@ -19,9 +17,6 @@ struct DollLinks {
   std::function<void(std::shared_ptr<engine::RenderTexture>)> setModelScreenShot;
   // The photo of the mid-story doll has been taken.
   std::function<void(std::shared_ptr<engine::RenderTexture>)> setModelScreenShotMidStory;
-  // The remote switch "Lips_Scale" (ModelController::LIPS_SCALE_DEFAULT when
-  // empty).
-  std::function<bool()> lipsScale;
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/doll/OutfitScore.h"
+#include "game/services/RemoteVariables.h"
+#include "game/services/VM_Data.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemCopy.h"
 #include "game/wardrobe/ItemSets.h"
@@ -94,7 +96,7 @@ const SlotData& ModelController::Slot(SLOT_ID id) const {
 
 void ModelController::Start() {
   totalEquipped_ = 0;
-  const bool lipsScale = links_.lipsScale ? links_.lipsScale() : LIPS_SCALE_DEFAULT;
+  const bool lipsScale = VM_Data::GetBoolData(remote::LIPS_SCALE);
   if (engine::Transform* lips = Slot(SLOT_ID::LIPS).Slot(); lips && !lipsScale) {
     lips->setLocalScale(SMALL_LIPS_SCALE);
   }

@@ -46,10 +46,8 @@ class ModelController : public engine::Component {
   // Makeup goes on the face: the release must be this far above the doll's
   // origin.
   static constexpr float MAKEUP_HEIGHT = 17.0f;
-  // The remote switch for the lips' size, and its value until remote
-  // configuration reaches the game. Off draws a new doll's lips smaller.
-  static constexpr std::string_view REMOTE_LIPS_SCALE = "Lips_Scale";
-  static constexpr bool LIPS_SCALE_DEFAULT = false;
+  // The lips' size while the remote switch "Lips_Scale" is off, as it is
+  // read when the doll starts.
   static constexpr float SMALL_LIPS_SCALE = 0.8f;
   // A comment follows a new item when a draw from 0..COMMENT_DRAWS-1 is at
   // most COMMENT_MAX_DRAW (70 %).

@@ -28,8 +28,10 @@
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
 #include "game/selection/SelectModel.h"
+#include "game/services/RemoteVariables.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
+#include "game/services/VM_Data.h"
 #include "game/ui/UIManager.h"
 #include "game/wardrobe/ItemSets.h"
 
@@ -370,8 +372,17 @@ void GameController::LogStartLevelEvent() {
   if (level <= 100) SDKManager::AddTrackingEvent(fmt::format("start_level_{}", level));
   TrackOnce(Configs::IndexedKey(Configs::KEY_START_STORY_PREFIX, UserData::CurrentLevel()));
   CheckStoryConsecutive();
-  // The rating prompt follows the remote settings, which are not part of the
-  // game yet.
+  CheckRate();
+}
+
+void GameController::CheckRate() {
+  // Offered once per install, and only beyond the level the remote values
+  // name.
+  if (!VM_Data::GetBoolData(remote::RATING_POPUP)) return;
+  if (UserData::CheckUniqueKey(Configs::KEY_IS_RATED)) return;
+  if (VM_Data::GetIntData(remote::RATING_LOCATION) >= UserData::CurrentLevel()) return;
+  UserData::SetUniqueKey(Configs::KEY_IS_RATED);
+  if (UIManager* ui = UIManager::Instance()) ui->ShowRateView();
 }
 
 void GameController::CheckStoryConsecutive() {

@@ -132,6 +132,8 @@ class GameController : public Singleton<GameController> {
   void ResetDailyRewardCycle();
   void LogStartLevelEvent();
   void CheckStoryConsecutive();
+  // The rate popup, when the remote values allow it at this level.
+  void CheckRate();
   void MoveCamera(const glm::vec3& position);
   void DestroyStory(engine::Handle<StoryData>& story);
   void DestroyModel(engine::Handle<ModelController>& model);

@@ -40,9 +40,6 @@ void ConnectHudToLevel(GameController& controller) {
       });
     });
   };
-  links.showSettingView = [] {
-    if (UIManager* shown = UIManager::Instance()) shown->ShowSettingView();
-  };
   ui->SetLinks(std::move(links));
 }
 

@@ -1,5 +1,8 @@
 #include "game/services/ServiceHub.h"
 
+#include "engine/scene/World.h"
+#include "services/remote_config/LocalRemoteConfig.h"
+
 namespace game {
 
 ServiceHub::ServiceHub()
@@ -19,6 +22,25 @@ void ServiceHub::SetMediation(std::unique_ptr<services::AdMediation> mediation) 
 
 void ServiceHub::SetAppOpenAds(std::unique_ptr<services::AppOpenAds> appOpenAds) {
   if (appOpenAds) appOpenAds_ = std::move(appOpenAds);
+}
+
+}  // namespace game
+
+namespace game {
+
+services::RemoteConfigService& ServiceHub::remoteConfig() {
+  if (!remoteConfig_) {
+    // The data folder is known once the hub is in a world; a run without
+    // one (its store in memory) has no file to read.
+    const std::filesystem::path& folder = world().dataFolder();
+    remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(
+        folder.empty() ? std::filesystem::path() : folder / services::LocalRemoteConfig::kFileName);
+  }
+  return *remoteConfig_;
+}
+
+void ServiceHub::SetRemoteConfig(std::unique_ptr<services::RemoteConfigService> remoteConfig) {
+  if (remoteConfig) remoteConfig_ = std::move(remoteConfig);
 }
 
 }  // namespace game

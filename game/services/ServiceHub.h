@@ -1,10 +1,11 @@
 #pragma once
-// Where the game reaches the services kit: consent, advertisement mediation
-// and app-open advertisements, each held by its interface.
+// Where the game reaches the services kit: consent, advertisement mediation,
+// app-open advertisements and the remote values, each held by its interface.
 //
 // The hub lives on the long-lived object of the start-up scene, so the
 // services live as long as the run. It starts with the local implementations
-// (consent settles at once, no advertisement is ever shown); a platform build
+// (consent settles at once, no advertisement is ever shown, the remote values
+// come from remote_config.json in the data folder); a platform build
 // or a test swaps in its own with the setters before the managers start.
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "services/ads/AdMediation.h"
 #include "services/ads/AppOpenAds.h"
 #include "services/consent/ConsentService.h"
+#include "services/remote_config/RemoteConfigService.h"
 
 namespace game {
 
@@ -25,16 +27,20 @@ class ServiceHub : public Singleton<ServiceHub>, public AdServices {
   services::ConsentService& consent() override { return *consent_; }
   services::AdMediation& mediation() override { return *mediation_; }
   services::AppOpenAds& appOpenAds() override { return *appOpenAds_; }
+  // The local file of the data folder until another source is set.
+  services::RemoteConfigService& remoteConfig();
 
   // Replace a service; a null pointer keeps the one in place.
   void SetConsent(std::unique_ptr<services::ConsentService> consent);
   void SetMediation(std::unique_ptr<services::AdMediation> mediation);
   void SetAppOpenAds(std::unique_ptr<services::AppOpenAds> appOpenAds);
+  void SetRemoteConfig(std::unique_ptr<services::RemoteConfigService> remoteConfig);
 
  private:
   std::unique_ptr<services::ConsentService> consent_;
   std::unique_ptr<services::AdMediation> mediation_;
   std::unique_ptr<services::AppOpenAds> appOpenAds_;
+  std::unique_ptr<services::RemoteConfigService> remoteConfig_;
 };
 
 }  // namespace game

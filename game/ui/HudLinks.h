@@ -1,9 +1,9 @@
 #pragma once
 // What the heads-up display's buttons do in the game around it, handed to
 // the UI manager by whoever builds that game (the level builder for the main
-// scene). The display keeps a button off screen while its link is empty, so
-// a player never meets a button that does nothing; the button appears the
-// day its subsystem fills the link.
+// scene). The settings button needs none: its view is the manager's own. The display keeps a button
+// off screen while its link is empty, so a player never meets a button that does nothing; the
+// button appears the day its subsystem fills the link.
 
 #include <functional>
 #include <optional>
@@ -12,8 +12,6 @@
 namespace game {
 
 struct HudLinks {
-  // The settings view.
-  std::function<void()> showSettingView;
   // The daily-reward view.
   std::function<void()> showDailyRewardView;
   // The next story from the home screen (the level controller's story choice).

@@ -51,6 +51,9 @@ class HudView : public engine::Component {
   engine::Handle<engine::ui::Button> btnNextStory;
   engine::Handle<engine::ui::Button> btnBattle;
   engine::Handle<engine::ui::Button> btnBuild;
+  // The doll house's badge on its button: a room has opened since the last
+  // visit (the application manager shows and hides it).
+  engine::Handle<engine::GameObject> dollHouseBadge;
   engine::Handle<engine::ui::Button> btnBack;
   engine::Handle<engine::ui::Button> btnSkip;
   engine::Handle<engine::GameObject> iconAds;

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/VM_Data.h"
@@ -55,8 +56,12 @@ void UIManager::BuildHud(engine::GameObject& canvasObject) {
 
 void UIManager::Start() {
   EnableDailyReward(false);
-  if (HudView* hud = hud_.get()) {
-    if (engine::GameObject* banner = hud->fakeBanner.get()) banner->SetActive(true);
+  HudView* hud = hud_.get();
+  if (!hud) return;
+  if (engine::GameObject* banner = hud->fakeBanner.get()) banner->SetActive(true);
+  // The application manager keeps the doll house's badge up to date.
+  if (GameManager* manager = GameManager::Instance()) {
+    manager->dollHouseBadge().SetDollHouseBadge(hud->dollHouseBadge.get());
   }
 }
 

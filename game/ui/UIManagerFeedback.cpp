@@ -12,12 +12,14 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "game/audio/SFXManager.h"
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/ui/HudView.h"
 #include "game/ui/Toast.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/popups/ViewRouter.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,9 @@ constexpr float COIN_HOME_SECONDS = 0.5f;
 constexpr float COIN_STAGGER_SECONDS = 0.05f;
 constexpr double COIN_PAY_AFTER_SECONDS = 1.0;
 constexpr double COIN_CALLBACK_AFTER_SECONDS = 0.5;
+// The burst spreads the coins by whole steps of this many canvas units, from
+// -2 to 1 steps each way.
+constexpr float COIN_BURST_STEP_UNITS = 40.0f;
 
 void PlayCue(Configs::SOUND_INDEX cue) {
   if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(cue, 1.0f);
@@ -75,9 +80,12 @@ void UIManager::ShowToast(const std::string& message) {
   HudView* hud = hud_.get();
   Toast* prototype = hud ? hud->toast.get() : nullptr;
   engine::Resources* resources = world().resources();
-  engine::GameObject* front = hud ? hud->frontLayer.get() : nullptr;
+  // On the views' layer, so a toast about a popup ("no ad is available")
+  // shows over that popup; the display's own front layer before any view.
+  engine::Transform* front = views().FrontLayer();
+  if (!front && hud && hud->frontLayer) front = &hud->frontLayer->transform();
   if (!prototype || !resources || !front) return;
-  engine::GameObject& copy = resources->Instantiate(prototype->gameObject(), &front->transform());
+  engine::GameObject& copy = resources->Instantiate(prototype->gameObject(), front);
   copy.transform().setLocalPosition(glm::vec3(0.0f));
   copy.SetActive(true);
   if (Toast* toast = copy.GetComponent<Toast>())
@@ -102,13 +110,17 @@ void UIManager::MoveCoin(std::function<void()> callback, glm::vec3 pos) {
   engine::Resources* resources = world().resources();
   if (icon && layer && resources) {
     engine::Random& random = world().random();
+    // The overlay's world is the screen in pixels: a canvas unit is the
+    // canvas's scale factor of them.
+    const engine::ui::Canvas* canvas = canvas_.get();
+    const float step = COIN_BURST_STEP_UNITS * (canvas ? canvas->scaleFactor() : 1.0f);
     engine::Handle<engine::GameObject> target(icon);
     for (int i = 0; i < FLYING_COINS; ++i) {
       engine::GameObject& coin = resources->Instantiate(*icon, &layer->transform());
       coin.transform().setPosition(pos);
       coin.transform().setLocalScale(FLYING_COIN_SCALE);
-      const glm::vec3 burst(static_cast<float>(random.Range(-2, 2)),
-                            static_cast<float>(random.Range(-2, 2)), 0.0f);
+      const glm::vec3 burst(static_cast<float>(random.Range(-2, 2)) * step,
+                            static_cast<float>(random.Range(-2, 2)) * step, 0.0f);
       engine::Transform* flying = &coin.transform();
       engine::tween::Move(*flying, pos + burst, COIN_BURST_SECONDS)
           .SetDelay(static_cast<float>(i) * COIN_STAGGER_SECONDS)

@@ -43,14 +43,7 @@ void UIManager::BindButtons() {
   HudView* hud = hud_.get();
   if (!hud) return;
   engine::Handle<UIManager> self(this);
-  if (engine::ui::Button* setting = hud->btnSetting.get()) {
-    setting->onClick()
-        .Subscribe([self] {
-          if (UIManager* ui = self.get(); ui && ui->links_.showSettingView)
-            ui->links_.showSettingView();
-        })
-        .Detach();
-  }
+  Bind(hud->btnSetting.get(), *this, &UIManager::ShowSettingView);
   if (engine::ui::Button* daily = hud->btnDailyReward.get()) {
     daily->onClick()
         .Subscribe([self] {
@@ -98,6 +91,9 @@ void UIManager::OnClickBuildHome() {
     }
   });
   ActiveButtonWhenBuildHome(false);
+  if (GameManager* manager = GameManager::Instance()) {
+    manager->dollHouseBadge().ActiveNotiDollHouse(false);
+  }
 }
 
 void UIManager::OnClickBack() {

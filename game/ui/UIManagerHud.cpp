@@ -75,7 +75,7 @@ void UIManager::ApplyCoinCounter() {
 void UIManager::ApplyTopButtons() {
   HudView* hud = hud_.get();
   if (!hud) return;
-  ApplyButton(hud->btnSetting.get(), isTopButtonShown_, static_cast<bool>(links_.showSettingView));
+  ApplyButton(hud->btnSetting.get(), isTopButtonShown_, true);
   SetShown(hud->btnCoin, isTopButtonShown_);
 }
 

@@ -50,7 +50,6 @@ void Popup::KillTweens() {
 void Popup::Reset() {
   if (engine::GameObject* close = btnClose_.get()) close->SetActive(true);
   isClickBack_ = false;
-  KillTweens();
   if (engine::ui::Image* backdrop = mask_.get()) backdrop->setAlpha(0.0f);
   if (engine::ui::CanvasGroup* panel = panel_.get()) {
     panel->setAlpha(0.0f);
@@ -64,6 +63,7 @@ void Popup::Reset() {
 void Popup::OnShow() {
   if (!isAllowClick_) return;
   isAllowClick_ = false;
+  KillTweens();
   Reset();
   transform().SetAsLastSibling();
   engine::Handle<Popup> self(this);
@@ -86,6 +86,7 @@ void Popup::OnShow() {
 void Popup::OnFadeIn() {
   if (!isAllowClick_) return;
   isAllowClick_ = false;
+  KillTweens();
   Reset();
   engine::Handle<Popup> self(this);
   if (engine::ui::CanvasGroup* panel = panel_.get()) {

@@ -59,7 +59,8 @@ class Popup : public engine::Component {
 
   // --- Operations -----------------------------------------------------------------
   // The hidden start pose: close button shown, backdrop and panel clear,
-  // panel at scale 0, the view filling its parent.
+  // panel at scale 0, the view filling its parent. An animation under way
+  // goes on: a close still ends with the view put away and clicks allowed.
   void Reset();
   // Pops the panel in (0.3 s, OutBack) while the backdrop darkens.
   virtual void OnShow();

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/services/ServiceHub.h"
+#include "game/ui/HudView.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/ConnectionView.h"
 #include "game/ui/popups/Popup.h"
@@ -46,6 +47,14 @@ ConnectionView* ViewRouter::ConnectionView() const {
 
 engine::Transform* ViewRouter::FrontLayer() {
   if (engine::GameObject* layer = frontLayer_.get()) return &layer->transform();
+  // The display's front layer, where its toasts rise too; a toast shown
+  // over a view is made after it, so it shows above it.
+  if (const HudView* hud = ui_.Hud()) {
+    if (engine::GameObject* front = hud->frontLayer.get()) {
+      frontLayer_ = front;
+      return &front->transform();
+    }
+  }
   engine::ui::Canvas* canvas = ui_.canvas();
   if (canvas == nullptr) return nullptr;
   engine::Transform& parent = canvas->transform();

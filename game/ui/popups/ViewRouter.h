@@ -1,7 +1,8 @@
 #pragma once
 // How the interface manager opens its popup views. Each view is made from
 // its template the first time it is asked for, kept under the front overlay
-// layer of the manager's canvas (below the splash curtain) and reused:
+// layer (the heads-up display's, above the rest of the display; without a
+// display, one of the manager's canvas) below the splash curtain, and reused:
 // every request applies the view's guard, makes the view if it is not there
 // yet, runs the steps before showing, then activates and resets the view,
 // brings it to the front and shows it.
@@ -43,7 +44,7 @@ class ViewRouter {
   static constexpr std::string_view REWARD_VIEW = "Views/RewardView";
   static constexpr std::string_view RATE_VIEW = "Views/RateView";
   static constexpr std::string_view CONNECTION_VIEW = "Views/ConnectionView";
-  // The layer every view is kept under.
+  // The layer the views are kept under when there is no display.
   static constexpr std::string_view FRONT_LAYER = "FrontLayer";
 
   // Every view template, for the start-up check.

@@ -1,6 +1,7 @@
 // Templates read from JSON: the object tree with poses, layers and active
 // flags, components with their fields, sprites from cooked pictures and
-// their sidecars, and the cache that reads each file once.
+// their sidecars, and the cache that reads each file once. How sidecar keys
+// merge is in SpriteSidecarTest.cpp.
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -108,52 +109,6 @@ TEST_F(PrefabLoadingTest, SpritesAreTheCookedPicturesWithTheirSidecarSettings) {
   EXPECT_FLOAT_EQ(sprite->rect().height, 80.0f);
   EXPECT_EQ(sprite->pivot(), glm::vec2(0.25f, 0.75f)) << "own sidecar wins";
   EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 50.0f) << "from the folder sidecar above";
-}
-
-TEST(SpriteSidecarTest, EachKeyComesFromTheNearestSidecarThatSetsIt) {
-  Runtime rt;
-  TempFolder folder;
-  const auto write = [&](const std::string& file, std::string_view text) {
-    std::filesystem::create_directories((folder / file).parent_path());
-    std::ofstream(folder / file) << text;
-  };
-  const auto picture = [&](const std::string& file) {
-    std::filesystem::create_directories((folder / file).parent_path());
-    ASSERT_TRUE(Image(8, 4, {1, 2, 3, 255}).SavePng(folder / file));
-  };
-  write("art/_folder.sprite.json", R"({ "pixelsPerUnit": 50, "pivot": [0, 0] })");
-  write("art/dolls/_folder.sprite.json", R"({ "pivot": [0.5, 0], "rigPosition": [1, 2] })");
-  write("art/dolls/body.sprite.json", R"({ "pivot": [0.25, 0.75], "nineSlicePx": [1, 2, 3, 4] })");
-  picture("art/dolls/body.png");
-  picture("art/dolls/arm.png");
-  picture("art/icon.png");
-  picture("other/plain.png");
-  Resources resources(ResourcesOptions{folder.path(), nullptr});
-
-  struct Case {
-    const char* sprite;
-    glm::vec2 pivot;
-    float pixelsPerUnit;
-  };
-  const Case cases[] = {
-      {"art/dolls/body", {0.25f, 0.75f}, 50.0f},  // own pivot, density from art/
-      {"art/dolls/arm", {0.5f, 0.0f}, 50.0f},     // folder pivot, density from art/
-      {"art/icon", {0.0f, 0.0f}, 50.0f},          // top folder only
-      {"other/plain", {0.5f, 0.5f}, 100.0f},      // no sidecar at all: the defaults
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sprite);
-    LoadResult<Sprite> sprite = resources.LoadSprite(c.sprite);
-    ASSERT_TRUE(sprite) << sprite.ErrorText();
-    EXPECT_EQ(sprite->pivot(), c.pivot);
-    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), c.pixelsPerUnit);
-  }
-
-  LoadResult<const SpriteSidecar> body = resources.LoadSpriteSidecar("art/dolls/body");
-  ASSERT_TRUE(body) << body.ErrorText();
-  EXPECT_EQ(body->keys.at("nineSlicePx"), nlohmann::json({1, 2, 3, 4}));
-  EXPECT_EQ(body->keys.at("rigPosition"), nlohmann::json({1, 2})) << "merged from the folder";
-  EXPECT_EQ(body->keys.at("pivot"), nlohmann::json({0.25, 0.75}));
 }
 
 TEST_F(PrefabLoadingTest, EachFileIsReadOnceAndEveryInstanceIsANewTree) {

@@ -47,5 +47,18 @@ TEST_F(AutoPlayerTest, SaysWhereItGotStuckWhenTheGameDoesNotGoOn) {
   EXPECT_FALSE(player.ChosenDoll().has_value());
 }
 
+TEST_F(AutoPlayerTest, AStuckRouteSaysWhichStepAndWhatItWaitedFor) {
+  // A screen without a settings button: the second step of the route waits
+  // for one in vain.
+  AutoPlayer& player = rt_.world().CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
+  player.SetRoute({RouteStep::Settings, RouteStep::Story});
+  ASSERT_TRUE(TickUntil([&] { return player.Stuck(); }, AutoPlayer::STEP_TIMEOUT_SECONDS + 1.0));
+  EXPECT_FALSE(player.Finished());
+  EXPECT_EQ(player.RouteIndex(), 0u);
+  EXPECT_EQ(player.StuckReason(),
+            "route step 1 of 2 (settings), while opening the settings: gave up waiting for the "
+            "button BtnSetting on the screen");
+}
+
 }  // namespace
 }  // namespace game::test

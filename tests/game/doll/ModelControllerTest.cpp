@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/RenderLayers.h"
+#include "tests/game/core/GameContent.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
 namespace game::test {
@@ -429,15 +431,22 @@ TEST_F(ModelControllerTest, BattlePreviewHidesHairAndClothesWhileOn) {
 }
 
 TEST_F(ModelControllerTest, LipsAreDrawnSmallerUnlessTheRemoteSwitchSaysOtherwise) {
-  ModelController& other = MakeDoll({20, 0, 0});
-  DollLinks links;
-  links.lipsScale = [] { return true; };
-  other.SetLinks(links);
+  // The switch and its default come from the game's remote-config asset.
+  rt.SetResources(game::testing::MakeGameResources());
   Frames(1);
   EXPECT_EQ(doll.Slot(SLOT_ID::LIPS).Slot()->localScale(),
             glm::vec3(ModelController::SMALL_LIPS_SCALE))
       << "the switch's default is off";
+
+  // A fetch stored the switch on: a doll that starts now keeps her lips'
+  // natural size.
+  rt.store().SetInt("Lips_Scale", 1);
+  ModelController& other = MakeDoll({20, 0, 0});
+  Frames(1);
   EXPECT_EQ(other.Slot(SLOT_ID::LIPS).Slot()->localScale(), glm::vec3(1.0f));
+  EXPECT_EQ(doll.Slot(SLOT_ID::LIPS).Slot()->localScale(),
+            glm::vec3(ModelController::SMALL_LIPS_SCALE))
+      << "a doll reads the switch once, when she starts";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // A UI manager with the game's own heads-up display (content/Prefabs/Hud.json
-// as cooked by the build) in a headless runtime, with an advertising stand-in
+// as cooked by the build) in a headless runtime, with a recording advertising service
 // that answers rewarded advertisements as the test says.
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/GameWorld.h"
+#include "game/localization/LanguageEvent.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/HudView.h"
 #include "game/ui/UIManager.h"
@@ -55,6 +56,7 @@ class HudFixture : public ::testing::Test {
     engine::GameObject& object = rt.world().CreateObject("Managers");
     object.SetActive(false);
     object.AddComponent<ServiceHub>().SetMediation(std::make_unique<HudMediation>(ads));
+    object.AddComponent<LanguageEvent>();
     ui = &object.AddComponent<UIManager>();
     auto hud = rt.resources()->Load<engine::Prefab>("Prefabs/Hud");
     EXPECT_TRUE(hud) << hud.ErrorText();

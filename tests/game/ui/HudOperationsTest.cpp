@@ -18,9 +18,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/localization/LanguageEvent.h"
 #include "game/ui/AnimateText.h"
 #include "game/ui/LevelSelectList.h"
 #include "game/ui/TagController.h"
+#include "game/ui/popups/FlyingCoins.h"
+#include "game/ui/popups/Popup.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace game {
@@ -55,7 +58,6 @@ class HudOperationsTest : public testing::HudFixture {
 
   void LinkEverything() {
     HudLinks links;
-    links.showSettingView = [] {};
     links.showDailyRewardView = [] {};
     links.selectStory = [this] { ++calls.selectStory; };
     links.enterBattle = [this] { ++calls.enterBattle; };
@@ -111,8 +113,6 @@ TEST_P(LinkedButtonTest, ShowsOnlyOnceItsSubsystemIsLinked) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LinkedButtonTest,
     ::testing::Values(
-        LinkedButtonCase{"Settings", [](UIManager&) {},
-                         [](HudView& v) { return &v.btnSetting->gameObject(); }},
         LinkedButtonCase{"DailyReward", [](UIManager& ui) { ui.EnableDailyReward(true); },
                          [](HudView& v) { return &v.btnDailyReward->gameObject(); }},
         LinkedButtonCase{"NextStory", [](UIManager& ui) { ui.SetActiveButtonDaily(true); },
@@ -251,6 +251,17 @@ INSTANTIATE_TEST_SUITE_P(
                   [](HudView& v) { return &v.scrollSelectLv->gameObject(); }, false}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(HudOperationsTest, TheSettingsButtonOpensTheSettingsView) {
+  EXPECT_FALSE(Shown(hud().settingPanel));
+  ui->EnableSetting(true);
+  engine::ui::Button& button = *hud().btnSetting;
+  ASSERT_TRUE(Shown(&button.gameObject())) << "its view is the manager's own: no link needed";
+  EXPECT_EQ(ui->SettingView(), nullptr);
+  button.onClick().Invoke();
+  ASSERT_NE(ui->SettingView(), nullptr);
+  EXPECT_TRUE(ui->SettingView()->gameObject().activeInHierarchy());
+}
+
 TEST_F(HudOperationsTest, TheDailyBadgeFollowsTheRewardClock) {
   LinkEverything();
   ui->EnableDailyReward(true);
@@ -311,6 +322,16 @@ TEST_F(HudOperationsTest, CoinsFlyToTheIconAndPayTenAfterASecond) {
   EXPECT_EQ(done, 1);
   Frames(60);
   EXPECT_EQ(layer.transform().childCount(), 0) << "every coin lands and goes";
+}
+
+TEST_F(HudOperationsTest, AViewsCoinsLandOnTheDisplaysCoinIcon) {
+  engine::GameObject& viewIcon = rt.world().CreateObject("ViewCoin");
+  viewIcon.transform().setPosition({100.0f, 200.0f, 0.0f});
+  ui->EnableTextCoin(true);
+  const glm::vec3 counter = hud().iconCoin->transform().position();
+  EXPECT_EQ(ui->CoinPos(), counter);
+  EXPECT_NE(counter, viewIcon.transform().position());
+  EXPECT_EQ(CoinCounterPosition(viewIcon), counter);
 }
 
 TEST_F(HudOperationsTest, ThePageArrowsMoveOnlyUpAndDown) {
@@ -417,7 +438,10 @@ TEST_F(HudOperationsTest, TheGoalTagShowsTheStoryAndRereadsItWhenShownAgain) {
   ui->SetActiveTag(false);
   goal = "Hãy mặc cho cô ấy đi dã ngoại";
   ui->SetActiveTag(true);
-  EXPECT_EQ(tag.NameText(), goal);
+  EXPECT_EQ(tag.NameText(), goal) << "shown again, it reads the line anew";
+  goal = "Одень её для пикника в парке";
+  LanguageEvent::TriggerEvent(LanguageEvent::kChangeLanguage);
+  EXPECT_EQ(tag.NameText(), goal) << "a change of language reaches the tag on screen";
 }
 
 TEST_F(HudOperationsTest, TheLevelListIsADeveloperToolThatJumpsToALevel) {

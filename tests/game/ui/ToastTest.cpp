@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/Toast.h"
+#include "game/ui/popups/Popup.h"
+#include "game/ui/popups/ViewRouter.h"
 #include "tests/game/ui/HudFixture.h"
 
 namespace game {
@@ -52,6 +54,18 @@ TEST_F(ToastTest, AToastRisesFadesAndGoesAway) {
   EXPECT_NEAR(toast->transform().localPosition().y, startY + 300.0f, 0.5f);
   Seconds(0.1);  // 3.15 s
   EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(ToastTest, AToastShowsOverAnOpenView) {
+  ui->ShowSettingView();
+  ASSERT_NE(ui->SettingView(), nullptr);
+  ui->ShowToast("Over the settings");
+  Toast* toast = Shown().at(0);
+  engine::Transform* layer = ui->views().FrontLayer();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(toast->transform().parent(), layer) << "on the views' layer";
+  EXPECT_GT(toast->transform().GetSiblingIndex(), ui->SettingView()->transform().GetSiblingIndex())
+      << "after the view, so drawn over it";
 }
 
 TEST_F(ToastTest, ItPlaysOverAPausedGame) {

@@ -20,8 +20,11 @@
 #include "game/localization/InterfaceTexts.h"
 #include "game/localization/Languages.h"
 #include "game/localization/Localization.h"
+#include "game/ui/HudView.h"
+#include "game/ui/Toast.h"
 #include "game/ui/popups/ConnectionView.h"
 #include "game/ui/popups/Popup.h"
+#include "game/ui/popups/RateView.h"
 #include "game/ui/popups/ViewRouter.h"
 #include "game/ui/widgets/SettingButton.h"
 #include "tests/game/ui/popups/PopupFixture.h"
@@ -41,9 +44,15 @@ TEST_F(PopupTest, TheSettingsViewIsMadeOnceUnderTheFrontLayerBelowTheCurtain) {
   EXPECT_TRUE(view->IsSetting());
   engine::Transform* layer = view->transform().parent();
   ASSERT_NE(layer, nullptr);
-  EXPECT_EQ(layer->gameObject().name(), ViewRouter::FRONT_LAYER);
-  EXPECT_LT(layer->GetSiblingIndex(), ui().curtain()->transform().GetSiblingIndex())
+  const HudView* hud = ui().Hud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(&layer->gameObject(), hud->frontLayer.get()) << "the display's front layer";
+  EXPECT_LT(hud->transform().GetSiblingIndex(), ui().curtain()->transform().GetSiblingIndex())
       << "the splash curtain covers the views";
+  ui().ShowToast("A toast over the view");
+  ASSERT_GT(layer->childCount(), 0);
+  EXPECT_NE(layer->GetChild(layer->childCount() - 1)->gameObject().GetComponent<Toast>(), nullptr)
+      << "a toast shows above the view";
 
   Seconds(0.5);
   view->OnClickHide(false);
@@ -52,7 +61,11 @@ TEST_F(PopupTest, TheSettingsViewIsMadeOnceUnderTheFrontLayerBelowTheCurtain) {
   ui().ShowSettingView();
   EXPECT_EQ(ui().SettingView(), view) << "the same view is shown again";
   EXPECT_TRUE(view->gameObject().activeSelf());
-  EXPECT_EQ(layer->childCount(), 1);
+  int views = 0;
+  for (engine::Transform* child : layer->children()) {
+    if (child->gameObject().GetComponent<Popup>()) ++views;
+  }
+  EXPECT_EQ(views, 1);
 }
 
 engine::ui::Button& ButtonAt(Popup& view, std::string_view path) {
@@ -122,6 +135,22 @@ TEST_F(PopupTest, ASecondShowDuringThePopInIsIgnored) {
   EXPECT_TRUE(view.IsAllowClick());
   EXPECT_FLOAT_EQ(PanelScale(view), view.targetScale());
   EXPECT_FLOAT_EQ(view.mask()->alpha(), view.targetAlpha());
+}
+
+TEST_F(PopupTest, AShowRequestDuringTheCloseIsDroppedAndTheViewStaysUsable) {
+  ui().ShowRateView();
+  RateView& view = *ui().RateView();
+  Seconds(0.4);
+  view.OnClickHide(false);
+  Frames(5);
+  ui().ShowRateView();
+  Seconds(0.5);
+  EXPECT_FALSE(view.gameObject().activeSelf()) << "the close went on to its end";
+  EXPECT_TRUE(view.IsAllowClick());
+  ui().ShowRateView();
+  Seconds(0.4);
+  EXPECT_TRUE(view.gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(PanelScale(view), view.targetScale()) << "and pops in again";
 }
 
 TEST_F(PopupTest, ACloseDuringThePopInIsIgnored) {
@@ -201,7 +230,9 @@ TEST_F(PopupTest, RetryWhileOfflineKeepsTheConnectionViewOpen) {
   ui().ShowConnectionView();
   ConnectionView& connection = *ui().ConnectionView();
   Seconds(0.4);
+  const int toasts = ui().ToastCount();
   connection.OnClickRetry();
+  EXPECT_EQ(ui().ToastCount(), toasts + 1) << "a toast says there is still no connection";
   Seconds(0.4);
   EXPECT_TRUE(connection.gameObject().activeSelf());
   EXPECT_TRUE(ui().IsBlockConnection());

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <glm/glm.hpp>
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SFXManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 #include "game/ui/popups/RewardView.h"
@@ -148,8 +153,10 @@ TEST_F(PopupTest, UnderAPauseOnlyTheRewardViewGoesOn) {
 TEST_F(PopupTest, TheRewardViewShowsTheButtonsOfItsType) {
   for (const int type : {0, 1, 2}) {
     SCOPED_TRACE(type);
+    SFXManager::Instance()->StopSFXAudio();
     ui().ShowRewardView(type);
     RewardView& view = *ui().RewardView();
+    EXPECT_TRUE(rt_.audio().effects().isPlaying()) << "the reward's sound";
     EXPECT_EQ(view.layoutFree()->activeSelf(), type == 0);
     EXPECT_EQ(view.layoutBattle()->activeSelf(), type != 0);
     EXPECT_EQ(view.textRewardValue()->text(), type == 0 ? "+50" : "+100");
@@ -174,7 +181,18 @@ TEST_F(PopupTest, TenCoinsFlyAndAreGoneAfterTheirFlight) {
   view.OnClickClaim(0);
   Frames(1);
   EXPECT_EQ(flying(), 10);
-  Seconds(1.6);
+  // The first coin has burst out and is nearly at the coin counter.
+  const glm::vec3 counter = ui().CoinPos();
+  const float start = glm::distance(view.iconDiamon()->transform().position(), counter);
+  ASSERT_GT(start, 100.0f) << "the counter is away from the popup's coin";
+  Seconds(0.95);
+  float nearest = start;
+  for (engine::Transform* child : view.transform().children()) {
+    if (child->gameObject().name() != "FlyingCoin") continue;
+    nearest = std::min(nearest, glm::distance(child->position(), counter));
+  }
+  EXPECT_LT(nearest, 0.1f * start);
+  Seconds(0.7);
   EXPECT_EQ(flying(), 0);
 }
 

@@ -105,8 +105,10 @@ TEST_F(PopupTest, AWatchedAdvertisementUnlocksAndCloses) {
   Seconds(0.4);
 
   ads_.rewarded = false;
+  const int toasts = ui().ToastCount();
   view.OnClickReward();
   EXPECT_EQ(unlocked, 0);
+  EXPECT_EQ(ui().ToastCount(), toasts + 1) << "the player is told no advertisement came";
   Seconds(0.4);
   EXPECT_TRUE(view.gameObject().activeSelf()) << "a declined advertisement leaves it open";
 

@@ -1,0 +1,38 @@
+#pragma once
+// The autoplay's route: the steps it plays one after another, written as a
+// comma list ("story,settings", "story*3,settings"). A step name with "*N"
+// is played N times in a row.
+//
+//   story     the level as far as the autoplay plays it: choose a doll, dress
+//             her and press Next, until her photo is taken
+//   settings  open the settings, switch through the five languages, turn the
+//             sound off and on again, close the settings
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+enum class RouteStep { Story, Settings };
+
+// The step as it is written in a route.
+std::string_view NameOf(RouteStep step);
+// Every step a route may name, for messages: "story, settings".
+std::string KnownRouteSteps();
+
+struct RouteParse {
+  std::vector<RouteStep> steps;  // in the order played, repeats written out
+  std::string error;             // empty when the route was understood
+};
+
+// Step names are lower-case; spaces around them are allowed. A repeat is a
+// whole number from 1 to MAX_ROUTE_REPEAT.
+inline constexpr int MAX_ROUTE_REPEAT = 100;
+RouteParse ParseRoute(std::string_view text);
+
+// "story, story, settings", for the log.
+std::string DescribeRoute(std::span<const RouteStep> steps);
+
+}  // namespace game
