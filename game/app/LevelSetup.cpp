@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/audio/SFXManager.h"
 #include "game/core/ObjectsManager.h"
-#include "game/level/LevelBuilder.h"
 
 namespace game {
 
@@ -22,7 +21,13 @@ void LevelSetup::Awake() {
                   gameObject().name());
     return;
   }
-  BuildLevel(world(), *camera, assets);
+  if (!prefabs.hand || !prefabs.tutorialHand || !prefabs.fashionBook || !prefabs.emoteBubble ||
+      !prefabs.doll || !prefabs.selectionScreen || !prefabs.itemSetPage || !prefabs.pageItem) {
+    spdlog::error("LevelSetup on \"{}\" is missing a prefab: the level is not built",
+                  gameObject().name());
+    return;
+  }
+  BuildLevel(world(), *camera, assets, prefabs);
 }
 
 void LevelSetup::OnDestroy() {

@@ -89,23 +89,84 @@ engine::GameObject* BookController::ChatBox() const {
 
 // --- Set-up ---------------------------------------------------------------------------
 
-void BookController::Setup(const Parts& parts) {
-  contents_ = ObjectOf(parts.contents);
-  flipMechanic_ = engine::Handle<FlipMechanic>(parts.flipMechanic);
-  for (size_t i = 0; i < 2; ++i) {
-    pageParent_[i] = ObjectOf(parts.pageParent[i]);
-    pageStill_[i] = engine::Handle<engine::SpriteRenderer>(parts.pageStill[i]);
-    nameTag_[i] = ObjectOf(parts.nameTag[i]);
-    nameTagText_[i] = engine::Handle<WorldLabel>(parts.nameTagText[i]);
-  }
-  hand_ = engine::Handle<HandController>(parts.hand);
-  btnNext_ = engine::Handle<engine::ui::Button>(parts.btnNext);
-  returnHint_ = engine::Handle<ReturnHint>(parts.returnHint);
-  BookTutorial* tutorial = GetComponent<BookTutorial>();
-  if (tutorial == nullptr) tutorial = &gameObject().AddComponent<BookTutorial>();
-  tutorial->Setup(*this, {parts.tutHand, parts.tutSwipe, parts.tutDrag, parts.holdText,
-                          parts.dragText, parts.swipeText});
+void BookController::SetContents(engine::Transform* contents) {
+  contents_ = ObjectOf(contents);
+}
+
+engine::Transform* BookController::Contents() const {
+  engine::GameObject* contents = contents_.get();
+  return contents ? &contents->transform() : nullptr;
+}
+
+void BookController::SetFlipMechanic(FlipMechanic* flipMechanic) {
+  flipMechanic_ = engine::Handle<FlipMechanic>(flipMechanic);
+}
+
+void BookController::SetPageParent(int side, engine::Transform* anchor) {
+  pageParent_.at(static_cast<size_t>(side)) = ObjectOf(anchor);
+}
+
+engine::Transform* BookController::PageParent(int side) const {
+  engine::GameObject* anchor = pageParent_.at(static_cast<size_t>(side)).get();
+  return anchor ? &anchor->transform() : nullptr;
+}
+
+void BookController::SetPageStill(int side, engine::SpriteRenderer* still) {
+  pageStill_.at(static_cast<size_t>(side)) = engine::Handle<engine::SpriteRenderer>(still);
+}
+
+engine::SpriteRenderer* BookController::PageStill(int side) const {
+  return pageStill_.at(static_cast<size_t>(side)).get();
+}
+
+void BookController::SetNameTag(int side, engine::Transform* tag) {
+  nameTag_.at(static_cast<size_t>(side)) = ObjectOf(tag);
+}
+
+engine::Transform* BookController::NameTag(int side) const {
+  engine::GameObject* tag = nameTag_.at(static_cast<size_t>(side)).get();
+  return tag ? &tag->transform() : nullptr;
+}
+
+void BookController::SetNameTagText(int side, WorldLabel* title) {
+  nameTagText_.at(static_cast<size_t>(side)) = engine::Handle<WorldLabel>(title);
+}
+
+WorldLabel* BookController::NameTagTitle(int side) const {
+  return nameTagText_.at(static_cast<size_t>(side)).get();
+}
+
+void BookController::SetNextButton(engine::ui::Button* button) {
+  btnNext_ = engine::Handle<engine::ui::Button>(button);
+}
+
+void BookController::SetReturnHint(ReturnHint* hint) {
+  returnHint_ = engine::Handle<ReturnHint>(hint);
+}
+
+ReturnHint* BookController::GetReturnHint() const {
+  return returnHint_.get();
+}
+
+void BookController::SetTutorial(BookTutorial* tutorial) {
   tutorial_ = engine::Handle<BookTutorial>(tutorial);
+  if (tutorial) tutorial->SetBook(this);
+}
+
+void BookController::OwnStillMaterials() {
+  for (const engine::Handle<engine::SpriteRenderer>& still : pageStill_) {
+    if (engine::SpriteRenderer* renderer = still.get()) {
+      renderer->setMaterial(engine::Material::Create());
+    }
+  }
+}
+
+void BookController::SetHand(HandController* hand) {
+  hand_ = engine::Handle<HandController>(hand);
+}
+
+void BookController::SetTutorialHand(TutorialHand* tutorialHand) {
+  if (BookTutorial* tutorial = tutorial_.get()) tutorial->SetTutorialHand(tutorialHand);
 }
 
 BookTutorial* BookController::Tutorial() const {

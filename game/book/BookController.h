@@ -92,26 +92,32 @@ class BookController : public engine::Component, public IFashionBook, public Tut
   // Extra pages come from the collection slots 0..2.
   static constexpr int COLLECTION_SLOTS = 3;
 
-  // --- Set-up (the builder) -------------------------------------------------------
-  struct Parts {
-    engine::Transform* contents = nullptr;
-    FlipMechanic* flipMechanic = nullptr;
-    std::array<engine::Transform*, 2> pageParent{};
-    // Under each anchor: the page's picture while its set lies elsewhere.
-    std::array<engine::SpriteRenderer*, 2> pageStill{};
-    std::array<engine::Transform*, 2> nameTag{};
-    std::array<WorldLabel*, 2> nameTagText{};
-    HandController* hand = nullptr;
-    TutorialHand* tutHand = nullptr;
-    engine::ui::Button* btnNext = nullptr;
-    engine::GameObject* tutSwipe = nullptr;
-    engine::GameObject* tutDrag = nullptr;
-    engine::GameObject* holdText = nullptr;
-    engine::GameObject* dragText = nullptr;
-    engine::GameObject* swipeText = nullptr;
-    ReturnHint* returnHint = nullptr;
-  };
-  void Setup(const Parts& parts);
+  // --- Set-up (content: the book's prefab; the level wires the hands) ------------
+  // Where the set instances park, off to the side.
+  void SetContents(engine::Transform* contents);
+  engine::Transform* Contents() const;
+  void SetFlipMechanic(FlipMechanic* flipMechanic);
+  // Per side (0 left, 1 right): the page anchor a set lies under, the page's
+  // picture while its set lies elsewhere (under the anchor), the name tag and
+  // its title.
+  void SetPageParent(int side, engine::Transform* anchor);
+  engine::Transform* PageParent(int side) const;
+  void SetPageStill(int side, engine::SpriteRenderer* still);
+  engine::SpriteRenderer* PageStill(int side) const;
+  void SetNameTag(int side, engine::Transform* tag);
+  engine::Transform* NameTag(int side) const;
+  void SetNameTagText(int side, WorldLabel* title);
+  WorldLabel* NameTagTitle(int side) const;
+  void SetNextButton(engine::ui::Button* button);
+  void SetReturnHint(ReturnHint* hint);
+  ReturnHint* GetReturnHint() const;
+  // The first level's lessons, on the book's object.
+  void SetTutorial(BookTutorial* tutorial);
+  // Once the parts are set: each page's still picture gets a material of its
+  // own, whose main texture shows the picture of the set that left it.
+  void OwnStillMaterials();
+  void SetHand(HandController* hand);
+  void SetTutorialHand(TutorialHand* tutorialHand);
   void SetLinks(BookLinks links) { links_ = std::move(links); }
   BookLinks& Links() { return links_; }
   void SetEmotes(std::vector<EmoteLine> emotes) { emoteData_ = std::move(emotes); }

@@ -1,10 +1,10 @@
 #include "game/book/BookTutorial.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
-// ItemWearable.h and ModelController.h read these types in their inline
-// accessors without including them.
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -55,14 +55,16 @@ std::vector<lesson::PageGarment> GarmentsShown(const TutorialBook& book) {
 
 }  // namespace
 
-void BookTutorial::Setup(TutorialBook& book, const Parts& parts) {
-  book_ = &book;
-  tutHand_ = engine::Handle<TutorialHand>(parts.tutHand);
-  tutSwipe_ = engine::Handle<engine::GameObject>(parts.tutSwipe);
-  tutDrag_ = engine::Handle<engine::GameObject>(parts.tutDrag);
-  holdText_ = engine::Handle<engine::GameObject>(parts.holdText);
-  dragText_ = engine::Handle<engine::GameObject>(parts.dragText);
-  swipeText_ = engine::Handle<engine::GameObject>(parts.swipeText);
+void BookTutorial::SetTutorialHand(TutorialHand* tutorialHand) {
+  tutHand_ = engine::Handle<TutorialHand>(tutorialHand);
+}
+
+void BookTutorial::SetPiece(Piece piece, engine::GameObject* object) {
+  PieceOf(*this, piece) = engine::Handle<engine::GameObject>(object);
+}
+
+engine::GameObject* BookTutorial::GetPiece(Piece piece) const {
+  return PieceOf(*this, piece).get();
 }
 
 void BookTutorial::TriggerTutorialStage(bool isClick) {

@@ -13,6 +13,7 @@
 //   item touch (any call that is not a release).
 
 #include <glm/glm.hpp>
+#include <string_view>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
@@ -38,16 +39,14 @@ class BookTutorial : public engine::Component {
   // How far above and below the shown book's centre the swipe lesson may run.
   static constexpr float TUT_SWIPE_REACH = 8.0f;
 
-  struct Parts {
-    TutorialHand* tutHand = nullptr;
-    engine::GameObject* tutSwipe = nullptr;
-    engine::GameObject* tutDrag = nullptr;
-    engine::GameObject* holdText = nullptr;
-    engine::GameObject* dragText = nullptr;
-    engine::GameObject* swipeText = nullptr;
-  };
   // `book` lives on the same object and so outlives the tutorial's use of it.
-  void Setup(TutorialBook& book, const Parts& parts);
+  void SetBook(TutorialBook* book) { book_ = book; }
+  void SetTutorialHand(TutorialHand* tutorialHand);
+  // The lessons' pieces (content: the book's prefab): the swipe and drag
+  // demonstrations and the three captions.
+  enum class Piece { SwipeDemo, DragDemo, HoldText, DragText, SwipeText };
+  void SetPiece(Piece piece, engine::GameObject* object);
+  engine::GameObject* GetPiece(Piece piece) const;
 
   // Advances the tutorial (see above); `isClick` is true for a release.
   void TriggerTutorialStage(bool isClick);
@@ -82,6 +81,24 @@ class BookTutorial : public engine::Component {
   engine::Handle<engine::GameObject> holdText_;
   engine::Handle<engine::GameObject> dragText_;
   engine::Handle<engine::GameObject> swipeText_;
+
+  // The handle of `piece`, const or not as `self` is.
+  template <class Self>
+  static auto& PieceOf(Self& self, Piece piece) {
+    switch (piece) {
+      case Piece::SwipeDemo:
+        return self.tutSwipe_;
+      case Piece::DragDemo:
+        return self.tutDrag_;
+      case Piece::HoldText:
+        return self.holdText_;
+      case Piece::DragText:
+        return self.dragText_;
+      case Piece::SwipeText:
+        break;
+    }
+    return self.swipeText_;
+  }
   glm::vec3 holdPoint_ = TUT_HOLD_POSITION;
   glm::vec3 swipeFrom_ = TUT_SWIPE_FROM;
   glm::vec3 swipeTo_ = TUT_SWIPE_TO;

@@ -1,52 +1,57 @@
 #include "game/book/EmoteBubble.h"
 
-#include "engine/gfx/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/content/Instantiate.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/WorldLabel.h"
 
 namespace game {
 
 namespace tween = engine::tween;
 
-EmoteBubble& EmoteBubble::Create(engine::Transform& parent, const Art& art,
-                                 const glm::vec3& localPosition, float scale, std::string text) {
-  engine::World& world = parent.gameObject().world();
-  engine::GameObject& object = world.CreateObject("EmoteBubble", &parent);
-  object.setLayer(parent.gameObject().layer());
-  object.transform().setLocalPosition(localPosition);
-  object.transform().setLocalScale(scale);
-  auto& frame = object.AddComponent<engine::SpriteRenderer>();
-  frame.setSprite(art.frame);
-  frame.setSortingOrder(900);
+namespace {
 
-  // The text box, placed relative to the frame's pivot (the tail's tip).
-  glm::vec2 boxCentre{0.0f};
-  if (art.frame) {
-    const glm::vec2 framePx(art.frame->rect().width, art.frame->rect().height);
-    const glm::vec2 pivotPx = art.frame->pivot() * framePx;
-    const glm::vec2 centreFromTop(art.textRectPx.x + art.textRectPx.z * 0.5f,
-                                  art.textRectPx.y + art.textRectPx.w * 0.5f);
-    const glm::vec2 centreFromBottom(centreFromTop.x, framePx.y - centreFromTop.y);
-    boxCentre = (centreFromBottom - pivotPx) / art.frame->pixelsPerUnit();
+void SetLayerOfTree(engine::Transform& part, int layer) {
+  part.gameObject().setLayer(layer);
+  for (engine::Transform* child : part.children()) SetLayerOfTree(*child, layer);
+}
+
+}  // namespace
+
+decltype(BookLinks::showEmoteBubble) EmoteBubble::ShowFrom(
+    std::shared_ptr<const engine::Prefab> prefab) {
+  return [prefab = std::move(prefab)](engine::Transform& parent, const glm::vec3& localPosition,
+                                      float scale, const EmoteText& line) -> engine::GameObject* {
+    if (!prefab) return nullptr;
+    SFXManager* sfx = SFXManager::Instance();
+    if (sfx && line.voice) sfx->PlayAudioData(line.voice, 1.0f);
+    engine::GameObject& object = engine::Instantiate(*prefab, parent.gameObject().world(), &parent);
+    EmoteBubble* bubble = object.GetComponent<EmoteBubble>();
+    if (bubble == nullptr) return &object;
+    bubble->Place(localPosition, scale, line.text);
+    return &object;
+  };
+}
+
+void EmoteBubble::SetLabel(WorldLabel* label) {
+  label_ = engine::Handle<WorldLabel>(label);
+}
+
+WorldLabel* EmoteBubble::Label() const {
+  return label_.get();
+}
+
+void EmoteBubble::Place(const glm::vec3& localPosition, float scale, std::string text) {
+  if (const engine::Transform* parent = transform().parent()) {
+    SetLayerOfTree(transform(), parent->gameObject().layer());
   }
-  engine::GameObject& textObject = world.CreateObject("Text", &object.transform());
-  textObject.setLayer(object.layer());
-  textObject.transform().setLocalPosition({boxCentre.x, boxCentre.y, 0.0f});
-  auto& textRenderer = textObject.AddComponent<engine::SpriteRenderer>();
-  textRenderer.setSortingOrder(901);
-  auto& label = textObject.AddComponent<WorldLabel>();
-  const float framePpu = art.frame ? art.frame->pixelsPerUnit() : art.pixelsPerUnit;
-  label.Setup(art.textStyle, {art.textRectPx.z, art.textRectPx.w}, framePpu);
-
-  auto& bubble = object.AddComponent<EmoteBubble>();
-  bubble.label_ = engine::Handle<WorldLabel>(&label);
-  bubble.SetCustomData(std::move(text));
-  return bubble;
+  transform().setLocalPosition(localPosition);
+  transform().setLocalScale(scale);
+  SetCustomData(std::move(text));
 }
 
 void EmoteBubble::SetCustomData(std::string text) {

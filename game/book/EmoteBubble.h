@@ -14,10 +14,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
-#include "engine/text/TextStyle.h"
+#include "game/book/BookLinks.h"
 
 namespace engine {
-class Sprite;
+class Prefab;
 class Transform;
 }  // namespace engine
 
@@ -34,19 +34,21 @@ class EmoteBubble : public engine::Component {
   static constexpr float CLOSE_DELAY = 0.25f;
   static constexpr float CLOSE_SECONDS = 0.5f;
 
-  // The bubble's look: its frame (pivot at the tail's tip) and how its text
-  // is set in the frame's text box.
-  struct Art {
-    std::shared_ptr<engine::Sprite> frame;
-    glm::vec4 textRectPx{40.0f, 36.0f, 340.0f, 160.0f};  // x, y, w, h from the top-left
-    float pixelsPerUnit = 140.0f;
-    engine::TextStyle textStyle;
-  };
+  // The label the line is painted on (content: the bubble's prefab, whose
+  // root's origin is the tail's tip).
+  void SetLabel(WorldLabel* label);
+  WorldLabel* Label() const;
 
-  // Builds a bubble under `parent` at `localPosition`, scale `scale`, and
-  // starts it saying `text`.
-  static EmoteBubble& Create(engine::Transform& parent, const Art& art,
-                             const glm::vec3& localPosition, float scale, std::string text);
+  // The book's link that shows a bubble (BookLinks::showEmoteBubble): an
+  // instance of `prefab`, whose root carries the bubble, under the speaker;
+  // the doll says the line's voice as it shows.
+  static decltype(BookLinks::showEmoteBubble) ShowFrom(
+      std::shared_ptr<const engine::Prefab> prefab);
+
+  // Places this bubble (made under its speaker) at `localPosition`, scale
+  // `scale`, on its parent's layer (so that it is seen by whoever sees the
+  // speaker), and starts it saying `text`.
+  void Place(const glm::vec3& localPosition, float scale, std::string text);
 
   // Shows `text` at once: records the current pose as the open one, shrinks
   // to nothing at the tail and plays the bubble's life from there.

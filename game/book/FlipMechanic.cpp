@@ -2,16 +2,67 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/book/FlipAnimations.h"
 
 namespace game {
 
-void FlipMechanic::Setup(Parts parts) {
-  rootSkeleton_ = parts.rootSkeleton
-                      ? engine::Handle<engine::GameObject>(&parts.rootSkeleton->gameObject())
-                      : engine::Handle<engine::GameObject>();
-  pageMaterial_ = std::move(parts.pageMaterial);
-  animator_ = engine::Handle<engine::Animator>(parts.animator);
+namespace {
+
+engine::Handle<engine::GameObject> ObjectOf(engine::Transform* transform) {
+  return engine::Handle<engine::GameObject>(transform ? &transform->gameObject() : nullptr);
+}
+
+}  // namespace
+
+void FlipMechanic::SetRootSkeleton(engine::Transform* root) {
+  rootSkeleton_ = ObjectOf(root);
+}
+
+void FlipMechanic::SetAnimator(engine::Animator* animator) {
+  animator_ = engine::Handle<engine::Animator>(animator);
+}
+
+void FlipMechanic::SetFace(int index, engine::Transform* face) {
+  faces_.at(static_cast<size_t>(index)) = ObjectOf(face);
+}
+
+engine::Transform* FlipMechanic::Face(int index) const {
+  engine::GameObject* face = faces_.at(static_cast<size_t>(index)).get();
+  return face ? &face->transform() : nullptr;
+}
+
+void FlipMechanic::SetFacePicture(int index, engine::SpriteRenderer* picture) {
+  facePictures_.at(static_cast<size_t>(index)) = engine::Handle<engine::SpriteRenderer>(picture);
+}
+
+engine::SpriteRenderer* FlipMechanic::FacePicture(int index) const {
+  return facePictures_.at(static_cast<size_t>(index)).get();
+}
+
+void FlipMechanic::Rig() {
+  for (size_t i = 0; i < 2; ++i) {
+    // The drawings are the book's own (pivot in their middle); on the sheet
+    // they turn about the spine.
+    if (engine::GameObject* face = faces_[i].get()) {
+      for (engine::SpriteRenderer* drawing :
+           face->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        const std::shared_ptr<engine::Sprite>& sprite = drawing->sprite();
+        if (!sprite) continue;
+        drawing->setSprite(engine::Sprite::Create(sprite->texture(), sprite->rect(), FACE_PIVOTS[i],
+                                                  sprite->pixelsPerUnit()));
+      }
+    }
+    pageMaterial_[i] = engine::Material::Create();
+    if (engine::SpriteRenderer* picture = facePictures_[i].get()) {
+      picture->setMaterial(pageMaterial_[i]);
+    }
+  }
+  if (engine::Animator* animator = animator_.get()) {
+    animator->setController(FlipAnimations::MakeController());
+  }
 }
 
 engine::Animator* FlipMechanic::Animator() const {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 namespace engine {
 class Animator;
 class Material;
+class SpriteRenderer;
 class Texture;
 class Transform;
 }  // namespace engine
@@ -36,14 +38,25 @@ class FlipMechanic : public engine::Component {
   static constexpr std::array<float, 2> ROOT_ANGLE = {-180.0f, -360.0f};
   static constexpr float FLIP_SECONDS = 1.0f;
 
-  struct Parts {
-    engine::Transform* rootSkeleton = nullptr;
-    // 0: the front of the turning sheet, 1: its back.
-    std::array<std::shared_ptr<engine::Material>, 2> pageMaterial;
-    // On the sheet object, which is shown only while a turn runs.
-    engine::Animator* animator = nullptr;
-  };
-  void Setup(Parts parts);
+  // The faces hinge at the spine: the front on its left edge (it lies over
+  // the right page), the back on its right edge.
+  static constexpr std::array<glm::vec2, 2> FACE_PIVOTS = {glm::vec2(0.0f, 0.5f),
+                                                           glm::vec2(1.0f, 0.5f)};
+
+  // --- Set-up (content: the book's prefab) ----------------------------------------
+  void SetRootSkeleton(engine::Transform* root);
+  // On the sheet object, which is shown only while a turn runs.
+  void SetAnimator(engine::Animator* animator);
+  // Face 0 is the front, 1 the back; `picture` is the renderer under it that
+  // shows a page's picture.
+  void SetFace(int index, engine::Transform* face);
+  engine::Transform* Face(int index) const;
+  void SetFacePicture(int index, engine::SpriteRenderer* picture);
+  engine::SpriteRenderer* FacePicture(int index) const;
+  // Once the parts are set: hinges every drawing of each face at its pivot,
+  // gives each face's picture a material of its own and the animator the
+  // two turns (FlipAnimations).
+  void Rig();
 
   // Material `index` (0 front, 1 back) shows `texture`.
   void SetTexture(int index, std::shared_ptr<engine::Texture> texture);
@@ -67,6 +80,8 @@ class FlipMechanic : public engine::Component {
   void ShowSheet(bool show);
 
   engine::Handle<engine::GameObject> rootSkeleton_;
+  std::array<engine::Handle<engine::GameObject>, 2> faces_;
+  std::array<engine::Handle<engine::SpriteRenderer>, 2> facePictures_;
   std::array<std::shared_ptr<engine::Material>, 2> pageMaterial_;
   engine::Handle<engine::Animator> animator_;
   bool isFlipping_ = false;

@@ -11,10 +11,11 @@ namespace game {
 
 class LoopingNudge : public engine::Component {
  public:
-  void Setup(const glm::vec3& offset, float seconds) {
-    offset_ = offset;
-    seconds_ = seconds;
-  }
+  // How far it glides from its rest and back, and in how many seconds each way.
+  const glm::vec3& Offset() const { return offset_; }
+  void SetOffset(const glm::vec3& offset) { offset_ = offset; }
+  float Seconds() const { return seconds_; }
+  void SetSeconds(float seconds) { seconds_ = seconds; }
   // Glides from `localPosition` from now on.
   void MoveRestTo(const glm::vec3& localPosition);
 

@@ -1,6 +1,7 @@
 #include "game/book/ReturnHint.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/gfx/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,10 +13,16 @@
 namespace game {
 namespace tween = engine::tween;
 
-void ReturnHint::Setup(engine::SpriteRenderer* glow, engine::GameObject* caption) {
+void ReturnHint::SetGlow(engine::SpriteRenderer* glow) {
   glow_ = engine::Handle<engine::SpriteRenderer>(glow);
+}
+
+void ReturnHint::SetCaption(engine::GameObject* caption) {
   caption_ = engine::Handle<engine::GameObject>(caption);
-  Show(false);
+}
+
+engine::GameObject* ReturnHint::Caption() const {
+  return caption_.get();
 }
 
 engine::SpriteRenderer* ReturnHint::Glow() const {

@@ -8,6 +8,8 @@
 //   ├── Glow      a soft ring, fitted round the garment's place and pulsing
 //   └── Caption   "Tap the doll, or the glow to put it back" (in the player's language)
 
+#include <string_view>
+
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
@@ -27,7 +29,10 @@ class ReturnHint : public engine::Component {
   static constexpr float PULSE_SECONDS = 0.6f;
   static constexpr float PULSE_LOW_ALPHA = 0.35f;
 
-  void Setup(engine::SpriteRenderer* glow, engine::GameObject* caption);
+  // Set by content (the book's prefab), where both start hidden.
+  void SetGlow(engine::SpriteRenderer* glow);
+  void SetCaption(engine::GameObject* caption);
+  engine::GameObject* Caption() const;
 
   // Every frame: `waiting` is the garment the hand keeps (null: none).
   void Follow(const ItemWearable* waiting);

@@ -12,13 +12,6 @@
 
 namespace game {
 
-void WorldLabel::Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixelsPerUnit) {
-  style_ = std::move(style);
-  box_ = boxPixels;
-  pixelsPerUnit_ = pixelsPerUnit;
-  Paint();
-}
-
 void WorldLabel::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
@@ -51,6 +44,13 @@ int WorldLabel::FittedPixelSize() const {
     (fits(middle) ? low : high) = middle;
   }
   return low;
+}
+
+void WorldLabel::Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixelsPerUnit) {
+  style_ = std::move(style);
+  box_ = boxPixels;
+  pixelsPerUnit_ = pixelsPerUnit;
+  Paint();
 }
 
 void WorldLabel::Paint() {

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
@@ -19,9 +20,17 @@ namespace game {
 
 class WorldLabel : public engine::Component {
  public:
-  // `boxPixels`: the box the text is set in; `pixelsPerUnit`: how large the
-  // painted pixels are in the world. The style's font may be invalid, then
-  // nothing is painted (the text is still kept).
+  // How the text is set, the box it is set in (pixels) and how large the
+  // painted pixels are in the world. Set before the text (content sets them
+  // in that order); the style's font may be invalid, then nothing is painted
+  // (the text is still kept).
+  const engine::TextStyle& Style() const { return style_; }
+  void SetStyle(engine::TextStyle style) { style_ = std::move(style); }
+  glm::vec2 BoxPixels() const { return box_; }
+  void SetBoxPixels(glm::vec2 boxPixels) { box_ = boxPixels; }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  void SetPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
+  // All three at once, painting the text kept so far.
   void Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixelsPerUnit);
 
   const std::string& Text() const { return text_; }

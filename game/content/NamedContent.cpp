@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/app/GameSetup.h"
-#include "game/book/BookArt.h"
 #include "game/core/LoadingArt.h"
 #include "game/core/Stories.h"
-#include "game/hand/HandBuilder.h"
 #include "game/hand/HandSkinSet.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
@@ -30,6 +28,13 @@ std::vector<std::string> ContentNamedByCode() {
   for (std::string_view scene : {kLoadingScenePath, kMainScenePath, kBattleScenePath}) {
     paths.emplace_back(scene);
   }
+  // The level's pieces (the main scene names them too; listed so that a
+  // broken one is reported even when the scene itself is the problem).
+  for (const char* name :
+       {"Hand", "TutorialHand", "FashionBook", "EmoteBubble", "Doll", "SelectionScreen",
+        "PaperSheet1", "PaperSheet2", "PaperSheet3", "ItemSetPage", "PageItem"}) {
+    paths.push_back(fmt::format("Prefabs/{}", name));
+  }
   for (const char* name :
        {"Outline", "Silhouette", "PriceTag", "IconAds", "SparkingTrail", "DollSparklingBox",
         "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
@@ -52,8 +57,7 @@ std::vector<std::string> ContentNamedByCode() {
   for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
   // The remote variables the game reads, with their defaults.
   paths.emplace_back(services::VM_RemoteConfig::kResourcePath);
-  for (const auto& named :
-       {LoadingArt::PicturePaths(), HandArt::PicturePaths(), BookArt::ContentPaths()}) {
+  for (const auto& named : {LoadingArt::PicturePaths()}) {
     paths.insert(paths.end(), named.begin(), named.end());
   }
   return paths;

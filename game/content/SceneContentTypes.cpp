@@ -19,6 +19,22 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterMainCameraFit(types);
   RegisterBackdropBands(types);
   RegisterLevelSetup(types);
+
+  RegisterHandController(types);
+  RegisterTutorialHand(types);
+  RegisterBookController(types);
+  RegisterBookTutorial(types);
+  RegisterFlipMechanic(types);
+  RegisterWorldLabel(types);
+  RegisterWorldLabelLanguage(types);
+  RegisterLoopingNudge(types);
+  RegisterReturnHint(types);
+  RegisterEmoteBubble(types);
+  RegisterModelController(types);
+  RegisterSelectModel(types);
+  RegisterPaperTear(types);
+  RegisterDialogBubble(types);
+  RegisterItemSets(types);
 }
 
 }  // namespace game

@@ -34,4 +34,21 @@ void RegisterMainCameraFit(engine::ComponentRegistry& types);
 void RegisterBackdropBands(engine::ComponentRegistry& types);
 void RegisterLevelSetup(engine::ComponentRegistry& types);
 
+// The level's pieces made from their prefabs (content/Prefabs).
+void RegisterHandController(engine::ComponentRegistry& types);
+void RegisterTutorialHand(engine::ComponentRegistry& types);
+void RegisterBookController(engine::ComponentRegistry& types);
+void RegisterBookTutorial(engine::ComponentRegistry& types);
+void RegisterFlipMechanic(engine::ComponentRegistry& types);
+void RegisterWorldLabel(engine::ComponentRegistry& types);
+void RegisterWorldLabelLanguage(engine::ComponentRegistry& types);
+void RegisterLoopingNudge(engine::ComponentRegistry& types);
+void RegisterReturnHint(engine::ComponentRegistry& types);
+void RegisterEmoteBubble(engine::ComponentRegistry& types);
+void RegisterModelController(engine::ComponentRegistry& types);
+void RegisterSelectModel(engine::ComponentRegistry& types);
+void RegisterPaperTear(engine::ComponentRegistry& types);
+void RegisterDialogBubble(engine::ComponentRegistry& types);
+void RegisterItemSets(engine::ComponentRegistry& types);
+
 }  // namespace game::scene_types

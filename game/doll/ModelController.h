@@ -67,7 +67,7 @@ class ModelController : public engine::Component {
   static constexpr float HEAD_SHAKE_HALF_SECONDS = 0.15f;
   static constexpr float HEAD_SHAKE_SETTLE_SECONDS = 0.1f;
 
-  // --- Authoring (the doll builder) ------------------------------------------------
+  // --- Authoring (the doll's prefab and DressFromWardrobe) -------------------------
   void SetModelIndex(int index) { modelIndex_ = index; }
   // Slot `id`; every slot the doll lacks stays empty.
   void SetSlot(Configs::SLOT_ID id, SlotData slot);

@@ -19,6 +19,7 @@
 #include "game/core/SoundIndex.h"
 #include "game/core/Utils.h"
 #include "game/doll/ModelController.h"
+#include "game/hand/HandSkin.h"
 #include "game/wardrobe/IFashionBook.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
@@ -48,14 +49,33 @@ engine::GameObject* HandController::ModelScreenShot() const {
   return modelScreenShot_.get();
 }
 
-void HandController::Setup(const Parts& parts) {
-  animator_ = engine::Handle<engine::Animator>(parts.animator);
-  backdrop_ = engine::Handle<engine::GameObject>(parts.backdrop);
-  camera_ = engine::Handle<engine::Camera>(parts.camera);
-  touchLayerMask_ = parts.touchLayerMask;
-  jiggle_[0] = parts.jiggle[0];
-  jiggle_[1] = parts.jiggle[1];
-  ShowBackdrop(false);
+void HandController::SetAnimator(engine::Animator* animator) {
+  animator_ = engine::Handle<engine::Animator>(animator);
+}
+
+void HandController::SetBackdrop(engine::GameObject* backdrop) {
+  backdrop_ = engine::Handle<engine::GameObject>(backdrop);
+}
+
+void HandController::SetPose(engine::SpriteRenderer* pose) {
+  pose_ = engine::Handle<engine::SpriteRenderer>(pose);
+}
+
+engine::SpriteRenderer* HandController::Pose() const {
+  return pose_.get();
+}
+
+void HandController::SetCamera(engine::Camera* camera) {
+  camera_ = engine::Handle<engine::Camera>(camera);
+}
+
+void HandController::WearSkins(std::span<const std::shared_ptr<engine::Texture>> skins,
+                               std::shared_ptr<const engine::AnimatorController> animations) {
+  if (engine::SpriteRenderer* pose = pose_.get()) HandSkin::Dress(*pose, skins, HandPose::Idle);
+  engine::Animator* animator = animator_.get();
+  if (animator == nullptr) return;
+  animator->binders().setSpriteResolver(HandSkin::PoseResolver(skins));
+  if (animations) animator->setController(std::move(animations));
 }
 
 void HandController::Awake() {
@@ -198,7 +218,7 @@ bool HandController::CastTouchRay() {
   if (camera == nullptr) return false;
   const glm::vec2 pointer = world().input().mousePosition();
   const auto hit = engine::physics::Raycast(world(), camera->ScreenPointToRay(pointer),
-                                            TOUCH_RAY_LENGTH, touchLayerMask_);
+                                            TOUCH_RAY_LENGTH, 1 << touchLayer_);
   if (!hit) return false;
   touchPos_ = hit->point;
   return true;

@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Handle.h"
@@ -26,8 +28,11 @@
 
 namespace engine {
 class Animator;
+class AnimatorController;
 class Camera;
 class GameObject;
+class SpriteRenderer;
+class Texture;
 class Transform;
 }  // namespace engine
 
@@ -76,15 +81,22 @@ class HandController : public engine::Component {
   // `originPos` (and not onto the doll): strictly nearer than DROP_THRESHOLD.
   static bool IsWithinDropRange(const glm::vec3& originPos, const glm::vec3& touchPos);
 
-  // --- Set-up (the builder) ----------------------------------------------------
-  struct Parts {
-    engine::Animator* animator = nullptr;
-    engine::GameObject* backdrop = nullptr;
-    engine::Camera* camera = nullptr;
-    int touchLayerMask = 0;  // the surfaces the touch ray may hit
-    glm::vec3 jiggle[2] = {glm::vec3(-1.0f, -2.0f, 0.0f), glm::vec3(1.0f, -2.0f, 0.0f)};
-  };
-  void Setup(const Parts& parts);
+  // --- Set-up (content: the hand's prefab; the level wires the camera) ----------
+  void SetAnimator(engine::Animator* animator);
+  // Shown behind whatever the hand carries.
+  void SetBackdrop(engine::GameObject* backdrop);
+  // The pose drawing: it wears the skin, and the animator's clips swap it.
+  void SetPose(engine::SpriteRenderer* pose);
+  engine::SpriteRenderer* Pose() const;
+  // The camera the touch ray starts from (the hand is its child).
+  void SetCamera(engine::Camera* camera);
+  // The render layer of the surfaces the touch ray may hit.
+  void SetTouchLayer(int layer) { touchLayer_ = layer; }
+  int TouchLayer() const { return touchLayer_; }
+  // Dresses the pose in the first of `skins` and gives the animator the
+  // hand's states, whose clips find the pose drawings by name.
+  void WearSkins(std::span<const std::shared_ptr<engine::Texture>> skins,
+                 std::shared_ptr<const engine::AnimatorController> animations);
   void SetLinks(HandLinks links) { links_ = std::move(links); }
   const HandLinks& Links() const { return links_; }
 
@@ -158,8 +170,9 @@ class HandController : public engine::Component {
 
   engine::Handle<engine::Animator> animator_;
   engine::Handle<engine::GameObject> backdrop_;
+  engine::Handle<engine::SpriteRenderer> pose_;
   engine::Handle<engine::Camera> camera_;
-  int touchLayerMask_ = 0;
+  int touchLayer_ = 0;
   glm::vec3 jiggle_[2] = {glm::vec3(-1.0f, -2.0f, 0.0f), glm::vec3(1.0f, -2.0f, 0.0f)};
   HandLinks links_;
 

@@ -3,10 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/content/AssetSource.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Texture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/hand/HandSkinSet.h"
 
 namespace game {
@@ -86,6 +89,33 @@ std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(engine::AssetS
     skins.push_back(engine::Texture::FromImage(Compose(poses)));
   }
   return skins;
+}
+
+std::shared_ptr<engine::Material> HandSkin::Dress(
+    engine::SpriteRenderer& renderer, std::span<const std::shared_ptr<engine::Texture>> skins,
+    HandPose pose) {
+  auto material = engine::Material::Create();
+  if (!skins.empty()) {
+    material->SetTexture(engine::Material::MAIN_TEX, skins.front());
+    renderer.setSprite(PoseSprite(skins.front(), pose));
+  }
+  renderer.setMaterial(material);
+  return material;
+}
+
+std::function<std::shared_ptr<engine::Sprite>(std::string_view)> HandSkin::PoseResolver(
+    std::span<const std::shared_ptr<engine::Texture>> skins) {
+  std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> poses;
+  if (!skins.empty()) {
+    for (int i = 0; i < HAND_POSE_COUNT; ++i) {
+      const auto which = static_cast<HandPose>(i);
+      poses.emplace(std::string(PoseName(which)), PoseSprite(skins.front(), which));
+    }
+  }
+  return [poses = std::move(poses)](std::string_view name) -> std::shared_ptr<engine::Sprite> {
+    const auto found = poses.find(name);
+    return found == poses.end() ? nullptr : found->second;
+  };
 }
 
 }  // namespace game

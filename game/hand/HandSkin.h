@@ -8,6 +8,7 @@
 // both hands is two material writes, whatever pose each one shows.
 
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@
 
 namespace engine {
 class AssetSource;
+class Material;
+class SpriteRenderer;
 class Texture;
 }  // namespace engine
 
@@ -58,6 +61,17 @@ class HandSkin {
   // out as one texture. Empty (logged) without a source or when the set does
   // not load.
   static std::vector<std::shared_ptr<engine::Texture>> LoadSkins(engine::AssetSource* source);
+
+  // Dresses `renderer` in `pose` on a new material that wears the first of
+  // `skins` as its main texture (the skin switch writes that texture), and
+  // returns the material. Without skins the renderer shows nothing.
+  static std::shared_ptr<engine::Material> Dress(
+      engine::SpriteRenderer& renderer, std::span<const std::shared_ptr<engine::Texture>> skins,
+      HandPose pose);
+  // Finds the pose drawings of the first of `skins` by the names the hand's
+  // clips use (PoseName); every skin shares the layout, so these serve all.
+  static std::function<std::shared_ptr<engine::Sprite>(std::string_view)> PoseResolver(
+      std::span<const std::shared_ptr<engine::Texture>> skins);
 };
 
 }  // namespace game

@@ -4,14 +4,39 @@
 
 #include "engine/core/Time.h"
 #include "engine/gfx/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/hand/HandSkin.h"
 
 namespace game {
 
-void TutorialHand::SetMaterials(std::array<std::shared_ptr<engine::Material>, 2> materials) {
-  handMaterial_ = std::move(materials);
+void TutorialHand::SetPointer(engine::SpriteRenderer* pointer) {
+  pointer_ = engine::Handle<engine::SpriteRenderer>(pointer);
+}
+
+engine::SpriteRenderer* TutorialHand::Pointer() const {
+  return pointer_.get();
+}
+
+void TutorialHand::SetRing(engine::SpriteRenderer* ring) {
+  ring_ = engine::Handle<engine::SpriteRenderer>(ring);
+}
+
+engine::SpriteRenderer* TutorialHand::Ring() const {
+  return ring_.get();
+}
+
+void TutorialHand::WearSkins(std::span<const std::shared_ptr<engine::Texture>> skins) {
+  handMaterial_ = {};
+  if (engine::SpriteRenderer* pointer = pointer_.get()) {
+    handMaterial_[0] = HandSkin::Dress(*pointer, skins, HandPose::TutorialPointer);
+  }
+  if (engine::SpriteRenderer* ring = ring_.get()) {
+    handMaterial_[1] = engine::Material::Create();
+    ring->setMaterial(handMaterial_[1]);
+  }
 }
 
 float TutorialHand::Opacity() const {

@@ -12,12 +12,16 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <span>
 
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Material;
-}
+class SpriteRenderer;
+class Texture;
+}  // namespace engine
 
 namespace game {
 
@@ -26,9 +30,14 @@ class TutorialHand : public engine::Component {
   static constexpr float FADE_IN_SECONDS = 0.25f;
   static constexpr float FADE_OUT_SECONDS = 0.5f;
 
-  // material 0: the pointer drawing (wears the skin); material 1: its second
-  // part.
-  void SetMaterials(std::array<std::shared_ptr<engine::Material>, 2> materials);
+  // The two parts (content: the tutorial hand's prefab).
+  void SetPointer(engine::SpriteRenderer* pointer);
+  engine::SpriteRenderer* Pointer() const;
+  void SetRing(engine::SpriteRenderer* ring);
+  engine::SpriteRenderer* Ring() const;
+  // Gives each part a material of its own: the pointer's wears the first of
+  // `skins` and shows its pointing pose, the ring keeps its own drawing.
+  void WearSkins(std::span<const std::shared_ptr<engine::Texture>> skins);
   const std::shared_ptr<engine::Material>& SkinMaterial() const { return handMaterial_[0]; }
 
   // Stops any fade, moves to world `position`, shows itself at opacity 0.
@@ -50,6 +59,9 @@ class TutorialHand : public engine::Component {
   engine::Routine FadeInRoutine(std::function<void()> callback);
   engine::Routine FadeOutRoutine(float delay, std::function<void()> callback);
 
+  engine::Handle<engine::SpriteRenderer> pointer_;
+  engine::Handle<engine::SpriteRenderer> ring_;
+  // 0: the pointer's (wears the skin), 1: the ring's.
   std::array<std::shared_ptr<engine::Material>, 2> handMaterial_;
 };
 

@@ -5,20 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SFXManager.h"
-#include "game/book/BookArt.h"
-#include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"
+#include "game/book/EmoteBubble.h"
 #include "game/camera/CameraController.h"
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
-#include "game/doll/DollFactory.h"
+#include "game/doll/DollFromWardrobe.h"
 #include "game/doll/ModelController.h"
-#include "game/hand/HandBuilder.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
 #include "game/level/EmoteLines.h"
@@ -30,11 +29,12 @@
 #include "game/makeup/MakeupKit.h"
 #include "game/makeup/MakeupKitBuilder.h"
 #include "game/selection/SelectModel.h"
-#include "game/selection/SelectionScreenBuilder.h"
+#include "game/selection/SelectionScreen.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
 #include "game/wardrobe/ItemSets.h"
+#include "game/wardrobe/ItemSetsFromWardrobe.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 
 namespace game {
@@ -113,16 +113,18 @@ engine::ui::Button* FindNextButton(BookController& book) {
 
 }  // namespace
 
-BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
-                      engine::AssetSource* assets) {
+BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::AssetSource* assets,
+                      const LevelPrefabs& prefabs) {
   BuiltLevel level;
   if (!mainCamera.GetComponent<CameraController>()) {
     mainCamera.gameObject().AddComponent<CameraController>();
   }
 
-  const HandArt handArt = HandArt::Load(assets);
-  level.hand = HandBuilder::BuildHand(world, mainCamera, handArt).hand;
-  level.tutorialHand = HandBuilder::BuildTutorialHand(world, handArt).tutorialHand;
+  level.hand = engine::Instantiate(*prefabs.hand, world, &mainCamera.transform())
+                   .GetComponent<HandController>();
+  level.hand->SetCamera(&mainCamera);
+  level.tutorialHand =
+      engine::Instantiate(*prefabs.tutorialHand, world).GetComponent<TutorialHand>();
   HandLinks handLinks = level.hand->Links();
   handLinks.isPopupShown = IsPopupShown;
   handLinks.playSound = PlayCue;
@@ -137,8 +139,9 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   wardrobeHost->SetSoundPlayer(PlayCue);
   if (catalog) catalog->SetHost(wardrobeHost.get());
 
-  const BookArt bookArt = catalog ? BookArt::Load(catalog->sprites(), *assets) : BookArt{};
-  level.book = &BookBuilder::Build(world, bookArt, level.hand, level.tutorialHand);
+  level.book = engine::Instantiate(*prefabs.fashionBook, world).GetComponent<BookController>();
+  level.book->SetHand(level.hand);
+  level.book->SetTutorialHand(level.tutorialHand);
   BookLinks bookLinks = level.book->Links();
   bookLinks.isPopupShown = IsPopupShown;
   bookLinks.playSound = PlayCue;
@@ -147,21 +150,36 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
   bookLinks.enableTextCoin = EnableTextCoin;
   bookLinks.isShowingAds = IsShowingAds;
   bookLinks.requestInterstitial = RequestPageTurnInterstitial;
+  // The emote bubble until the story's dialog bubble takes over.
+  bookLinks.showEmoteBubble = EmoteBubble::ShowFrom(prefabs.emoteBubble);
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
 
+  level.selection =
+      engine::Instantiate(*prefabs.selectionScreen, world).GetComponent<SelectModel>();
+  // Dolls are the doll prefab dressed from the wardrobe; the catalogue
+  // outlives the makers that hold it.
+  auto makeDoll = [&world, catalog, doll = prefabs.doll](
+                      int index, engine::Transform* parent) -> ModelController* {
+    if (!catalog) return nullptr;
+    auto* made = engine::Instantiate(*doll, world, parent).GetComponent<ModelController>();
+    if (!DressFromWardrobe(*made, catalog->sprites(), index)) {
+      engine::Destroy(made->gameObject());
+      return nullptr;
+    }
+    return made;
+  };
+
   SelectionScreenSetup selection;
-  selection.sprites = catalog ? &catalog->sprites() : nullptr;
   selection.font = LanguageFont(world.resources(), UserData::LanguageId());
-  selection.hand = level.hand;
-  selection.tutHand = level.tutorialHand;
   if (catalog) {
-    // The catalogue outlives the screen: the maker holds it.
-    selection.makeDoll = [&world, catalog](int index, engine::Transform& parent) {
-      return BuildDoll(world, catalog->sprites(), index, &parent);
+    selection.makeDoll = [makeDoll](int index, engine::Transform& parent) {
+      return makeDoll(index, &parent);
     };
   }
-  level.selection = &BuildSelectionScreen(world, nullptr, selection);
+  PrepareSelectionScreen(*level.selection, selection);
+  level.selection->SetHand(level.hand);
+  level.selection->SetTutorialHand(level.tutorialHand);
   level.selection->SetCameraMove(MoveMainCamera);
 
   if (catalog) {
@@ -185,19 +203,19 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera,
     WireKitButton(level.makeupKit->BtnBack(), controller, &GameController::BacktrackStep);
   }
   if (catalog) {
-    controller.SetDollMaker([&world, catalog](int index) {
-      return BuildDoll(world, catalog->sprites(), index, nullptr);
-    });
+    controller.SetDollMaker([makeDoll](int index) { return makeDoll(index, nullptr); });
   }
   controller.SetCameraMove(MoveMainCamera);
   controller.SetStoryLoader(std::make_shared<StoryLoader>());
   if (catalog) {
+    const ItemSetPrefabs pagePrefabs{prefabs.itemSetPage, prefabs.pageItem};
     controller.SetItemSetLookup(
-        [catalog, wardrobeHost](std::string_view id, int position) -> std::optional<ItemSetSource> {
+        [catalog, wardrobeHost, pagePrefabs](std::string_view id,
+                                             int position) -> std::optional<ItemSetSource> {
           const ArtItemSet* set = catalog->FindSet(id);
           if (!set) return std::nullopt;
           // The book shows the story's sets in pairs, left then right.
-          auto make = ItemSetMaker(catalog, std::string(id), position % 2);
+          auto make = ItemSetMaker(catalog, pagePrefabs, std::string(id), position % 2);
           return ItemSetSource{std::string(id), [make = std::move(make), wardrobeHost](
                                                     engine::World& w, engine::Transform* parent) {
                                  return make(w, parent);

@@ -23,6 +23,11 @@ namespace game {
 
 void DialogBubble::SetLabel(engine::ui::Text* label) {
   label_ = label;
+  if (label) label->setMinFontSize(MIN_FONT_SIZE);
+}
+
+engine::ui::Text* DialogBubble::Label() const {
+  return label_.get();
 }
 
 std::string_view DialogBubble::ShownText() const {

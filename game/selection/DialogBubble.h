@@ -52,7 +52,12 @@ class DialogBubble : public engine::Component, public IScriptedEvent {
   void SetTextLine(int textId);
   void SetDialogLine(Configs::LOCALIZE_TYPE type, int localizeId);
   // The label the line is written into.
+  // Long lines are set down to this size to stay inside the bubble.
+  static constexpr float MIN_FONT_SIZE = 28.0f;
+
+  // Its label gets MIN_FONT_SIZE.
   void SetLabel(engine::ui::Text* label);
+  engine::ui::Text* Label() const;
   // What the label shows now (with the transparent tag while typing).
   std::string_view ShownText() const;
   // Records the current local pose as the open pose and `tailTip` (in the

@@ -17,12 +17,27 @@
 
 namespace game {
 
+void PaperTear::SetChatBox(DialogBubble* bubble) {
+  chatBox_ = bubble;
+}
+
 DialogBubble* PaperTear::ChatBox() const {
   return chatBox_.get();
 }
 
-void PaperTear::SetChatBox(DialogBubble* bubble) {
-  chatBox_ = bubble;
+void PaperTear::SetDollParent(engine::Transform* parent) {
+  dollParent_ = engine::Handle<engine::GameObject>(parent ? &parent->gameObject() : nullptr);
+}
+
+engine::Transform* PaperTear::DollParent() const {
+  engine::GameObject* parent = dollParent_.get();
+  return parent ? &parent->transform() : nullptr;
+}
+
+void PaperTear::RigTear() {
+  if (auto* animator = GetComponent<engine::Animator>()) {
+    animator->setController(TearAnimation::MakeController(tear_));
+  }
 }
 
 void PaperTear::SetController(SelectModel* model) {

@@ -14,10 +14,12 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "game/selection/TearAnimation.h"
 
 namespace engine {
 class Animator;
 class BoxCollider;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -60,6 +62,18 @@ class PaperTear : public engine::Component {
   // --- Identity and links ----------------------------------------------------
   int Index() const { return index_; }
   void SetIndex(int index) { index_ = index; }
+  // Where the sheet holds its doll (content: the sheet's prefab): under the
+  // drawings, at this pose.
+  engine::Transform* DollParent() const;
+  const glm::vec3& DollPosition() const { return dollPosition_; }
+  void SetDollPosition(const glm::vec3& position) { dollPosition_ = position; }
+  float DollScale() const { return dollScale_; }
+  void SetDollScale(float scale) { dollScale_ = scale; }
+  void SetDollParent(engine::Transform* parent);
+  // How the sheet tears; its animator plays the tear drawn for it.
+  const TearLayout& Tear() const { return tear_; }
+  void SetTear(const TearLayout& tear) { tear_ = tear; }
+  void RigTear();
   DialogBubble* ChatBox() const;
   void SetChatBox(DialogBubble* bubble);
   // The selection screen that owns the sheet and gets its tutorial requests.
@@ -95,6 +109,10 @@ class PaperTear : public engine::Component {
 
  private:
   int index_ = 0;
+  engine::Handle<engine::GameObject> dollParent_;
+  glm::vec3 dollPosition_{0.0f};
+  float dollScale_ = 1.0f;
+  TearLayout tear_;
   engine::Handle<DialogBubble> chatBox_;
   engine::Handle<SelectModel> selectModel_;
   engine::Handle<engine::BoxCollider> collider_;

@@ -197,7 +197,7 @@ void SelectModel::OnSelectDoll(PaperTear& paper) {
   const int id = paper.Index();
   UserData::SetModelIndex(id);
   // Matched by the sheet's own index: the list may have gaps (a template
-  // without a builder) or come in another order.
+  // without a maker) or come in another order.
   for (const engine::Handle<PaperTear>& handle : listModel_) {
     if (PaperTear* sheet = handle.get()) sheet->OnSelected(sheet->Index() == id, hand_.get());
   }

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Transform;
+class Prefab;
 }  // namespace engine
 
 namespace game {
@@ -67,6 +69,20 @@ class SelectModel : public engine::Component {
   void SetHand(HandController* hand);
   void SetHints(engine::GameObject* swipeIcon, engine::GameObject* textTap,
                 engine::GameObject* textSwipe);
+  // The hint pieces as content names them; SetHints lays them out.
+  void SetSwipeIcon(engine::GameObject* icon) { swipeIcon_ = icon; }
+  void SetTapHint(engine::GameObject* text) { textTap_ = text; }
+  void SetSwipeHint(engine::GameObject* text) { textSwipe_ = text; }
+  engine::GameObject* TapHint() const { return textTap_.get(); }
+  engine::GameObject* SwipeHint() const { return textSwipe_.get(); }
+  // The sheets' prefabs, one per doll in doll order (content: the screen's
+  // prefab); each root carries a PaperTear and starts where it stands.
+  void SetSheetPrefabs(std::vector<std::shared_ptr<const engine::Prefab>> sheets) {
+    sheetPrefabs_ = std::move(sheets);
+  }
+  const std::vector<std::shared_ptr<const engine::Prefab>>& SheetPrefabs() const {
+    return sheetPrefabs_;
+  }
   // The one camera move of the game (the camera controller's); without it
   // the camera stays.
   using CameraMove = std::function<void(const glm::vec3& position)>;
@@ -142,6 +158,7 @@ class SelectModel : public engine::Component {
   engine::Handle<TutorialHand> tutHand_;
   std::vector<PaperTearTemplate> listPaperTear_;
   std::array<engine::Handle<DialogBubble>, PICK_ME_COUNT> textPickme_{};
+  std::vector<std::shared_ptr<const engine::Prefab>> sheetPrefabs_;
   engine::Handle<engine::GameObject> swipeIcon_;
   engine::Handle<engine::GameObject> textTap_;
   engine::Handle<engine::GameObject> textSwipe_;

@@ -50,6 +50,10 @@ void ItemSets::SetPaper(engine::SpriteRenderer* paper,
   paperSides_ = std::move(sides);
 }
 
+void ItemSets::SetPaperRenderer(engine::SpriteRenderer* paper) {
+  paper_ = engine::Handle<engine::SpriteRenderer>(paper);
+}
+
 engine::SpriteRenderer* ItemSets::Paper() const {
   return paper_.get();
 }

@@ -67,6 +67,7 @@ class ItemSets : public engine::Component {
   // The page's paper and its left (0) and right (1) drawings.
   void SetPaper(engine::SpriteRenderer* paper,
                 std::array<std::shared_ptr<engine::Sprite>, 2> sides);
+  void SetPaperRenderer(engine::SpriteRenderer* paper);
   void SetBrush(engine::Transform* brush, engine::Transform* brushSlot,
                 engine::SpriteRenderer* brushTip);
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/book/BookArt.h"
-#include "game/book/BookBuilder.h"
 #include "game/book/BookController.h"
+#include "game/book/EmoteBubble.h"
 #include "game/book/FlipMechanic.h"
+#include "game/book/WorldLabel.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/Transitions.h"
 #include "game/core/UserData.h"
@@ -29,8 +29,11 @@ class BookTest : public DressUpScene {
   void SetUp() override {
     DressUpScene::SetUp();
     UserData::SetCurrentLevel(2);  // past the first level's tutorial
-    tutorial_ = HandBuilder::BuildTutorialHand(rt_.world(), HandArt{}).tutorialHand;
-    book_ = &BookBuilder::Build(rt_.world(), BookArt{}, hand_, tutorial_);
+    tutorial_ = PlacePrefab<TutorialHand>(*resources_, rt_.world(), "Prefabs/TutorialHand");
+    book_ = PlacePrefab<BookController>(*resources_, rt_.world(), "Prefabs/FashionBook");
+    ASSERT_NE(book_, nullptr);
+    book_->SetHand(hand_);
+    book_->SetTutorialHand(tutorial_);
     book_->Links().trackEvent = [this](std::string_view event) { events_.emplace_back(event); };
     doll_->SetupBook(book_);
   }
@@ -541,12 +544,20 @@ TEST_F(BookTest, EmotesAreUsedInOrderOneAtATime) {
       << "in the player's language, falling back to the first one";
 }
 
-TEST_F(BookTest, TheBuiltInBubbleRemovesItself) {
+TEST_F(BookTest, TheBubbleFromItsPrefabRemovesItself) {
+  auto bubble = resources_->Load<engine::Prefab>("Prefabs/EmoteBubble");
+  ASSERT_TRUE(bubble) << bubble.ErrorText();
+  book_->Links().showEmoteBubble = EmoteBubble::ShowFrom(bubble.asset);
   book_->SetEmotes({EmoteLine{{{"Cute!", nullptr}}}});
   Open(2);
   book_->ShowChatBox();
   ASSERT_NE(book_->ChatBox(), nullptr);
   EXPECT_EQ(book_->ChatBox()->transform().localPosition(), BookController::CHAT_BOX_POSITION);
+  const auto* said = book_->ChatBox()->GetComponent<EmoteBubble>();
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(said->Text(), "Cute!");
+  ASSERT_NE(said->Label(), nullptr);
+  EXPECT_EQ(said->Label()->Text(), "Cute!");
   Seconds(2.5f);
   EXPECT_FALSE(book_->IsEnableChatBox());
   Seconds(0.6f);

@@ -1,20 +1,26 @@
-// The turning sheet: one turn takes a second, a second turn meanwhile is
-// ignored, the sheet turns about the spine towards the viewer and swaps its
-// faces when it stands on its edge.
+// The turning sheet of the fashion book's prefab: one turn takes a second, a
+// second turn meanwhile is ignored, the sheet turns about the spine towards
+// the viewer and swaps its faces when it stands on its edge, and each face
+// hinges at the spine with a picture material of its own.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/animation/Animator.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/book/BookArt.h"
-#include "game/book/BookBuilder.h"
+#include "game/book/BookController.h"
 #include "game/book/FlipAnimations.h"
 #include "game/book/FlipMechanic.h"
 #include "game/core/GameWorld.h"
+#include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 
 namespace game {
 namespace {
@@ -22,8 +28,13 @@ namespace {
 class FlipMechanicTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::GameObject& book = rt_.world().CreateObject("Book");
-    flip_ = &BookBuilder::BuildTurningSheet(rt_.world(), book.transform(), BookArt{}, {0, 0}, 1.0f);
+    auto* book =
+        testing::PlacePrefab<BookController>(*resources_, rt_.world(), "Prefabs/FashionBook");
+    ASSERT_NE(book, nullptr);
+    book->gameObject().SetActive(true);
+    flip_ = book->GetFlipMechanic();
+    ASSERT_NE(flip_, nullptr);
+    ASSERT_NE(flip_->Animator(), nullptr);
     rt_.Tick();
   }
 
@@ -37,15 +48,21 @@ class FlipMechanicTest : public ::testing::Test {
     return face->gameObject();
   }
 
-  // Where the free edge of the sheet is now, in the world.
+  // How wide a page is in the world: a page picture at the sheet's scale.
+  float PageWidth() const {
+    return 1248.0f / 72.0f * flip_->Animator()->transform().lossyScale().x;
+  }
+
+  // Where the free edge of the sheet is now, in the world, from the spine.
   glm::vec3 FreeEdge() const {
     engine::Transform* front = flip_->Animator()->transform().Find(FlipAnimations::FRONT_PATH);
     const float width = 1248.0f / 72.0f;
-    return front->TransformPoint({width, 0.0f, 0.0f});
+    return front->TransformPoint({width, 0.0f, 0.0f}) - flip_->transform().position();
   }
 
   engine::Runtime rt_;
   game::GameWorld gameWorld_{rt_.world()};
+  std::unique_ptr<engine::Resources> resources_ = testing::MakeGameResources();
   FlipMechanic* flip_ = nullptr;
 };
 
@@ -79,7 +96,7 @@ TEST_F(FlipMechanicTest, TurnsAboutTheSpineTowardsTheViewer) {
     bool forward;
     float startX;  // where the free edge starts: over the right or the left page
   };
-  const float width = 1248.0f / 72.0f;
+  const float width = PageWidth();
   for (const Case c : {Case{true, width}, Case{false, -width}}) {
     flip_->DoFlip(c.forward, {});
     rt_.Tick();
@@ -117,6 +134,26 @@ TEST_F(FlipMechanicTest, PicturesGoIntoTheFaceMaterials) {
   flip_->SetTexture(1, picture);
   EXPECT_EQ(flip_->PageMaterial(1)->GetTexture(engine::Material::MAIN_TEX), picture);
   EXPECT_EQ(flip_->PageMaterial(0)->GetTexture(engine::Material::MAIN_TEX), nullptr);
+}
+
+TEST_F(FlipMechanicTest, EachFaceHingesAtTheSpineAndShowsItsOwnMaterial) {
+  ASSERT_NE(flip_->PageMaterial(0), flip_->PageMaterial(1));
+  for (int face = 0; face < 2; ++face) {
+    SCOPED_TRACE(face);
+    engine::SpriteRenderer* picture = flip_->FacePicture(face);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->material(), flip_->PageMaterial(face));
+    ASSERT_NE(flip_->Face(face), nullptr);
+    int drawings = 0;
+    for (engine::SpriteRenderer* drawing :
+         flip_->Face(face)->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+      ASSERT_NE(drawing->sprite(), nullptr) << drawing->gameObject().name();
+      EXPECT_EQ(drawing->sprite()->pivot(), FlipMechanic::FACE_PIVOTS[face])
+          << drawing->gameObject().name();
+      ++drawings;
+    }
+    EXPECT_EQ(drawings, 3) << "the page, its picture and its shade";
+  }
 }
 
 TEST(FlipAnimationsTest, TheEaseReachesNinetyDegreesHalfWay) {

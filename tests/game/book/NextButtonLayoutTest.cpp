@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "game/camera/CameraDistances.h"
 #include "game/core/GameWorld.h"
 #include "game/level/LevelBuilder.h"
+#include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 
 namespace game {
 namespace {
@@ -29,7 +32,9 @@ TEST(NextButtonLayoutTest, TheButtonAndItsGlowLieInsideEveryFittedScreen) {
   cameraObject.transform().setPosition({0.0f, 0.0f, Configs::CAM_Z});
   engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
   camera.setMain(true);
-  const BuiltLevel level = BuildLevel(rt.world(), camera, {});
+  const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
+  const BuiltLevel level =
+      BuildLevel(rt.world(), camera, nullptr, testing::LoadLevelPrefabs(*resources));
   ASSERT_NE(level.book, nullptr);
   std::vector<engine::ui::RectTransform*> parts;
   engine::ui::Canvas* canvas = nullptr;
@@ -47,7 +52,7 @@ TEST(NextButtonLayoutTest, TheButtonAndItsGlowLieInsideEveryFittedScreen) {
                                            {700, 800},   {1000, 900}, {1366, 768}};
   for (const glm::ivec2 output : outputs) {
     const glm::ivec2 screen = engine::FitPicture(output, {9, 16}).size;
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << output.x << "x" << output.y << ", screen " << screen.x << "x" << screen.y);
     rt.screen() = engine::Screen{screen.x, screen.y};
     canvas->RefreshLayout();

@@ -16,11 +16,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/RenderLayers.h"
 #include "game/core/UserData.h"
-#include "game/doll/DollFactory.h"
+#include "game/doll/DollFromWardrobe.h"
 #include "game/doll/DollScales.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 #include "tests/game/wardrobe/CookedContent.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
@@ -45,8 +46,9 @@ class FinishedDollPhotoTest : protected PhotoFolder, public WardrobeFixture {
     auto render = engine::RenderSystem::CreateOffscreen({108, 192});
     ASSERT_TRUE(render) << "no offscreen renderer";
     rt.InstallRenderSystem(std::move(render));
-    doll = BuildDoll(rt.world(), catalog->sprites(), 0);
+    doll = testing::PlacePrefab<ModelController>(*resources, rt.world(), "Prefabs/Doll");
     ASSERT_NE(doll, nullptr);
+    ASSERT_TRUE(DressFromWardrobe(*doll, catalog->sprites(), 0));
     // On stage as in a story: moved and enlarged.
     doll->transform().setPosition({6, 15, 0});
     doll->transform().setLocalScale(Configs::MODEL_SCALE);

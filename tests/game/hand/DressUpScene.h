@@ -29,12 +29,12 @@
 #include "game/core/ObjectsManager.h"
 #include "game/core/RenderLayers.h"
 #include "game/doll/ModelController.h"
-#include "game/hand/HandBuilder.h"
 #include "game/hand/HandController.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 #include "game/wardrobe/SlotId.h"
 #include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 
 namespace game::testing {
 
@@ -48,6 +48,7 @@ inline std::filesystem::path SourceContentFolder() {
 class DressUpScene : public ::testing::Test {
  protected:
   static constexpr glm::vec3 kDollPosition{0.0f, 15.0f, 0.0f};
+  static constexpr int kTouchLayer = 12;
 
   void SetUp() override {
     // Garments leave their silhouettes on the page through the object manager.
@@ -61,9 +62,18 @@ class DressUpScene : public ::testing::Test {
     camera_->setFieldOfView(50.0f);
     camera_->setMain(true);
 
-    HandArt art;
-    art.animations = HandArt::Load(&resources_->assets()).animations;
-    hand_ = HandBuilder::BuildHand(rt_.world(), *camera_, art).hand;
+    // The plane the touch ray hits, as the main scene has it.
+    engine::GameObject& surface =
+        rt_.world().CreateObject("TouchSurface", &cameraObject.transform());
+    surface.setLayer(kTouchLayer);
+    surface.transform().setLocalPosition({0.0f, 0.0f, -Configs::CAM_Z + 0.05f});
+    surface.AddComponent<engine::BoxCollider>().setSize({400.0f, 400.0f, 0.1f});
+
+    hand_ = PlacePrefab<HandController>(*resources_, rt_.world(), "Prefabs/Hand",
+                                        &cameraObject.transform());
+    ASSERT_NE(hand_, nullptr);
+    ASSERT_EQ(hand_->TouchLayer(), kTouchLayer);
+    hand_->SetCamera(camera_);
     HandLinks links;
     links.currentModel = [this] { return doll_; };
     hand_->SetLinks(std::move(links));

@@ -1,16 +1,22 @@
-// The tutorial pointer's fades: both materials always show the same opacity,
-// a fade-out hides the pointer when it ends, and placing the pointer again
-// cancels a fade.
+// The tutorial pointer from its prefab: its fades (both materials always show
+// the same opacity, a fade-out hides the pointer when it ends, placing the
+// pointer again cancels a fade) and the skin its pointer wears.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameWorld.h"
-#include "game/hand/HandBuilder.h"
+#include "game/hand/HandSkin.h"
 #include "game/hand/TutorialHand.h"
+#include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 
 namespace game {
 namespace {
@@ -18,7 +24,8 @@ namespace {
 class TutorialHandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hand_ = HandBuilder::BuildTutorialHand(rt_.world(), HandArt{}).tutorialHand;
+    hand_ = testing::PlacePrefab<TutorialHand>(*resources_, rt_.world(), "Prefabs/TutorialHand");
+    ASSERT_NE(hand_, nullptr);
   }
 
   void Seconds(float seconds) {
@@ -27,6 +34,7 @@ class TutorialHandTest : public ::testing::Test {
 
   engine::Runtime rt_;
   game::GameWorld gameWorld_{rt_.world()};
+  std::unique_ptr<engine::Resources> resources_ = testing::MakeGameResources();
   TutorialHand* hand_ = nullptr;
 };
 
@@ -91,6 +99,20 @@ TEST_F(TutorialHandTest, BothPartsShowTheSameOpacity) {
   EXPECT_EQ(checked, 2);
   EXPECT_GT(shown, 0.0f);
   EXPECT_LT(shown, 1.0f);
+}
+
+TEST_F(TutorialHandTest, ThePointerWearsTheHandSkinAndTheRingItsOwnDrawing) {
+  engine::SpriteRenderer* pointer = hand_->Pointer();
+  engine::SpriteRenderer* ring = hand_->Ring();
+  ASSERT_NE(pointer, nullptr);
+  ASSERT_NE(ring, nullptr);
+  ASSERT_NE(pointer->sprite(), nullptr) << "the pointing pose of the first skin";
+  const auto skin = hand_->SkinMaterial()->GetTexture(engine::Material::MAIN_TEX);
+  EXPECT_EQ(pointer->sprite()->texture(), skin);
+  EXPECT_EQ(pointer->sprite()->rect().x, HandSkin::PoseRect(HandPose::TutorialPointer).x);
+  ASSERT_NE(ring->sprite(), nullptr) << "the touch ring's own drawing";
+  EXPECT_NE(ring->sprite()->texture(), skin);
+  EXPECT_NE(ring->material(), pointer->material());
 }
 
 }  // namespace

@@ -108,7 +108,12 @@ TEST(GameControllerHookTest, TheApplicationManagersHookOpensDollSelection) {
   engine::GameObject& managers = rt.world().CreateObject("GameManager");
   GameManager& manager = managers.AddComponent<GameManager>();
   GameController& controller = rt.world().CreateObject("Level").AddComponent<GameController>();
-  SelectModel& select = BuildSelectionScreen(rt.world(), nullptr, {});
+  const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
+  auto* screen =
+      testing::PlacePrefab<SelectModel>(*resources, rt.world(), "Prefabs/SelectionScreen");
+  ASSERT_NE(screen, nullptr);
+  PrepareSelectionScreen(*screen, {});
+  SelectModel& select = *screen;
   controller.SetSelectModel(&select);
   ASSERT_FALSE(select.gameObject().activeSelf());
 

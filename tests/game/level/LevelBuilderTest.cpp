@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/content/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -13,10 +16,13 @@
 #include "game/camera/CameraDistances.h"
 #include "game/core/GameWorld.h"
 #include "game/hand/HandController.h"
+#include "game/hand/TutorialHand.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelBuilder.h"
 #include "game/selection/SelectModel.h"
 #include "game/wardrobe/ItemSets.h"
+#include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 
 namespace game {
 namespace {
@@ -29,11 +35,17 @@ TEST(LevelBuilderTest, TheLevelsPiecesAreWiredTogether) {
   engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
   camera.setMain(true);
 
-  // Without cooked content: no pictures and no stories, but every piece.
-  const BuiltLevel level = BuildLevel(rt.world(), camera, nullptr);
+  // The pieces from their prefabs, but no wardrobe and no stories: every
+  // piece is there all the same.
+  const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
+  const BuiltLevel level =
+      BuildLevel(rt.world(), camera, nullptr, testing::LoadLevelPrefabs(*resources));
   ASSERT_NE(level.controller, nullptr);
   ASSERT_NE(level.book, nullptr);
   ASSERT_NE(level.hand, nullptr);
+  ASSERT_NE(level.tutorialHand, nullptr);
+  EXPECT_EQ(level.hand->transform().parent(), &cameraObject.transform())
+      << "the hand rests under the main camera";
   ASSERT_NE(level.selection, nullptr);
   EXPECT_NE(cameraObject.GetComponent<CameraController>(), nullptr);
   EXPECT_EQ(level.controller->FashionBook(), level.book);

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/ui/Text.h"
 #include "game/core/ScriptedEvent.h"
 #include "game/localization/Languages.h"
 #include "game/selection/DialogBubble.h"
-#include "game/selection/SelectionScreenBuilder.h"
+#include "game/selection/SelectModel.h"
+#include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
 namespace game {
@@ -24,16 +28,21 @@ class LiveLanguageTest : public LocalizationFixture {
               { "TextData": "Terima kasih!" } ] })");
   }
 
+  // The game's dialog bubble, as the selection screen's prefab has it,
+  // under the holder.
   DialogBubble& Bubble() {
-    DialogBubble& bubble = BuildDialogBubble(world, holder->transform(), glm::vec3(0.0f), 0.01f,
-                                             std::string(), SelectionScreenSetup{});
-    return bubble;
+    auto* screen = testing::PlacePrefab<SelectModel>(*cooked, world, "Prefabs/SelectionScreen");
+    engine::Transform* found = screen ? screen->transform().Find("Bubble") : nullptr;
+    EXPECT_NE(found, nullptr);
+    found->SetParent(&holder->transform(), false);
+    return *found->gameObject().GetComponent<DialogBubble>();
   }
   static std::string_view Shown(const DialogBubble& bubble) { return bubble.ShownText(); }
   void TickSeconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) rt.Tick();
   }
 
+  std::unique_ptr<engine::Resources> cooked = testing::MakeGameResources();
   engine::GameObject* holder = &world.CreateObject("Holder");
 };
 

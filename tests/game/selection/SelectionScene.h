@@ -1,12 +1,13 @@
 #pragma once
 // A small doll-selection scene for tests: the game's camera, a level
-// controller and the selection screen with three sheets, each carrying a
-// bare doll. No art is loaded (the pieces are plain cards) and nothing is
-// drawn; ray casts and the pointer work as in the game.
+// controller and the selection screen from its prefab with three sheets,
+// each carrying a bare doll. Nothing is drawn; ray casts and the pointer
+// work as in the game.
 
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -20,7 +21,9 @@
 #include "game/level/GameController.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
-#include "game/selection/SelectionScreenBuilder.h"
+#include "game/selection/SelectionScreen.h"
+#include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 
 namespace game::test {
 
@@ -41,7 +44,10 @@ class SelectionScene : public ::testing::Test {
       engine::GameObject& doll = rt_.world().CreateObject("Doll" + std::to_string(index), &parent);
       return &doll.AddComponent<ModelController>();
     };
-    select_ = &BuildSelectionScreen(rt_.world(), nullptr, setup);
+    select_ =
+        testing::PlacePrefab<SelectModel>(*resources_, rt_.world(), "Prefabs/SelectionScreen");
+    ASSERT_NE(select_, nullptr);
+    PrepareSelectionScreen(*select_, setup);
     select_->SetCameraMove([this](const glm::vec3& p) { cameraMoves_.push_back(p); });
     controller_->SetSelectModel(select_);
   }
@@ -74,6 +80,7 @@ class SelectionScene : public ::testing::Test {
 
   engine::Runtime rt_;
   game::GameWorld gameWorld_{rt_.world()};
+  std::unique_ptr<engine::Resources> resources_ = testing::MakeGameResources();
   engine::Camera* camera_ = nullptr;
   GameController* controller_ = nullptr;
   SelectModel* select_ = nullptr;

@@ -10,9 +10,11 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/render/Camera.h"
 #include "game/core/RenderLayers.h"
+#include "game/wardrobe/ItemSetsFromWardrobe.h"
 #include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 #include "tests/game/wardrobe/CookedContent.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
@@ -34,7 +36,8 @@ class WardrobeCatalogTest : public WardrobeFixture {
 };
 
 TEST_F(WardrobeCatalogTest, EverySetIsBuiltWithItsGarmentsInPageOrder) {
-  const std::vector<ItemSets*> sets = BuildWardrobe(rt.world(), *catalog);
+  const std::vector<ItemSets*> sets =
+      MakeWardrobe(rt.world(), *catalog, testing::LoadItemSetPrefabs(*resources));
   const auto& art = catalog->wardrobe().sets;
   ASSERT_EQ(sets.size(), art.size());
   ASSERT_EQ(art.size(), 4u);
@@ -84,7 +87,8 @@ TEST_F(WardrobeCatalogTest, GarmentsTakeTheirSettingsFromTheWardrobe) {
        {Configs::SLOT_ID::PROP_LEFT, 80, false, false, {Configs::SLOT_ID::PROP_HAND}, false}},
       {"rainy_bob", {Configs::SLOT_ID::HAIR, 0, false, false, {}, false}},
   };
-  const std::vector<ItemSets*> sets = BuildWardrobe(rt.world(), *catalog);
+  const std::vector<ItemSets*> sets =
+      MakeWardrobe(rt.world(), *catalog, testing::LoadItemSetPrefabs(*resources));
   std::map<std::string, ItemWearable*> byName;
   for (ItemSets* set : sets) {
     for (ItemWearable* item : set->GetAllItem()) byName[item->name()] = item;
@@ -108,7 +112,7 @@ TEST_F(WardrobeCatalogTest, GarmentsTakeTheirSettingsFromTheWardrobe) {
 }
 
 TEST_F(WardrobeCatalogTest, TheBookCanMakeSetsByName) {
-  const auto make = ItemSetMaker(catalog, "rainy", 1);
+  const auto make = ItemSetMaker(catalog, testing::LoadItemSetPrefabs(*resources), "rainy", 1);
   ItemSets* rainy = make(rt.world(), nullptr);
   ASSERT_NE(rainy, nullptr);
   EXPECT_EQ(rainy->CatalogName(), "Rainy day");
@@ -119,7 +123,9 @@ TEST_F(WardrobeCatalogTest, TheBookCanMakeSetsByName) {
   EXPECT_EQ(rainy->Paper()->sprite(), catalog->sprites().Get(book.pages[1]));
   rainy->ShowOnSide(0);
   EXPECT_EQ(rainy->Paper()->sprite(), catalog->sprites().Get(book.pages[0]));
-  EXPECT_EQ(ItemSetMaker(catalog, "winter", 0)(rt.world(), nullptr), nullptr);
+  EXPECT_EQ(ItemSetMaker(catalog, testing::LoadItemSetPrefabs(*resources), "winter", 0)(rt.world(),
+                                                                                        nullptr),
+            nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The three dolls built from the wardrobe: their slots at the rig's
-// anchors, the defaults each slot shows, the photo camera, and every garment
-// of the wardrobe landing where the art was drawn for it.
+// The three dolls made from the doll's prefab and dressed from the wardrobe:
+// their slots at the rig's anchors, the defaults each slot shows, the photo
+// camera, and every garment of the wardrobe landing where the art was drawn
+// for it.
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,20 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/render/Camera.h"
 #include "game/core/RenderLayers.h"
-#include "game/doll/DollFactory.h"
+#include "game/doll/DollFromWardrobe.h"
 #include "game/doll/DollScales.h"
+#include "game/wardrobe/ItemSetsFromWardrobe.h"
 #include "game/wardrobe/SlotId.h"
 #include "game/wardrobe/WardrobeCatalog.h"
 #include "tests/game/core/GameContent.h"
+#include "tests/game/core/PrefabPieces.h"
 #include "tests/game/wardrobe/CookedContent.h"
 #include "tests/game/wardrobe/WardrobeFixture.h"
 
 namespace game::test {
 namespace {
 
-class DollFactoryTest : public WardrobeFixture {
+class DollFromWardrobeTest : public WardrobeFixture {
  protected:
   void SetUp() override {
     const auto folder = CookedContentFolder();
@@ -32,6 +35,15 @@ class DollFactoryTest : public WardrobeFixture {
   }
 
   const WardrobeData& art() const { return catalog->wardrobe(); }
+  // Doll `index` as the selection screen makes her; null when she cannot be
+  // dressed (the instance is removed).
+  ModelController* BuildDoll(int index) {
+    auto* doll = testing::PlacePrefab<ModelController>(*resources, rt.world(), "Prefabs/Doll");
+    if (doll == nullptr) return nullptr;
+    if (DressFromWardrobe(*doll, catalog->sprites(), index)) return doll;
+    rt.world().DestroyImmediate(doll->gameObject());
+    return nullptr;
+  }
   // Where the sprite's sidecar says its pivot sits on the doll.
   glm::vec2 RigOf(std::string_view sprite) {
     const auto rig = catalog->sprites().RigPosition(sprite);
@@ -43,13 +55,13 @@ class DollFactoryTest : public WardrobeFixture {
   std::shared_ptr<WardrobeCatalog> catalog;
 };
 
-TEST_F(DollFactoryTest, EachDollHasHerSlotsAtTheRigsAnchorsWithHerDefaults) {
+TEST_F(DollFromWardrobeTest, EachDollHasHerSlotsAtTheRigsAnchorsWithHerDefaults) {
   const std::vector<SLOT_ID> withDefaults = {SLOT_ID::HAIR,    SLOT_ID::EYES,  SLOT_ID::LIPS,
                                              SLOT_ID::CHEEK,   SLOT_ID::UPPER, SLOT_ID::LOWER,
                                              SLOT_ID::EYELASH, SLOT_ID::HAND};
   for (int index = 0; index < 3; ++index) {
     SCOPED_TRACE(index);
-    ModelController* doll = BuildDoll(rt.world(), catalog->sprites(), index);
+    ModelController* doll = BuildDoll(index);
     ASSERT_NE(doll, nullptr);
     EXPECT_EQ(doll->ModelIndex(), index);
     EXPECT_EQ(doll->name(), art().FindDoll(index)->name);
@@ -90,11 +102,11 @@ TEST_F(DollFactoryTest, EachDollHasHerSlotsAtTheRigsAnchorsWithHerDefaults) {
     ASSERT_TRUE(doll->TargetTexture());
     EXPECT_EQ(doll->TargetTexture()->size(), ModelController::PHOTO_SIZE);
   }
-  EXPECT_EQ(BuildDoll(rt.world(), catalog->sprites(), 3), nullptr);
+  EXPECT_EQ(BuildDoll(3), nullptr);
 }
 
-TEST_F(DollFactoryTest, DefaultPartsSitWhereTheRigDrewThem) {
-  ModelController* doll = BuildDoll(rt.world(), catalog->sprites(), 1, nullptr);
+TEST_F(DollFromWardrobeTest, DefaultPartsSitWhereTheRigDrewThem) {
+  ModelController* doll = BuildDoll(1);
   ASSERT_NE(doll, nullptr);
   doll->transform().setPosition({4, -2, 0});
   for (const auto& [slot, sprite] : art().FindDoll(1)->defaults) {
@@ -108,11 +120,12 @@ TEST_F(DollFactoryTest, DefaultPartsSitWhereTheRigDrewThem) {
 
 // Every garment, put on each doll, has its pivot where the art's rig
 // position says: the wardrobe's numbers and the slot rules agree.
-TEST_F(DollFactoryTest, EveryGarmentLandsWhereItWasDrawnOnEachDoll) {
-  const std::vector<ItemSets*> sets = BuildWardrobe(rt.world(), *catalog);
+TEST_F(DollFromWardrobeTest, EveryGarmentLandsWhereItWasDrawnOnEachDoll) {
+  const std::vector<ItemSets*> sets =
+      MakeWardrobe(rt.world(), *catalog, testing::LoadItemSetPrefabs(*resources));
   Frames(1);
   for (int index = 0; index < 3; ++index) {
-    ModelController* doll = BuildDoll(rt.world(), catalog->sprites(), index);
+    ModelController* doll = BuildDoll(index);
     ASSERT_NE(doll, nullptr);
     doll->transform().setPosition({60, 0, 0});
     doll->transform().setLocalScale(Configs::MODEL_SCALE);
