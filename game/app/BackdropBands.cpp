@@ -10,10 +10,10 @@ namespace game {
 
 engine::BandLook BackdropBands::PaperLook(std::shared_ptr<const engine::Texture> picture) {
   engine::BandLook bands;
-  bands.color = palette::kPaper;
+  bands.color = palette::PAPER;
   bands.picture = std::move(picture);
-  bands.shade = palette::WithAlpha(palette::kKraft, 0.3f);
-  bands.shadow = palette::WithAlpha(palette::kInk, 0.3f);
+  bands.shade = palette::WithAlpha(palette::KRAFT, 0.3f);
+  bands.shadow = palette::WithAlpha(palette::INK, 0.3f);
   return bands;
 }
 

@@ -40,11 +40,11 @@ void GameSetup::Start() {
     };
   };
   scenes.Register(static_cast<int>(Configs::SCENE_INDEX::LOAD), "Loading",
-                  fromContent(kLoadingScenePath));
+                  fromContent(LOADING_SCENE_PATH));
   scenes.Register(static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main",
-                  fromContent(kMainScenePath));
+                  fromContent(MAIN_SCENE_PATH));
   scenes.Register(static_cast<int>(Configs::SCENE_INDEX::BATTLE), "Battle",
-                  fromContent(kBattleScenePath));
+                  fromContent(BATTLE_SCENE_PATH));
   scenes.LoadScene(static_cast<int>(Configs::SCENE_INDEX::LOAD));
 }
 

@@ -20,9 +20,9 @@ class World;
 namespace game {
 
 // Resource paths of the scenes by build index.
-inline constexpr std::string_view kLoadingScenePath = "Scenes/Loading";
-inline constexpr std::string_view kMainScenePath = "Scenes/Main";
-inline constexpr std::string_view kBattleScenePath = "Scenes/Battle";
+inline constexpr std::string_view LOADING_SCENE_PATH = "Scenes/Loading";
+inline constexpr std::string_view MAIN_SCENE_PATH = "Scenes/Main";
+inline constexpr std::string_view BATTLE_SCENE_PATH = "Scenes/Battle";
 
 // Instantiates the scene prefab at `path` into `world`; false (and logged)
 // when it cannot.

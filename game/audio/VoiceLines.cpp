@@ -13,15 +13,15 @@ namespace game::VoiceLines {
 namespace {
 
 // By language id; the folders the voice maker writes each language's clips to.
-constexpr std::array<std::string_view, 5> kLanguageCodes = {"en", "vi", "ru", "pt", "id"};
+constexpr std::array<std::string_view, 5> LANGUAGE_CODES = {"en", "vi", "ru", "pt", "id"};
 
 }  // namespace
 
 std::string_view LanguageCode(int languageId) {
-  if (languageId < 0 || languageId >= static_cast<int>(kLanguageCodes.size())) {
-    return kLanguageCodes[0];
+  if (languageId < 0 || languageId >= static_cast<int>(LANGUAGE_CODES.size())) {
+    return LANGUAGE_CODES[0];
   }
-  return kLanguageCodes[static_cast<size_t>(languageId)];
+  return LANGUAGE_CODES[static_cast<size_t>(languageId)];
 }
 
 std::string FolderOf(int languageId) {

@@ -568,7 +568,7 @@ engine::Routine AutoPlayer::PlaySettings() {
   }
   if (stuck_) co_return;
   BeginStep("switching through the languages");
-  for (int turn = 0; turn < language::kCount; ++turn) {
+  for (int turn = 0; turn < language::COUNT; ++turn) {
     const int before = UserData::LanguageId();
     {
       engine::Routine step = PressUntil(

@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, RouteStep>, 2> kSteps{{
+constexpr std::array<std::pair<std::string_view, RouteStep>, 2> STEPS{{
     {"story", RouteStep::Story},
     {"settings", RouteStep::Settings},
 }};
@@ -23,7 +23,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::optional<RouteStep> StepNamed(std::string_view name) {
-  for (const auto& [known, step] : kSteps) {
+  for (const auto& [known, step] : STEPS) {
     if (known == name) return step;
   }
   return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<RouteStep> StepNamed(std::string_view name) {
 }  // namespace
 
 std::string_view NameOf(RouteStep step) {
-  for (const auto& [name, known] : kSteps) {
+  for (const auto& [name, known] : STEPS) {
     if (known == step) return name;
   }
   return "?";
@@ -40,7 +40,7 @@ std::string_view NameOf(RouteStep step) {
 
 std::string KnownRouteSteps() {
   std::string names;
-  for (const auto& [name, step] : kSteps) {
+  for (const auto& [name, step] : STEPS) {
     if (!names.empty()) names += ", ";
     names += name;
   }

@@ -179,12 +179,12 @@ void BookController::TriggerTutorialStage(bool isClick) {
 
 void BookController::Awake() {
   cam_ = engine::Handle<engine::Camera>(engine::Camera::Main(world()));
-  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
+  language_ = LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE,
                                             [this] { OnLanguageChanged(); });
 }
 
 void BookController::OnDestroy() {
-  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+  LanguageEvent::StopListening(LanguageEvent::CHANGE_LANGUAGE, language_);
 }
 
 std::string BookController::SetTitle(const ItemSets* set) const {

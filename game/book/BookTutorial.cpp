@@ -25,11 +25,11 @@ namespace game {
 namespace {
 
 // Seconds of the lessons' loops.
-constexpr float kLessonPause = 1.0f;
-constexpr float kSwipeSeconds = 1.0f;
-constexpr float kFadeOutDelay = 0.5f;
+constexpr float LESSON_PAUSE = 1.0f;
+constexpr float SWIPE_SECONDS = 1.0f;
+constexpr float FADE_OUT_DELAY = 0.5f;
 // Where a lock badge lies, about its centre (world units).
-constexpr glm::vec3 kBadgeReach{1.2f, 0.8f, 1.0f};
+constexpr glm::vec3 BADGE_REACH{1.2f, 0.8f, 1.0f};
 
 // What lies on the shown pages, as the lessons see it.
 std::vector<lesson::PageGarment> GarmentsShown(const TutorialBook& book) {
@@ -45,7 +45,7 @@ std::vector<lesson::PageGarment> GarmentsShown(const TutorialBook& book) {
       garment.free = !item->IsLock() && item->Collider() && item->Collider()->enabled();
       if (const engine::GameObject* badge = item->IconLock(); badge && badge->activeInHierarchy()) {
         const glm::vec3 at = badge->transform().position();
-        garment.badge = engine::Bounds{at - kBadgeReach, at + kBadgeReach};
+        garment.badge = engine::Bounds{at - BADGE_REACH, at + BADGE_REACH};
       }
       garments.push_back(garment);
     }
@@ -205,9 +205,9 @@ engine::Routine BookTutorial::HoldLesson() {
       tutorial->SetupTutHand(holdPoint_);
       tutorial->FadeIn();
     }
-    co_await engine::WaitForSeconds(kLessonPause);
-    if (TutorialHand* tutorial = tutHand_.get()) tutorial->FadeOut(kFadeOutDelay);
-    co_await engine::WaitForSeconds(kLessonPause);
+    co_await engine::WaitForSeconds(LESSON_PAUSE);
+    if (TutorialHand* tutorial = tutHand_.get()) tutorial->FadeOut(FADE_OUT_DELAY);
+    co_await engine::WaitForSeconds(LESSON_PAUSE);
   }
 }
 
@@ -218,13 +218,13 @@ engine::Routine BookTutorial::SwipeLesson() {
       tutorial->SetupTutHand(swipeFrom_);
       tutorial->FadeIn();
     }
-    co_await engine::WaitForSeconds(kLessonPause);
+    co_await engine::WaitForSeconds(LESSON_PAUSE);
     if (TutorialHand* tutorial = tutHand_.get()) {
-      engine::tween::Move(tutorial->transform(), swipeTo_, kSwipeSeconds);
+      engine::tween::Move(tutorial->transform(), swipeTo_, SWIPE_SECONDS);
     }
-    co_await engine::WaitForSeconds(kSwipeSeconds + kLessonPause);
-    if (TutorialHand* tutorial = tutHand_.get()) tutorial->FadeOut(kFadeOutDelay);
-    co_await engine::WaitForSeconds(kLessonPause);
+    co_await engine::WaitForSeconds(SWIPE_SECONDS + LESSON_PAUSE);
+    if (TutorialHand* tutorial = tutHand_.get()) tutorial->FadeOut(FADE_OUT_DELAY);
+    co_await engine::WaitForSeconds(LESSON_PAUSE);
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // Samples of the shadow and shade curves per turn; enough that the linear
 // pieces between them read as a smooth motion.
-constexpr int kSamples = 16;
+constexpr int SAMPLES = 16;
 
 float Smoothstep(float t) {
   return t * t * (3.0f - 2.0f * t);
@@ -61,8 +61,8 @@ engine::AnimationClip FlipAnimations::MakeTurn(bool forward) {
   std::vector<engine::FloatKey> secondShade;
   std::vector<engine::FloatKey> shadowAlpha;
   std::vector<engine::Vec3Key> shadowScale;
-  for (int i = 0; i <= kSamples; ++i) {
-    const float t = static_cast<float>(i) / kSamples;
+  for (int i = 0; i <= SAMPLES; ++i) {
+    const float t = static_cast<float>(i) / SAMPLES;
     const float angle = glm::radians(TurnedDegrees(t));
     const float lift = std::sin(angle);  // 0 flat, 1 on its edge
     firstShade.push_back({t * length, t <= 0.5f ? SHADE_ALPHA * lift : 0.0f});

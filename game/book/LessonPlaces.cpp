@@ -8,9 +8,9 @@ namespace game::lesson {
 namespace {
 
 // Heights are tried this far apart.
-constexpr float kHeightStep = 0.25f;
+constexpr float HEIGHT_STEP = 0.25f;
 // How far the fingertip's path keeps from garments (the touch ring's size).
-constexpr float kWantedClearance = 0.75f;
+constexpr float WANTED_CLEARANCE = 0.75f;
 
 engine::Bounds Moved(const engine::Bounds& box, const glm::vec3& by) {
   return {box.min + by, box.max + by};
@@ -54,11 +54,11 @@ float SwipeHeight(std::span<const PageGarment> garments, float fromX, float toX,
   std::optional<float> nearestClear;
   float widest = std::clamp(preferred, low, high);
   float widestClearance = -1.0f;
-  const int steps = static_cast<int>(std::floor((high - low) / kHeightStep));
+  const int steps = static_cast<int>(std::floor((high - low) / HEIGHT_STEP));
   for (int i = 0; i <= steps; ++i) {
-    const float y = low + kHeightStep * static_cast<float>(i);
+    const float y = low + HEIGHT_STEP * static_cast<float>(i);
     const float clearance = clearanceAt(y);
-    if (clearance >= kWantedClearance &&
+    if (clearance >= WANTED_CLEARANCE &&
         (!nearestClear || std::abs(y - preferred) < std::abs(*nearestClear - preferred))) {
       nearestClear = y;
     }

@@ -25,7 +25,7 @@ void WorldLabelLanguage::Refresh() {
 }
 
 void WorldLabelLanguage::Awake() {
-  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage, [this] { Refresh(); });
+  language_ = LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE, [this] { Refresh(); });
 }
 
 void WorldLabelLanguage::OnEnable() {
@@ -33,7 +33,7 @@ void WorldLabelLanguage::OnEnable() {
 }
 
 void WorldLabelLanguage::OnDestroy() {
-  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+  LanguageEvent::StopListening(LanguageEvent::CHANGE_LANGUAGE, language_);
 }
 
 }  // namespace game

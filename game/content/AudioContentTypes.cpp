@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 // The music tracks the game asks for by number: the story's and the battle's two.
-constexpr size_t kMusicTracks = 3;
+constexpr size_t MUSIC_TRACKS = 3;
 
 void CheckClipList(const SFXManager::ClipList& clips, const char* field,
                    engine::ValidationReport& report) {
@@ -25,9 +25,9 @@ void CheckSoundManager(const SFXManager& sfx, engine::ValidationReport& report) 
     report.Error("listSound", fmt::format("holds {} clips; there is one per sound cue, {} in all",
                                           sfx.listSound().size(), cues));
   }
-  if (sfx.listBg().size() < kMusicTracks) {
+  if (sfx.listBg().size() < MUSIC_TRACKS) {
     report.Error("listBg", fmt::format("holds {} music tracks, the game plays {}",
-                                       sfx.listBg().size(), kMusicTracks));
+                                       sfx.listBg().size(), MUSIC_TRACKS));
   }
   if (sfx.listStarSFX().empty()) report.Error("listStarSFX", "needs at least one star sound");
   CheckClipList(sfx.listSound(), "listSound", report);

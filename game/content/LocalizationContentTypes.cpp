@@ -33,12 +33,11 @@ void RegisterLocalizationContentTypes(engine::ComponentRegistry& types) {
   types.RegisterComponent<Localization>("Localization")
       .Field("localizeData", &Localization::localizeData, &Localization::SetLocalizeData)
       .Field("listFontData", &Localization::listFontData, &Localization::SetListFontData)
-      .Field("bannerType_ENG", BannersOf<language::kEnglish>, SetBannersOf<language::kEnglish>)
-      .Field("bannerType_VN", BannersOf<language::kVietnamese>, SetBannersOf<language::kVietnamese>)
-      .Field("bannerType_RU", BannersOf<language::kRussian>, SetBannersOf<language::kRussian>)
-      .Field("bannerType_PT", BannersOf<language::kPortuguese>, SetBannersOf<language::kPortuguese>)
-      .Field("bannerType_IN", BannersOf<language::kIndonesian>,
-             SetBannersOf<language::kIndonesian>);
+      .Field("bannerType_ENG", BannersOf<language::ENGLISH>, SetBannersOf<language::ENGLISH>)
+      .Field("bannerType_VN", BannersOf<language::VIETNAMESE>, SetBannersOf<language::VIETNAMESE>)
+      .Field("bannerType_RU", BannersOf<language::RUSSIAN>, SetBannersOf<language::RUSSIAN>)
+      .Field("bannerType_PT", BannersOf<language::PORTUGUESE>, SetBannersOf<language::PORTUGUESE>)
+      .Field("bannerType_IN", BannersOf<language::INDONESIAN>, SetBannersOf<language::INDONESIAN>);
   types.RegisterComponent<UITextLanguage>("UITextLanguage")
       .Field("textId", &UITextLanguage::textId, &UITextLanguage::setTextId);
   types.RegisterStruct<LanguageChild>("LanguageChild")

@@ -38,7 +38,7 @@ std::string PathBelow(const engine::GameObject& root, const engine::GameObject& 
 // tool has its slot.
 void CheckKit(const MakeupKit& kit, engine::ValidationReport& report, engine::AssetSource* source) {
   engine::LoadResult<engine::DataAsset> loaded;
-  if (source) loaded = source->LoadDataAsset(WardrobeData::kResourcePath);
+  if (source) loaded = source->LoadDataAsset(WardrobeData::RESOURCE_PATH);
   const auto* wardrobe = dynamic_cast<const WardrobeData*>(loaded.asset.get());
   for (const MakeupTool* tool : kit.Tools()) {
     const std::string where = PathBelow(kit.gameObject(), tool->gameObject());

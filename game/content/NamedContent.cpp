@@ -25,7 +25,7 @@ std::vector<std::string> ContentNamedByCode() {
   }
   // The scenes by build index (game/app/GameSetup.h) and the object
   // manager's templates the main scene names.
-  for (std::string_view scene : {kLoadingScenePath, kMainScenePath, kBattleScenePath}) {
+  for (std::string_view scene : {LOADING_SCENE_PATH, MAIN_SCENE_PATH, BATTLE_SCENE_PATH}) {
     paths.emplace_back(scene);
   }
   // The level's pieces (the main scene names them too; listed so that a
@@ -40,9 +40,9 @@ std::vector<std::string> ContentNamedByCode() {
         "DollSparklingBoxSmall", "EffDollHouse", "DollEquip", "EffHaha", "EffLove"}) {
     paths.push_back(fmt::format("Templates/{}", name));
   }
-  paths.emplace_back(FontSlots::kResourcePath);      // the font of each language
-  paths.emplace_back(LanguageList::kResourcePath);   // the interface texts
-  paths.push_back(std::string(kEmoteFolder) + "/");  // the doll's comments in the book
+  paths.emplace_back(FontSlots::RESOURCE_PATH);      // the font of each language
+  paths.emplace_back(LanguageList::RESOURCE_PATH);   // the interface texts
+  paths.push_back(std::string(EMOTE_FOLDER) + "/");  // the doll's comments in the book
   // The selection screen's dialog after the tear and its captions.
   for (int line : SelectionTextIds::DIALOG_LINES) {
     paths.push_back(BoxChatPath(Configs::LOCALIZE_TYPE::SELECT, line, 0));
@@ -51,12 +51,12 @@ std::vector<std::string> ContentNamedByCode() {
   paths.emplace_back(SelectionTextIds::SWIPE_HINT);
   // The wardrobe the book and the dolls are built from, the hand's skins,
   // and the pictures and fonts the screens load by path.
-  paths.emplace_back(WardrobeData::kResourcePath);
-  paths.emplace_back(HandSkinSet::kResourcePath);
+  paths.emplace_back(WardrobeData::RESOURCE_PATH);
+  paths.emplace_back(HandSkinSet::RESOURCE_PATH);
   // The interface's popup views.
   for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
   // The remote variables the game reads, with their defaults.
-  paths.emplace_back(services::VM_RemoteConfig::kResourcePath);
+  paths.emplace_back(services::VM_RemoteConfig::RESOURCE_PATH);
   for (const auto& named : {LoadingArt::PicturePaths()}) {
     paths.insert(paths.end(), named.begin(), named.end());
   }

@@ -21,9 +21,9 @@ void RegisterBookController(engine::ComponentRegistry& types) {
       "flipMechanic", [](const BookController& book) { return book.GetFlipMechanic(); },
       [](BookController& book, FlipMechanic* flip) { book.SetFlipMechanic(flip); });
   // The two sides, left then right.
-  static constexpr const char* kSides[] = {"Left", "Right"};
+  static constexpr const char* SIDES[] = {"Left", "Right"};
   for (int side = 0; side < 2; ++side) {
-    const std::string name = kSides[side];
+    const std::string name = SIDES[side];
     table.Field(
         "page" + name, [side](const BookController& book) { return book.PageParent(side); },
         [side](BookController& book, engine::Transform* anchor) {

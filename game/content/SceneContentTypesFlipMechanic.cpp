@@ -17,9 +17,9 @@ void RegisterFlipMechanic(engine::ComponentRegistry& types) {
       .Field(
           "animator", [](const FlipMechanic& flip) { return flip.Animator(); },
           [](FlipMechanic& flip, engine::Animator* animator) { flip.SetAnimator(animator); });
-  static constexpr const char* kFaces[] = {"front", "back"};
+  static constexpr const char* FACES[] = {"front", "back"};
   for (int face = 0; face < 2; ++face) {
-    const std::string name = kFaces[face];
+    const std::string name = FACES[face];
     table.Field(
         name, [face](const FlipMechanic& flip) { return flip.Face(face); },
         [face](FlipMechanic& flip, engine::Transform* side) { flip.SetFace(face, side); });

@@ -32,7 +32,7 @@ struct PlacedPrefab {
   const char* rootName;
 };
 
-const PlacedPrefab kPlaced[] = {
+const PlacedPrefab PLACED_PREFABS[] = {
     {"hand", &LevelPrefabs::hand, typeid(HandController), "HandController"},
     {"tutorialHand", &LevelPrefabs::tutorialHand, typeid(TutorialHand), "TutorialHand"},
     {"fashionBook", &LevelPrefabs::fashionBook, typeid(BookController), "BookController"},
@@ -55,7 +55,7 @@ bool RootCarries(const engine::Prefab& prefab, std::type_index type) {
 void RegisterLevelSetup(engine::ComponentRegistry& types) {
   auto& table = types.RegisterComponent<LevelSetup>("LevelSetup");
   table.Field("mainCamera", &LevelSetup::mainCamera);
-  for (const PlacedPrefab& placed : kPlaced) {
+  for (const PlacedPrefab& placed : PLACED_PREFABS) {
     const PrefabSlot slot = placed.slot;
     table.Field(
         placed.field, [slot](const LevelSetup& level) { return level.prefabs.*slot; },
@@ -69,7 +69,7 @@ void RegisterLevelSetup(engine::ComponentRegistry& types) {
   // missing, or one whose root is not the piece, would leave it without.
   types.AddValidator<LevelSetup>(
       "LevelSetup", [](const LevelSetup& level, engine::ValidationReport& report) {
-        for (const PlacedPrefab& placed : kPlaced) {
+        for (const PlacedPrefab& placed : PLACED_PREFABS) {
           const std::shared_ptr<const engine::Prefab>& prefab = level.prefabs.*placed.slot;
           if (!prefab) {
             report.Error(placed.field, "the level needs this prefab");

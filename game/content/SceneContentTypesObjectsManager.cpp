@@ -11,7 +11,7 @@ namespace game::scene_types {
 
 void RegisterObjectsManager(engine::ComponentRegistry& types) {
   using Slot = ObjectsManager::Template ObjectsManager::Templates::*;
-  static constexpr std::pair<const char*, Slot> kTemplates[] = {
+  static constexpr std::pair<const char*, Slot> TEMPLATES[] = {
       {"outline", &ObjectsManager::Templates::outline},
       {"silhouette", &ObjectsManager::Templates::silhouette},
       {"priceTag", &ObjectsManager::Templates::priceTag},
@@ -25,7 +25,7 @@ void RegisterObjectsManager(engine::ComponentRegistry& types) {
       {"effLove", &ObjectsManager::Templates::effLove},
   };
   auto& table = types.RegisterComponent<ObjectsManager>("ObjectsManager");
-  for (const auto& [name, slot] : kTemplates) {
+  for (const auto& [name, slot] : TEMPLATES) {
     table.Field(
         name,
         [slot](const ObjectsManager& manager) { return (manager.templates().*slot).prefab(); },

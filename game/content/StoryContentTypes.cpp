@@ -90,7 +90,7 @@ void CheckWearableSets(const StoryData& story, engine::AssetSource* source,
                              sets.size()));
   }
   engine::LoadResult<engine::DataAsset> loaded;
-  if (source) loaded = source->LoadDataAsset(WardrobeData::kResourcePath);
+  if (source) loaded = source->LoadDataAsset(WardrobeData::RESOURCE_PATH);
   const auto* wardrobe = dynamic_cast<const WardrobeData*>(loaded.asset.get());
   for (size_t i = 0; i < sets.size(); ++i) {
     const std::string field = fmt::format("_wearableSets[{}]", i);
@@ -100,7 +100,7 @@ void CheckWearableSets(const StoryData& story, engine::AssetSource* source,
       std::vector<std::string> known;
       for (const ArtItemSet& set : wardrobe->sets) known.push_back(set.id);
       report.Error(field, fmt::format("no item set \"{}\" in {} (it has: {})", sets[i],
-                                      WardrobeData::kResourcePath, fmt::join(known, ", ")));
+                                      WardrobeData::RESOURCE_PATH, fmt::join(known, ", ")));
     }
   }
 }
@@ -109,10 +109,10 @@ void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
                 engine::AssetSource* source, engine::ValidationReport& report) {
   CheckWearableSets(story, source, report);
   const size_t lines = story.TextGoalData().size();
-  if (lines != 0 && lines != static_cast<size_t>(language::kCount)) {
+  if (lines != 0 && lines != static_cast<size_t>(language::COUNT)) {
     report.Error("_textGoalData",
                  fmt::format("{} lines; a goal needs one line per language ({}: {})", lines,
-                             language::kCount, fmt::join(language::kNames, ", ")));
+                             language::COUNT, fmt::join(language::NAMES, ", ")));
   }
   CheckWaitedForSteps(types, story.EventTalkStart(), "_scriptedEventTalkStart", report);
   CheckWaitedForSteps(types, story.ScriptedEvents(), "_scriptedEvent", report);

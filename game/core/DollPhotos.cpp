@@ -15,11 +15,11 @@ namespace game {
 namespace {
 
 // Doll photos are shown one texture pixel per world unit.
-constexpr float kPhotoPixelsPerUnit = 1.0f;
+constexpr float PHOTO_PIXELS_PER_UNIT = 1.0f;
 
 std::shared_ptr<engine::Sprite> WholeTextureSprite(std::shared_ptr<engine::Texture> texture) {
   if (!texture) return nullptr;
-  return engine::Sprite::Create(std::move(texture), kPhotoPixelsPerUnit);
+  return engine::Sprite::Create(std::move(texture), PHOTO_PIXELS_PER_UNIT);
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ namespace {
 // title hangs from the top, the globe sits just under the middle and the bar
 // stands above the bottom, so taller screens only add sky in between.
 glm::vec2 FromTop(glm::vec2 centreFromTopLeft) {
-  return {centreFromTopLeft.x - LoadingArt::kCanvasSize.x * 0.5f, -centreFromTopLeft.y};
+  return {centreFromTopLeft.x - LoadingArt::CANVAS_SIZE.x * 0.5f, -centreFromTopLeft.y};
 }
 glm::vec2 FromMiddle(glm::vec2 centreFromTopLeft) {
-  return {centreFromTopLeft.x - LoadingArt::kCanvasSize.x * 0.5f,
-          LoadingArt::kCanvasSize.y * 0.5f - centreFromTopLeft.y};
+  return {centreFromTopLeft.x - LoadingArt::CANVAS_SIZE.x * 0.5f,
+          LoadingArt::CANVAS_SIZE.y * 0.5f - centreFromTopLeft.y};
 }
 glm::vec2 FromBottom(glm::vec2 centreFromTopLeft) {
-  return {centreFromTopLeft.x - LoadingArt::kCanvasSize.x * 0.5f,
-          LoadingArt::kCanvasSize.y - centreFromTopLeft.y};
+  return {centreFromTopLeft.x - LoadingArt::CANVAS_SIZE.x * 0.5f,
+          LoadingArt::CANVAS_SIZE.y - centreFromTopLeft.y};
 }
 
 engine::ui::Image& AddPicture(engine::World& world, engine::Transform& parent, std::string name,
@@ -77,19 +77,19 @@ void Loading::BuildScreen() {
   engine::ui::RequireRectTransform(background).Stretch();
   background.AddComponent<engine::ui::Image>().setSprite(art_.background);
 
-  AddPicture(w, canvas, "Logo", {0.5f, 1.0f}, FromTop(LoadingArt::kLogoCentre),
-             LoadingArt::kLogoSize, art_.logo);
+  AddPicture(w, canvas, "Logo", {0.5f, 1.0f}, FromTop(LoadingArt::LOGO_CENTRE),
+             LoadingArt::LOGO_SIZE, art_.logo);
   engine::ui::Image& globe =
-      AddPicture(w, canvas, "World", {0.5f, 0.5f}, FromMiddle(LoadingArt::kGlobeCentre),
-                 LoadingArt::kGlobeSize, art_.globe);
+      AddPicture(w, canvas, "World", {0.5f, 0.5f}, FromMiddle(LoadingArt::GLOBE_CENTRE),
+                 LoadingArt::GLOBE_SIZE, art_.globe);
   world_ = &globe.gameObject();
 
   engine::ui::Image& frame =
-      AddPicture(w, canvas, "ProgressFrame", {0.5f, 0.0f}, FromBottom(LoadingArt::kBarCentre),
-                 LoadingArt::kBarFrameSize, art_.barFrame);
+      AddPicture(w, canvas, "ProgressFrame", {0.5f, 0.0f}, FromBottom(LoadingArt::BAR_CENTRE),
+                 LoadingArt::BAR_FRAME_SIZE, art_.barFrame);
   engine::ui::Image& bar =
-      AddPicture(w, frame.transform(), "ProgressBar", {0.5f, 0.5f}, LoadingArt::kBarFillOffset,
-                 LoadingArt::kBarFillSize, art_.barFill);
+      AddPicture(w, frame.transform(), "ProgressBar", {0.5f, 0.5f}, LoadingArt::BAR_FILL_OFFSET,
+                 LoadingArt::BAR_FILL_SIZE, art_.barFill);
   bar.setType(engine::ui::ImageType::Filled);
   bar.setFillMethod(engine::ui::FillMethod::Horizontal);
   bar.setFillOrigin(engine::ui::FillOrigin::Left);
@@ -97,7 +97,7 @@ void Loading::BuildScreen() {
   progressBar_ = &bar;
 
   engine::ui::Image& star = AddPicture(w, frame.transform(), "Star", {0.5f, 0.5f}, {-END_POS, 0.0f},
-                                       LoadingArt::kStarSize, art_.star);
+                                       LoadingArt::STAR_SIZE, art_.star);
   star_ = &star.rectTransform();
 }
 

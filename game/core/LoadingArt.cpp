@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 6> kPaths = {
+constexpr std::array<std::string_view, 6> PATHS = {
     "art/loading/background", "art/loading/logo",      "art/loading/globe",
     "art/loading/star",       "art/loading/bar_frame", "art/loading/bar_fill"};
 
@@ -19,10 +19,10 @@ constexpr std::array<std::string_view, 6> kPaths = {
 
 LoadingArt LoadingArt::Load(engine::AssetSource& source) {
   LoadingArt art;
-  const std::array<std::shared_ptr<engine::Sprite>*, kPaths.size()> into = {
+  const std::array<std::shared_ptr<engine::Sprite>*, PATHS.size()> into = {
       &art.background, &art.logo, &art.globe, &art.star, &art.barFrame, &art.barFill};
-  for (size_t i = 0; i < kPaths.size(); ++i) {
-    engine::LoadResult<engine::Sprite> sprite = source.LoadSprite(kPaths[i]);
+  for (size_t i = 0; i < PATHS.size(); ++i) {
+    engine::LoadResult<engine::Sprite> sprite = source.LoadSprite(PATHS[i]);
     if (!sprite) spdlog::warn("The loading screen goes without a picture: {}", sprite.ErrorText());
     *into[i] = sprite.asset;
   }
@@ -30,7 +30,7 @@ LoadingArt LoadingArt::Load(engine::AssetSource& source) {
 }
 
 std::vector<std::string> LoadingArt::PicturePaths() {
-  return {kPaths.begin(), kPaths.end()};
+  return {PATHS.begin(), PATHS.end()};
 }
 
 }  // namespace game

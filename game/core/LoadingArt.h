@@ -18,18 +18,18 @@ class Sprite;
 namespace game {
 
 struct LoadingArt {
-  static constexpr glm::vec2 kCanvasSize{1080.0f, 1920.0f};
-  static constexpr glm::vec2 kLogoSize{960.0f, 560.0f};
-  static constexpr glm::vec2 kGlobeSize{440.0f, 440.0f};
-  static constexpr glm::vec2 kStarSize{100.0f, 100.0f};
-  static constexpr glm::vec2 kBarFrameSize{520.0f, 96.0f};
-  static constexpr glm::vec2 kBarFillSize{440.0f, 44.0f};
+  static constexpr glm::vec2 CANVAS_SIZE{1080.0f, 1920.0f};
+  static constexpr glm::vec2 LOGO_SIZE{960.0f, 560.0f};
+  static constexpr glm::vec2 GLOBE_SIZE{440.0f, 440.0f};
+  static constexpr glm::vec2 STAR_SIZE{100.0f, 100.0f};
+  static constexpr glm::vec2 BAR_FRAME_SIZE{520.0f, 96.0f};
+  static constexpr glm::vec2 BAR_FILL_SIZE{440.0f, 44.0f};
   // Where the fill sits in the frame: its centre from the frame's centre, y up.
-  static constexpr glm::vec2 kBarFillOffset{0.0f, -2.0f};
+  static constexpr glm::vec2 BAR_FILL_OFFSET{0.0f, -2.0f};
   // Centres of the pieces on the canvas, measured from its top-left, y down.
-  static constexpr glm::vec2 kLogoCentre{540.0f, 520.0f};
-  static constexpr glm::vec2 kGlobeCentre{540.0f, 1110.0f};
-  static constexpr glm::vec2 kBarCentre{540.0f, 1520.0f};
+  static constexpr glm::vec2 LOGO_CENTRE{540.0f, 520.0f};
+  static constexpr glm::vec2 GLOBE_CENTRE{540.0f, 1110.0f};
+  static constexpr glm::vec2 BAR_CENTRE{540.0f, 1520.0f};
 
   std::shared_ptr<engine::Sprite> background;
   std::shared_ptr<engine::Sprite> logo;

@@ -20,31 +20,31 @@ constexpr glm::vec4 WithAlpha(glm::vec4 color, float alpha) {
 }
 
 // Pastels (garments, interface).
-inline constexpr glm::vec4 kBlush = Hex(0xF7A8B8);
-inline constexpr glm::vec4 kRose = Hex(0xE86A92);
-inline constexpr glm::vec4 kLavender = Hex(0xC9B6E4);
-inline constexpr glm::vec4 kViolet = Hex(0x8E6CC4);
-inline constexpr glm::vec4 kMint = Hex(0xA8E6CF);
-inline constexpr glm::vec4 kTeal = Hex(0x3FB8AF);
-inline constexpr glm::vec4 kButter = Hex(0xFFF1A8);
-inline constexpr glm::vec4 kGold = Hex(0xF5C542);
-inline constexpr glm::vec4 kPeach = Hex(0xFFC8A2);
-inline constexpr glm::vec4 kSky = Hex(0xA0D2EB);
-inline constexpr glm::vec4 kNavy = Hex(0x3D5A80);
+inline constexpr glm::vec4 BLUSH = Hex(0xF7A8B8);
+inline constexpr glm::vec4 ROSE = Hex(0xE86A92);
+inline constexpr glm::vec4 LAVENDER = Hex(0xC9B6E4);
+inline constexpr glm::vec4 VIOLET = Hex(0x8E6CC4);
+inline constexpr glm::vec4 MINT = Hex(0xA8E6CF);
+inline constexpr glm::vec4 TEAL = Hex(0x3FB8AF);
+inline constexpr glm::vec4 BUTTER = Hex(0xFFF1A8);
+inline constexpr glm::vec4 GOLD = Hex(0xF5C542);
+inline constexpr glm::vec4 PEACH = Hex(0xFFC8A2);
+inline constexpr glm::vec4 SKY = Hex(0xA0D2EB);
+inline constexpr glm::vec4 NAVY = Hex(0x3D5A80);
 
 // Paper and pages.
-inline constexpr glm::vec4 kPaper = Hex(0xFFF8F0);
-inline constexpr glm::vec4 kPageLine = Hex(0xE9DCCB);
-inline constexpr glm::vec4 kKraft = Hex(0xD9B98C);
+inline constexpr glm::vec4 PAPER = Hex(0xFFF8F0);
+inline constexpr glm::vec4 PAGE_LINE = Hex(0xE9DCCB);
+inline constexpr glm::vec4 KRAFT = Hex(0xD9B98C);
 
 // Text and outlines.
-inline constexpr glm::vec4 kInk = Hex(0x5B4A5E);
-inline constexpr glm::vec4 kOnDark = Hex(0xFFF8F0);
-inline constexpr glm::vec4 kWhite = Hex(0xFFFFFF);
+inline constexpr glm::vec4 INK = Hex(0x5B4A5E);
+inline constexpr glm::vec4 ON_DARK = Hex(0xFFF8F0);
+inline constexpr glm::vec4 WHITE = Hex(0xFFFFFF);
 
 // Coins and rewards.
-inline constexpr glm::vec4 kCoinGold = Hex(0xF5C542);
-inline constexpr glm::vec4 kCoinShade = Hex(0xD99A1E);
+inline constexpr glm::vec4 COIN_GOLD = Hex(0xF5C542);
+inline constexpr glm::vec4 COIN_SHADE = Hex(0xD99A1E);
 
 // The one shade tone of a shape: the same hue, darker by about 12 %.
 constexpr glm::vec4 Shade(glm::vec4 color) {
@@ -52,6 +52,6 @@ constexpr glm::vec4 Shade(glm::vec4 color) {
 }
 
 // The faint drop shadow of paper lying on a page.
-inline constexpr glm::vec4 kPaperShadow = WithAlpha(kInk, 0.15f);
+inline constexpr glm::vec4 PAPER_SHADOW = WithAlpha(INK, 0.15f);
 
 }  // namespace game::palette

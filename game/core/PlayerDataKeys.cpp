@@ -11,7 +11,7 @@ namespace {
 
 namespace C = Configs;
 
-constexpr std::array kFixedKeys = {
+constexpr std::array FIXED_KEYS = {
     C::CURRENT_LEVEL,
     C::LEVEL,
     C::SELECTED_MODEL_INDEX,
@@ -63,7 +63,7 @@ constexpr std::array kFixedKeys = {
 };
 
 // Followed by a decimal index.
-constexpr std::array kIndexedPrefixes = {
+constexpr std::array INDEXED_PREFIXES = {
     C::DOLL_IN_ROOM,
     C::COLLECTION_ITEM_DATA,
     C::KEY_START_STORY_PREFIX,
@@ -85,9 +85,9 @@ bool IsIndexed(std::string_view key, std::string_view prefix) {
 }  // namespace
 
 bool IsPlayerDataKey(std::string_view key) {
-  if (std::find(kFixedKeys.begin(), kFixedKeys.end(), key) != kFixedKeys.end()) return true;
+  if (std::find(FIXED_KEYS.begin(), FIXED_KEYS.end(), key) != FIXED_KEYS.end()) return true;
   if (key.starts_with(C::PREFIX_DATA_UNLOCK)) return true;
-  return std::any_of(kIndexedPrefixes.begin(), kIndexedPrefixes.end(),
+  return std::any_of(INDEXED_PREFIXES.begin(), INDEXED_PREFIXES.end(),
                      [key](std::string_view prefix) { return IsIndexed(key, prefix); });
 }
 

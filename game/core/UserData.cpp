@@ -38,20 +38,20 @@ void WriteBool(std::string_view key, bool value) {
 }
 
 // A stored unlock list is a small JSON object: {"Data":[3,7,12]}.
-constexpr std::string_view kUnlockListField = "Data";
-constexpr std::string_view kEmptyUnlockList = "{}";
+constexpr std::string_view UNLOCK_LIST_FIELD = "Data";
+constexpr std::string_view EMPTY_UNLOCK_LIST = "{}";
 
 std::string UnlockListKey(const std::string& catalogName) {
   return std::string(Configs::PREFIX_DATA_UNLOCK) + catalogName;
 }
 
 bool IsInt32(const nlohmann::json& value) {
-  constexpr int64_t kMin = std::numeric_limits<int>::min();
-  constexpr int64_t kMax = std::numeric_limits<int>::max();
-  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(kMax);
+  constexpr int64_t MIN = std::numeric_limits<int>::min();
+  constexpr int64_t MAX = std::numeric_limits<int>::max();
+  if (value.is_number_unsigned()) return value.get<uint64_t>() <= static_cast<uint64_t>(MAX);
   if (value.is_number_integer()) {
     const auto v = value.get<int64_t>();
-    return v >= kMin && v <= kMax;
+    return v >= MIN && v <= MAX;
   }
   return false;
 }
@@ -67,7 +67,7 @@ std::vector<int> ParseUnlockList(std::string_view key, const std::string& text) 
     return std::vector<int>{};
   };
   if (!doc.is_object()) return warn();
-  const auto field = doc.find(kUnlockListField);
+  const auto field = doc.find(UNLOCK_LIST_FIELD);
   if (field == doc.end()) return {};  // an object without a list is an empty list
   if (!field->is_array()) return warn();
   std::vector<int> ids;
@@ -81,7 +81,7 @@ std::vector<int> ParseUnlockList(std::string_view key, const std::string& text) 
 
 std::string SerializeUnlockList(const std::vector<int>& ids) {
   nlohmann::json doc = nlohmann::json::object();
-  doc[std::string(kUnlockListField)] = ids;
+  doc[std::string(UNLOCK_LIST_FIELD)] = ids;
   return doc.dump();  // compact: {"Data":[3,7,12]}
 }
 
@@ -309,7 +309,7 @@ void UserData::SetUniqueKey(std::string_view eventName) {
 
 void UserData::LoadUnlockList(const std::string& catalogName) {
   const std::string key = UnlockListKey(catalogName);
-  cacheUnlock_ = ParseUnlockList(key, Store().GetString(key, kEmptyUnlockList));
+  cacheUnlock_ = ParseUnlockList(key, Store().GetString(key, EMPTY_UNLOCK_LIST));
   cacheCatalog_ = catalogName;
 }
 

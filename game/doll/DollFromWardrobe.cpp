@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, Configs::SLOT_ID_COUNT> kSlotObjectNames = {
+constexpr std::array<std::string_view, Configs::SLOT_ID_COUNT> SLOT_OBJECT_NAMES = {
     "HEAD",    "HAIR",     "EYES",        "LIPS",      "UPPER",      "LOWER",
     "SHOE",    "CHEEK",    "PROP_CENTER", "PROP_LEFT", "PROP_RIGHT", "PROP_HAND",
     "INSHIRT", "OUTSHIRT", "EYELASH",     "HAND"};
@@ -59,9 +59,9 @@ bool DressFromWardrobe(ModelController& doll, SpriteLibrary& sprites, int dollIn
   engine::GameObject* face = Part(root, DOLL_FACE_NAME);
   std::array<engine::GameObject*, Configs::SLOT_ID_COUNT> anchors{};
   for (size_t i = 0; i < anchors.size(); ++i) {
-    anchors[i] = Part(root, kSlotObjectNames[i]);
+    anchors[i] = Part(root, SLOT_OBJECT_NAMES[i]);
     if (anchors[i] == nullptr || !Part(anchors[i]->transform(), DOLL_DEFAULT_NAME)) {
-      spdlog::error("The doll has no slot {} with its default place", kSlotObjectNames[i]);
+      spdlog::error("The doll has no slot {} with its default place", SLOT_OBJECT_NAMES[i]);
       return false;
     }
   }

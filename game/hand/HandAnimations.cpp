@@ -19,17 +19,17 @@ struct ClipFile {
 };
 
 // Idle first: the first state added is the default one.
-constexpr std::array<ClipFile, 4> kClips = {{{HandController::STATE_IDLE, "Idle"},
-                                             {HandController::STATE_PICK, "Pick"},
-                                             {HandController::STATE_RELEASE, "Release"},
-                                             {HandController::STATE_CLICK, "Click"}}};
+constexpr std::array<ClipFile, 4> CLIPS = {{{HandController::STATE_IDLE, "Idle"},
+                                            {HandController::STATE_PICK, "Pick"},
+                                            {HandController::STATE_RELEASE, "Release"},
+                                            {HandController::STATE_CLICK, "Click"}}};
 
 }  // namespace
 
 HandAnimations::Loaded HandAnimations::Load(engine::AssetSource& source) {
   Loaded loaded;
   auto controller = std::make_shared<engine::AnimatorController>();
-  for (const ClipFile& entry : kClips) {
+  for (const ClipFile& entry : CLIPS) {
     auto clip = source.LoadAnimationClip(fmt::format("{}/{}", CLIP_FOLDER, entry.name));
     if (!clip) {
       std::string problem = clip.ErrorText();

@@ -15,18 +15,18 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, HAND_POSE_COUNT> kPoseNames = {"Idle", "Pick", "Release",
+constexpr std::array<std::string_view, HAND_POSE_COUNT> POSE_NAMES = {"Idle", "Pick", "Release",
                                                                       "Click", "TutorialPointer"};
 
 }  // namespace
 
 std::string_view HandSkin::PoseName(HandPose pose) {
-  return kPoseNames[static_cast<size_t>(pose)];
+  return POSE_NAMES[static_cast<size_t>(pose)];
 }
 
 std::optional<HandPose> HandSkin::PoseFromName(std::string_view name) {
   for (int i = 0; i < HAND_POSE_COUNT; ++i) {
-    if (kPoseNames[static_cast<size_t>(i)] == name) return static_cast<HandPose>(i);
+    if (POSE_NAMES[static_cast<size_t>(i)] == name) return static_cast<HandPose>(i);
   }
   return std::nullopt;
 }
@@ -69,7 +69,7 @@ std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(engine::AssetS
     spdlog::warn("No hand skins: there is no content to take them from");
     return skins;
   }
-  engine::LoadResult<engine::DataAsset> loaded = source->LoadDataAsset(HandSkinSet::kResourcePath);
+  engine::LoadResult<engine::DataAsset> loaded = source->LoadDataAsset(HandSkinSet::RESOURCE_PATH);
   const auto* set = dynamic_cast<const HandSkinSet*>(loaded.asset.get());
   if (!set) {
     spdlog::warn("No hand skins: {}", loaded ? "not a HandSkins asset" : loaded.ErrorText());

@@ -32,7 +32,7 @@ struct HandSkinDrawings {
 
 class HandSkinSet final : public engine::DataAsset {
  public:
-  static constexpr std::string_view kResourcePath = "Hand/HandSkins";
+  static constexpr std::string_view RESOURCE_PATH = "Hand/HandSkins";
 
   std::vector<HandSkinDrawings> skins;
 };

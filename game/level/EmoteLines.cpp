@@ -12,7 +12,7 @@ std::vector<EmoteLine> LoadBookEmotes(engine::Resources* resources) {
     spdlog::warn("No content to take the doll's comments from: she says nothing in the book");
     return {};
   }
-  auto dialogs = resources->LoadAll<LocalizeSO>(kEmoteFolder);
+  auto dialogs = resources->LoadAll<LocalizeSO>(EMOTE_FOLDER);
   if (!dialogs.ok())
     spdlog::warn("Some of the doll's comments are left out: {}", dialogs.ErrorText());
   std::vector<EmoteLine> emotes;
@@ -24,7 +24,7 @@ std::vector<EmoteLine> LoadBookEmotes(engine::Resources* resources) {
     emotes.push_back(std::move(emote));
   }
   if (emotes.empty())
-    spdlog::warn("The doll says nothing in the book: no comments in {}", kEmoteFolder);
+    spdlog::warn("The doll says nothing in the book: no comments in {}", EMOTE_FOLDER);
   return emotes;
 }
 

@@ -20,7 +20,7 @@ class Resources;
 
 namespace game {
 
-inline constexpr std::string_view kEmoteFolder = "BoxChatLocalizeData/Emote";
+inline constexpr std::string_view EMOTE_FOLDER = "BoxChatLocalizeData/Emote";
 
 // The book's lines from the content of `resources`: every language's text
 // with its voice clip, where one was made for it. None (logged) when the

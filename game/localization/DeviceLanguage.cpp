@@ -13,15 +13,15 @@ int LanguageIdOfLocale(std::string_view locale) {
     if (c == '_' || c == '-' || c == '.' || c == '@') break;
     code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  if (code == "vi") return language::kVietnamese;
-  if (code == "ru") return language::kRussian;
-  if (code == "pt") return language::kPortuguese;
-  if (code == "id" || code == "in") return language::kIndonesian;
-  return language::kEnglish;
+  if (code == "vi") return language::VIETNAMESE;
+  if (code == "ru") return language::RUSSIAN;
+  if (code == "pt") return language::PORTUGUESE;
+  if (code == "id" || code == "in") return language::INDONESIAN;
+  return language::ENGLISH;
 }
 
 int LanguageIdOfDevice(std::span<const std::string> preferred) {
-  return preferred.empty() ? language::kEnglish : LanguageIdOfLocale(preferred.front());
+  return preferred.empty() ? language::ENGLISH : LanguageIdOfLocale(preferred.front());
 }
 
 int LanguageIdOfDevice(const engine::DeviceServices& device) {
@@ -30,7 +30,7 @@ int LanguageIdOfDevice(const engine::DeviceServices& device) {
 }
 
 int FirstLanguage(int checkLanguage, int storedLanguageId, int deviceLanguageId) {
-  const bool known = storedLanguageId >= 0 && storedLanguageId < language::kCount;
+  const bool known = storedLanguageId >= 0 && storedLanguageId < language::COUNT;
   return checkLanguage != 0 && known ? storedLanguageId : deviceLanguageId;
 }
 

@@ -9,9 +9,9 @@ namespace game {
 
 int FontSlots::SlotOf(int languageId) {
   switch (languageId) {
-    case language::kRussian:
+    case language::RUSSIAN:
       return 0;
-    case language::kPortuguese:
+    case language::PORTUGUESE:
       return 1;
     default:
       return 2;
@@ -35,11 +35,11 @@ void RegisterFontSlotsType(engine::ComponentRegistry& types) {
   types.AddValidator<FontSlots>(
       "FontSlots", [](const FontSlots& fonts, engine::ValidationReport& report) {
         const auto& slots = fonts.slots();
-        if (slots.size() != FontSlots::kSlotCount) {
+        if (slots.size() != FontSlots::SLOT_COUNT) {
           report.Error(
               "slots",
               fmt::format("expected {} fonts (Russian, Portuguese, the other languages), not {}",
-                          FontSlots::kSlotCount, slots.size()));
+                          FontSlots::SLOT_COUNT, slots.size()));
         }
         for (size_t i = 0; i < slots.size(); ++i) {
           if (!slots[i]) report.Error(fmt::format("slots[{}]", i), "null: every slot needs a font");

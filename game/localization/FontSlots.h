@@ -29,8 +29,8 @@ namespace game {
 
 class FontSlots final : public engine::DataAsset {
  public:
-  static constexpr int kSlotCount = 3;
-  static constexpr std::string_view kResourcePath = "Localization/FontSlots";
+  static constexpr int SLOT_COUNT = 3;
+  static constexpr std::string_view RESOURCE_PATH = "Localization/FontSlots";
 
   // The slot a language's text is set in.
   static int SlotOf(int languageId);

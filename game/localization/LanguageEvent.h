@@ -3,9 +3,9 @@
 // the localization manager triggers when the language changes and every
 // text, font and language picture on screen listens to:
 //
-//   engine::Subscription language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
+//   engine::Subscription language_ = LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE,
 //                                                          [this] { Refresh(); });
-//   LanguageEvent::TriggerEvent(LanguageEvent::kChangeLanguage);
+//   LanguageEvent::TriggerEvent(LanguageEvent::CHANGE_LANGUAGE);
 //
 // The events live on one component of the long-lived start-up object, so a
 // listener of any scene reaches them. Listeners run in the order they
@@ -25,7 +25,7 @@ namespace game {
 
 class LanguageEvent : public Singleton<LanguageEvent> {
  public:
-  static constexpr std::string_view kChangeLanguage = "change_lang";
+  static constexpr std::string_view CHANGE_LANGUAGE = "change_lang";
 
   // The live component; null (logged as an error) when there is none.
   static LanguageEvent* instance();

@@ -11,7 +11,7 @@ namespace game {
 
 engine::Font LanguageFont(engine::Resources* resources, int languageId) {
   if (resources) {
-    auto slots = resources->Load<FontSlots>(FontSlots::kResourcePath);
+    auto slots = resources->Load<FontSlots>(FontSlots::RESOURCE_PATH);
     if (slots) {
       if (engine::Font font = slots->FontFor(languageId)) return font;
     } else {

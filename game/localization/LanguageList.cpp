@@ -13,7 +13,7 @@ std::string_view LanguageList::Text(int position, int languageId) const {
   if (languageId >= 0 && languageId < static_cast<int>(texts.size())) {
     return texts[static_cast<size_t>(languageId)];
   }
-  return texts.empty() ? std::string_view{} : std::string_view{texts[language::kEnglish]};
+  return texts.empty() ? std::string_view{} : std::string_view{texts[language::ENGLISH]};
 }
 
 void RegisterLanguageListType(engine::ComponentRegistry& types) {
@@ -32,11 +32,11 @@ void RegisterLanguageListType(engine::ComponentRegistry& types) {
         report.Error(fmt::format("languageData[{}].textId", i),
                      fmt::format("is {}; a text's id is its position, {}", entry.textId, i));
       }
-      if (entry.stringData.size() != static_cast<size_t>(language::kCount)) {
+      if (entry.stringData.size() != static_cast<size_t>(language::COUNT)) {
         report.Error(fmt::format("languageData[{}].stringData", i),
                      fmt::format("{} texts; every text needs one per language ({}: {})",
-                                 entry.stringData.size(), language::kCount,
-                                 fmt::join(language::kNames, ", ")));
+                                 entry.stringData.size(), language::COUNT,
+                                 fmt::join(language::NAMES, ", ")));
       }
       for (size_t t = 0; t < entry.stringData.size(); ++t) {
         if (entry.stringData[t].empty()) {

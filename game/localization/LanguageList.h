@@ -31,7 +31,7 @@ struct MultipleLang {
 
 class LanguageList final : public engine::DataAsset {
  public:
-  static constexpr std::string_view kResourcePath = "Localization/LocalizeData";
+  static constexpr std::string_view RESOURCE_PATH = "Localization/LocalizeData";
 
   const std::vector<MultipleLang>& languageData() const { return languageData_; }
   void SetLanguageData(std::vector<MultipleLang> data) { languageData_ = std::move(data); }

@@ -16,18 +16,18 @@ namespace game {
 
 int Localization::LanguageId() {
   const int stored = UserData::LanguageId();
-  return stored >= 0 && stored < language::kCount ? stored : language::kEnglish;
+  return stored >= 0 && stored < language::COUNT ? stored : language::ENGLISH;
 }
 
 void Localization::ChangeLanguage(int langId) {
   UserData::SetLanguageId(langId);
   spdlog::info("Language: {}", language::NameOf(langId));
-  LanguageEvent::TriggerEvent(LanguageEvent::kChangeLanguage);
+  LanguageEvent::TriggerEvent(LanguageEvent::CHANGE_LANGUAGE);
 }
 
 int Localization::NextLanguage(int langId) {
   const int next = langId + 1;
-  return next >= 0 && next < language::kCount ? next : language::kEnglish;
+  return next >= 0 && next < language::COUNT ? next : language::ENGLISH;
 }
 
 void Localization::StepLanguage() {
@@ -52,12 +52,12 @@ engine::Font Localization::FontOf(int languageId) const {
 }
 
 const Localization::BannerList& Localization::bannerType(int languageId) const {
-  const bool known = languageId >= 0 && languageId < language::kCount;
-  return bannerTypes_[static_cast<size_t>(known ? languageId : language::kEnglish)];
+  const bool known = languageId >= 0 && languageId < language::COUNT;
+  return bannerTypes_[static_cast<size_t>(known ? languageId : language::ENGLISH)];
 }
 
 void Localization::SetBannerType(int languageId, BannerList banners) {
-  if (languageId >= 0 && languageId < language::kCount) {
+  if (languageId >= 0 && languageId < language::COUNT) {
     bannerTypes_[static_cast<size_t>(languageId)] = std::move(banners);
   }
 }
@@ -96,7 +96,7 @@ void Localization::OnAwake() {
   // content's own table and fonts.
   if (engine::Resources* resources = world().resources()) {
     if (!localizeData_) {
-      auto table = resources->Load<LanguageList>(LanguageList::kResourcePath);
+      auto table = resources->Load<LanguageList>(LanguageList::RESOURCE_PATH);
       if (table) {
         localizeData_ = table.asset;
       } else {
@@ -104,7 +104,7 @@ void Localization::OnAwake() {
       }
     }
     if (!listFontData_) {
-      auto fonts = resources->Load<FontSlots>(FontSlots::kResourcePath);
+      auto fonts = resources->Load<FontSlots>(FontSlots::RESOURCE_PATH);
       if (fonts) listFontData_ = fonts.asset;
     }
   }

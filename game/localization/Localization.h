@@ -4,7 +4,7 @@
 // "change_lang" event (LanguageEvent.h) whenever it changes:
 //
 //   label.setText(Localization::Instance()->GetStr(MenuTexts::SETTINGS));
-//   Localization::Instance()->ChangeLanguage(language::kRussian);
+//   Localization::Instance()->ChangeLanguage(language::RUSSIAN);
 //
 // Texts placed in templates carry a UITextLanguage instead and follow the
 // event by themselves.

@@ -22,10 +22,10 @@ void RegisterLocalizeSOType(engine::ComponentRegistry& types) {
   types.AddValidator<LocalizeSO>("LocalizeSO", [](const LocalizeSO& dialog,
                                                   engine::ValidationReport& report) {
     const std::vector<LocalizeInfo>& lines = dialog.GetLocalizeInfo();
-    if (lines.size() < static_cast<size_t>(language::kCount)) {
+    if (lines.size() < static_cast<size_t>(language::COUNT)) {
       report.Error("listLocalizeInfo",
                    fmt::format("{} lines; a dialog needs one per language ({}: {})", lines.size(),
-                               language::kCount, fmt::join(language::kNames, ", ")));
+                               language::COUNT, fmt::join(language::NAMES, ", ")));
     }
     for (size_t i = 0; i < lines.size(); ++i) {
       const int languageId = static_cast<int>(i);
@@ -33,7 +33,7 @@ void RegisterLocalizeSOType(engine::ComponentRegistry& types) {
         report.Error(fmt::format("listLocalizeInfo[{}].TextData", i),
                      fmt::format("the {} line is empty", language::NameOf(languageId)));
       }
-      if (!lines[i].AudioData.empty() && languageId < language::kCount) {
+      if (!lines[i].AudioData.empty() && languageId < language::COUNT) {
         const std::string folder = VoiceLines::FolderOf(languageId);
         if (lines[i].AudioData.rfind(folder, 0) != 0) {
           report.Error(fmt::format("listLocalizeInfo[{}].AudioData", i),

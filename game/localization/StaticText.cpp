@@ -29,13 +29,13 @@ void StaticText::Listen() {
   if (!textData_) return;
   if (!language_.active()) {
     language_ =
-        LanguageEvent::StartListening(LanguageEvent::kChangeLanguage, [this] { Refresh(); });
+        LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE, [this] { Refresh(); });
   }
   Refresh();
 }
 
 void StaticText::OnDestroy() {
-  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+  LanguageEvent::StopListening(LanguageEvent::CHANGE_LANGUAGE, language_);
 }
 
 }  // namespace game

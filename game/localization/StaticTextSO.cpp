@@ -20,10 +20,10 @@ void RegisterStaticTextSOType(engine::ComponentRegistry& types) {
       .Field("TextData", &StaticTextSO::TextData, &StaticTextSO::SetTextData);
   types.AddValidator<StaticTextSO>("StaticTextSO", [](const StaticTextSO& text,
                                                       engine::ValidationReport& report) {
-    if (text.TextData().size() != static_cast<size_t>(language::kCount)) {
+    if (text.TextData().size() != static_cast<size_t>(language::COUNT)) {
       report.Error("TextData", fmt::format("{} texts; it needs one per language ({}: {})",
-                                           text.TextData().size(), language::kCount,
-                                           fmt::join(language::kNames, ", ")));
+                                           text.TextData().size(), language::COUNT,
+                                           fmt::join(language::NAMES, ", ")));
     }
     for (size_t i = 0; i < text.TextData().size(); ++i) {
       if (text.TextData()[i].empty()) {

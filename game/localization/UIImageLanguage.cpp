@@ -36,7 +36,7 @@ void UIImageLanguage::Refresh() {
 }
 
 void UIImageLanguage::Awake() {
-  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage, [this] { Refresh(); });
+  language_ = LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE, [this] { Refresh(); });
 }
 
 void UIImageLanguage::OnEnable() {
@@ -44,7 +44,7 @@ void UIImageLanguage::OnEnable() {
 }
 
 void UIImageLanguage::OnDestroy() {
-  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+  LanguageEvent::StopListening(LanguageEvent::CHANGE_LANGUAGE, language_);
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ void UITextLanguage::Refresh() {
 }
 
 void UITextLanguage::Awake() {
-  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage, [this] { Refresh(); });
+  language_ = LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE, [this] { Refresh(); });
 }
 
 void UITextLanguage::OnEnable() {
@@ -28,7 +28,7 @@ void UITextLanguage::OnEnable() {
 }
 
 void UITextLanguage::OnDestroy() {
-  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+  LanguageEvent::StopListening(LanguageEvent::CHANGE_LANGUAGE, language_);
 }
 
 }  // namespace game

@@ -90,12 +90,12 @@ void DialogBubble::Awake() {
     scale_ = transform().localScale();
     endPos_ = startPos_ = transform().localPosition();
   }
-  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage,
+  language_ = LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE,
                                             [this] { OnLanguageChanged(); });
 }
 
 void DialogBubble::OnDestroy() {
-  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+  LanguageEvent::StopListening(LanguageEvent::CHANGE_LANGUAGE, language_);
 }
 
 void DialogBubble::OnEnable() {

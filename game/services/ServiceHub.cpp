@@ -34,7 +34,7 @@ services::RemoteConfigService& ServiceHub::remoteConfig() {
     // one (its store in memory) has no file to read.
     const std::filesystem::path& folder = world().dataFolder();
     remoteConfig_ = std::make_unique<services::LocalRemoteConfig>(
-        folder.empty() ? std::filesystem::path() : folder / services::LocalRemoteConfig::kFileName);
+        folder.empty() ? std::filesystem::path() : folder / services::LocalRemoteConfig::FILE_NAME);
   }
   return *remoteConfig_;
 }

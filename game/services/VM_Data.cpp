@@ -38,7 +38,7 @@ std::shared_ptr<const services::VM_RemoteConfig> VM_Data::Config() {
     return nullptr;
   }
   auto config =
-      resources->Load<services::VM_RemoteConfig>(services::VM_RemoteConfig::kResourcePath);
+      resources->Load<services::VM_RemoteConfig>(services::VM_RemoteConfig::RESOURCE_PATH);
   if (!config) {
     services::ServicesLog::Warn("Remote Config not set: {}", config.ErrorText());
     return nullptr;

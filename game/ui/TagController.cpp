@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-const std::string kNoText;
-const std::shared_ptr<engine::Sprite> kNoSprite;
+const std::string NO_TEXT;
+const std::shared_ptr<engine::Sprite> NO_SPRITE;
 
 }  // namespace
 
@@ -26,11 +26,11 @@ void TagController::Awake() {
   if (engine::ui::Text* label = nameTag_.get(); label && minFontSize_ > 0.0f) {
     label->setMinFontSize(minFontSize_);
   }
-  language_ = LanguageEvent::StartListening(LanguageEvent::kChangeLanguage, [this] { Refresh(); });
+  language_ = LanguageEvent::StartListening(LanguageEvent::CHANGE_LANGUAGE, [this] { Refresh(); });
 }
 
 void TagController::OnDestroy() {
-  LanguageEvent::StopListening(LanguageEvent::kChangeLanguage, language_);
+  LanguageEvent::StopListening(LanguageEvent::CHANGE_LANGUAGE, language_);
 }
 
 void TagController::OnEnable() {
@@ -50,12 +50,12 @@ void TagController::Refresh() {
 
 const std::string& TagController::NameText() const {
   const engine::ui::Text* label = nameTag_.get();
-  return label ? label->text() : kNoText;
+  return label ? label->text() : NO_TEXT;
 }
 
 const std::shared_ptr<engine::Sprite>& TagController::IconSprite() const {
   const engine::ui::Image* image = icon_.get();
-  return image ? image->sprite() : kNoSprite;
+  return image ? image->sprite() : NO_SPRITE;
 }
 
 }  // namespace game

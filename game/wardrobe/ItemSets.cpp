@@ -36,12 +36,12 @@ void ItemSets::AddShirts(engine::SpriteRenderer* renderer,
 
 const std::vector<std::shared_ptr<engine::Sprite>>& ItemSets::GetShirts(
     const ItemWearable& top) const {
-  static const std::vector<std::shared_ptr<engine::Sprite>> kNone;
+  static const std::vector<std::shared_ptr<engine::Sprite>> NO_PICTURES;
   const engine::SpriteRenderer* renderer = top.GetComponent<engine::SpriteRenderer>();
   for (const ShirtVariants& shirt : shirts_) {
     if (renderer != nullptr && shirt.renderer.get() == renderer) return shirt.byDoll;
   }
-  return kNone;
+  return NO_PICTURES;
 }
 
 void ItemSets::SetPaper(engine::SpriteRenderer* paper,

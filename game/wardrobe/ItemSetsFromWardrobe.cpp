@@ -19,12 +19,12 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSetNameSuffix = " Set";
-constexpr std::string_view kHairBackName = "Back";
+constexpr std::string_view SET_NAME_SUFFIX = " Set";
+constexpr std::string_view HAIR_BACK_NAME = "Back";
 // Sets stand this far apart when made side by side, as the book parks them.
-constexpr float kSetSpacing = 20.0f;
+constexpr float SET_SPACING = 20.0f;
 // Depth of an item's touch box.
-constexpr float kColliderDepth = 0.1f;
+constexpr float COLLIDER_DEPTH = 0.1f;
 
 glm::vec3 Flat(glm::vec2 v) {
   return {v.x, v.y, 0.0f};
@@ -35,7 +35,7 @@ void FitCollider(engine::BoxCollider& collider, const engine::Sprite* sprite) {
   if (sprite == nullptr) return;
   const glm::vec2 size = sprite->size();
   const glm::vec2 pivot = sprite->pivot();
-  collider.setSize({size.x, size.y, kColliderDepth});
+  collider.setSize({size.x, size.y, COLLIDER_DEPTH});
   collider.setCenter({(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y, 0.0f});
 }
 
@@ -67,7 +67,7 @@ void PlaceItem(engine::World& world, WardrobeCatalog& catalog, const engine::Pre
   renderer->setSprite(sprites.Get(spriteId));
 
   std::vector<engine::SpriteRenderer*> attachments;
-  if (engine::Transform* back = object.transform().Find(kHairBackName)) {
+  if (engine::Transform* back = object.transform().Find(HAIR_BACK_NAME)) {
     if (item.back.empty()) {
       world.DestroyImmediate(back->gameObject());
     } else {
@@ -99,7 +99,7 @@ void PlaceItem(engine::World& world, WardrobeCatalog& catalog, const engine::Pre
 ItemSets& MakeItemSet(engine::World& world, WardrobeCatalog& catalog, const ItemSetPrefabs& prefabs,
                       const ArtItemSet& set, int pageSide, engine::Transform* parent) {
   engine::GameObject& root = engine::Instantiate(*prefabs.page, world, parent);
-  root.setName(set.catalogName + std::string(kSetNameSuffix));
+  root.setName(set.catalogName + std::string(SET_NAME_SUFFIX));
   // The level's checks make sure the roots carry their components.
   ItemSets& itemSets = *root.GetComponent<ItemSets>();
   itemSets.SetCatalogName(set.catalogName);
@@ -126,7 +126,7 @@ std::vector<ItemSets*> MakeWardrobe(engine::World& world, WardrobeCatalog& catal
   const auto& all = catalog.wardrobe().sets;
   for (size_t i = 0; i < all.size(); ++i) {
     ItemSets& set = MakeItemSet(world, catalog, prefabs, all[i], static_cast<int>(i % 2), parent);
-    set.transform().setLocalPosition({kSetSpacing * static_cast<float>(i), 0.0f, 0.0f});
+    set.transform().setLocalPosition({SET_SPACING * static_cast<float>(i), 0.0f, 0.0f});
     sets.push_back(&set);
   }
   return sets;

@@ -13,8 +13,8 @@ namespace game {
 namespace {
 
 // Pixels at least half opaque count as the garment.
-constexpr uint8_t kInsideAlpha = 128;
-constexpr double kFar = 1e20;  // squared distance of "no inside pixel yet"
+constexpr uint8_t INSIDE_ALPHA = 128;
+constexpr double FAR = 1e20;  // squared distance of "no inside pixel yet"
 
 uint8_t ToByte(float unit) {
   return static_cast<uint8_t>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
@@ -61,7 +61,7 @@ void DistanceTransform1D(std::vector<double>& f, std::vector<double>& out, std::
 // nearest inside pixel.
 std::vector<float> DistanceToInside(const std::vector<bool>& inside, int width, int height) {
   std::vector<double> squared(inside.size());
-  for (size_t i = 0; i < inside.size(); ++i) squared[i] = inside[i] ? 0.0 : kFar;
+  for (size_t i = 0; i < inside.size(); ++i) squared[i] = inside[i] ? 0.0 : FAR;
   std::vector<double> line, scratch, bounds;
   std::vector<int> roots;
   for (int x = 0; x < width; ++x) {
@@ -123,7 +123,7 @@ engine::Image OutlinePicture(const engine::Image& source, const ArtItemShapes& s
   std::vector<bool> inside(static_cast<size_t>(width) * height, false);
   for (int y = 0; y < source.height; ++y) {
     for (int x = 0; x < source.width; ++x) {
-      if (source.Get(x, y).a >= kInsideAlpha) {
+      if (source.Get(x, y).a >= INSIDE_ALPHA) {
         inside[static_cast<size_t>(y + padding) * width + x + padding] = true;
       }
     }

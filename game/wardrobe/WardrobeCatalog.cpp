@@ -16,11 +16,11 @@ std::shared_ptr<WardrobeCatalog> WardrobeCatalog::Load(engine::AssetSource* sour
     spdlog::error("No content to take the wardrobe from");
     return nullptr;
   }
-  engine::LoadResult<engine::DataAsset> loaded = source->LoadDataAsset(WardrobeData::kResourcePath);
+  engine::LoadResult<engine::DataAsset> loaded = source->LoadDataAsset(WardrobeData::RESOURCE_PATH);
   auto wardrobe = std::dynamic_pointer_cast<const WardrobeData>(loaded.asset);
   if (!wardrobe) {
     spdlog::error("No wardrobe: {}",
-                  loaded ? std::string(WardrobeData::kResourcePath) + " is not a WardrobeData"
+                  loaded ? std::string(WardrobeData::RESOURCE_PATH) + " is not a WardrobeData"
                          : loaded.ErrorText());
     return nullptr;
   }

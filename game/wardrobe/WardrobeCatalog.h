@@ -23,7 +23,7 @@ class WardrobeHost;
 
 class WardrobeCatalog {
  public:
-  // The wardrobe at WardrobeData::kResourcePath and its pictures, from
+  // The wardrobe at WardrobeData::RESOURCE_PATH and its pictures, from
   // `source` (which must outlive the catalog); null (logged) without a
   // source or when the wardrobe does not load.
   static std::shared_ptr<WardrobeCatalog> Load(engine::AssetSource* source);

@@ -149,7 +149,7 @@ struct ArtBook {
 
 class WardrobeData final : public engine::DataAsset {
  public:
-  static constexpr std::string_view kResourcePath = "Wardrobe/Wardrobe";
+  static constexpr std::string_view RESOURCE_PATH = "Wardrobe/Wardrobe";
 
   ArtRig rig;
   std::vector<ArtDoll> dolls;

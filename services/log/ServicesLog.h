@@ -14,19 +14,19 @@
 namespace services {
 
 struct ServicesLog {
-  static constexpr std::string_view kPrefix = "====> Velmora SDK: ";
+  static constexpr std::string_view PREFIX = "====> Velmora SDK: ";
 
   template <class... Args>
   static void Info(fmt::format_string<Args...> format, Args&&... args) {
-    spdlog::info("{}{}", kPrefix, fmt::format(format, std::forward<Args>(args)...));
+    spdlog::info("{}{}", PREFIX, fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
   static void Warn(fmt::format_string<Args...> format, Args&&... args) {
-    spdlog::warn("{}{}", kPrefix, fmt::format(format, std::forward<Args>(args)...));
+    spdlog::warn("{}{}", PREFIX, fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
   static void Error(fmt::format_string<Args...> format, Args&&... args) {
-    spdlog::error("{}{}", kPrefix, fmt::format(format, std::forward<Args>(args)...));
+    spdlog::error("{}{}", PREFIX, fmt::format(format, std::forward<Args>(args)...));
   }
 };
 

@@ -18,7 +18,7 @@ namespace services {
 
 class LocalRemoteConfig final : public RemoteConfigService {
  public:
-  static constexpr const char* kFileName = "remote_config.json";
+  static constexpr const char* FILE_NAME = "remote_config.json";
 
   explicit LocalRemoteConfig(std::filesystem::path file) : file_(std::move(file)) {}
 

@@ -33,7 +33,7 @@ struct RemoteConfigData {
 
 class VM_RemoteConfig final : public engine::DataAsset {
  public:
-  static constexpr std::string_view kResourcePath = "RemoteConfig/RemoteConfigData";
+  static constexpr std::string_view RESOURCE_PATH = "RemoteConfig/RemoteConfigData";
 
   const std::vector<RemoteConfigData>& Data() const { return data_; }
   void SetData(std::vector<RemoteConfigData> data) { data_ = std::move(data); }

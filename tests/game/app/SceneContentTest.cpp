@@ -208,7 +208,7 @@ TEST_F(SceneContentTest, EveryScenePutsItsComponentsOnItsObjects) {
     std::vector<std::pair<std::string, std::function<bool(engine::GameObject&)>>> expected;
   };
   const std::vector<Case> cases = {
-      {game::kLoadingScenePath,
+      {game::LOADING_SCENE_PATH,
        {{"ServiceHub", Carries<game::ServiceHub>("")},
         {"SDKManager", Carries<game::SDKManager>("")},
         {"UserData", Carries<game::UserData>("")},
@@ -216,13 +216,13 @@ TEST_F(SceneContentTest, EveryScenePutsItsComponentsOnItsObjects) {
         {"GameManager", Carries<game::GameManager>("")},
         {"Loading", Carries<game::Loading>("Loading")},
         {"EventSystem", Carries<engine::ui::EventSystem>("EventSystem")}}},
-      {game::kMainScenePath,
+      {game::MAIN_SCENE_PATH,
        {{"Camera", Carries<engine::Camera>("Main Camera")},
         {"MainCameraFit", Carries<game::MainCameraFit>("Main Camera")},
         {"ObjectsManager", Carries<ObjectsManager>("ObjectsManager")},
         {"Backdrop", Draws("Backdrop")},
         {"LevelSetup", Carries<game::LevelSetup>("Level")}}},
-      {game::kBattleScenePath,
+      {game::BATTLE_SCENE_PATH,
        {{"Camera", Carries<engine::Camera>("Main Camera")},
         {"MainCameraFit", Carries<game::MainCameraFit>("Main Camera")},
         {"Backdrop", Draws("Backdrop")}}},
@@ -240,7 +240,7 @@ TEST_F(SceneContentTest, EveryScenePutsItsComponentsOnItsObjects) {
 }
 
 TEST_F(SceneContentTest, TheMainSceneHandsTheManagerEveryTemplateAndTheLevelItsCamera) {
-  auto prefab = MustLoad(std::string(game::kMainScenePath));
+  auto prefab = MustLoad(std::string(game::MAIN_SCENE_PATH));
   ASSERT_TRUE(prefab);
   engine::PrefabLinks links = engine::BuildAsleep(*prefab, rt.world());
   engine::GameObject& root = *links.objects.front();
@@ -350,8 +350,8 @@ TEST_F(BrokenSceneTest, ProblemsNameTheFileAndTheFieldAndMakeNoScene) {
 TEST_F(BrokenSceneTest, WithoutContentOrWithoutTheFileNoSceneIsMade) {
   engine::Resources resources(engine::ResourcesOptions{.contentRoot = folder.path()});
   game::RegisterGameContentTypes(resources.types());
-  EXPECT_FALSE(game::InstantiateScene(rt.world(), nullptr, game::kMainScenePath));
-  EXPECT_FALSE(game::InstantiateScene(rt.world(), &resources, game::kMainScenePath));
+  EXPECT_FALSE(game::InstantiateScene(rt.world(), nullptr, game::MAIN_SCENE_PATH));
+  EXPECT_FALSE(game::InstantiateScene(rt.world(), &resources, game::MAIN_SCENE_PATH));
   EXPECT_TRUE(rt.world().roots().empty());
 }
 

@@ -32,7 +32,7 @@ class AutoPlayerSettingsTest : public engine::ui::testing::UiFixture {
     AddButton(view, "BtnLanguage", {0.5f, 0.7f}, [this] {
       // The first press lands while the view is still opening and is lost.
       if (++presses_["BtnLanguage"] == 1) return;
-      UserData::SetLanguageId((UserData::LanguageId() + 1) % language::kCount);
+      UserData::SetLanguageId((UserData::LanguageId() + 1) % language::COUNT);
     });
     AddButton(view, "BtnSound", {0.5f, 0.5f}, [this] {
       ++presses_["BtnSound"];
@@ -78,15 +78,15 @@ class AutoPlayerSettingsTest : public engine::ui::testing::UiFixture {
 };
 
 TEST_F(AutoPlayerSettingsTest, SwitchesThroughTheLanguagesAndTheSoundAndCloses) {
-  UserData::SetLanguageId(language::kRussian);
+  UserData::SetLanguageId(language::RUSSIAN);
   AutoPlayer& player = MakePlayer("shots");
   const std::vector<std::filesystem::path> shots = PlayOut(player);
 
   ASSERT_TRUE(player.Finished()) << player.StuckReason();
   EXPECT_FALSE(view_->activeSelf()) << "the settings are closed again";
   // Five switches go once round the languages, back to the first.
-  EXPECT_EQ(UserData::LanguageId(), language::kRussian);
-  EXPECT_EQ(presses_["BtnLanguage"], language::kCount + 1) << "the lost press is made again";
+  EXPECT_EQ(UserData::LanguageId(), language::RUSSIAN);
+  EXPECT_EQ(presses_["BtnLanguage"], language::COUNT + 1) << "the lost press is made again";
   EXPECT_TRUE(UserData::IsSound());
   EXPECT_EQ(presses_["BtnSound"], 2);
   EXPECT_EQ(presses_["BtnClose"], 1);

@@ -115,7 +115,7 @@ TEST(ShippedMakeupKitTest, LoadsWithEveryKindOfTool) {
   ASSERT_TRUE(prefab.ok()) << prefab.ErrorText();
   const MakeupKit* kit = resources->Instantiate(*prefab, rt.world()).GetComponent<MakeupKit>();
   ASSERT_NE(kit, nullptr);
-  const auto wardrobe = resources->Load<WardrobeData>(WardrobeData::kResourcePath);
+  const auto wardrobe = resources->Load<WardrobeData>(WardrobeData::RESOURCE_PATH);
   ASSERT_TRUE(wardrobe.ok()) << wardrobe.ErrorText();
   int counts[4] = {};
   for (const MakeupTool* tool : kit->Tools()) ++counts[static_cast<int>(tool->MkType())];

@@ -187,7 +187,7 @@ TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
   engine::Runtime rt;
   game::GameWorld gameWorld{rt.world()};
   const std::unique_ptr<engine::Resources> resources = testing::MakeGameResources();
-  const auto wardrobe = resources->Load<WardrobeData>(WardrobeData::kResourcePath);
+  const auto wardrobe = resources->Load<WardrobeData>(WardrobeData::RESOURCE_PATH);
   ASSERT_TRUE(wardrobe.ok()) << wardrobe.ErrorText();
   for (int id = 1; id <= Configs::TOTAL_STORY; ++id) {
     SCOPED_TRACE(id);
@@ -195,8 +195,8 @@ TEST(ShippedStoriesTest, EveryStoryLoadsWithItsGoalInEveryLanguage) {
     ASSERT_TRUE(story.ok()) << story.ErrorText();
     const StoryData* data = resources->Instantiate(*story, rt.world()).GetComponent<StoryData>();
     ASSERT_NE(data, nullptr);
-    ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::kCount));
-    EXPECT_EQ(data->TextGoalData()[language::kEnglish], data->TextGoal());
+    ASSERT_EQ(data->TextGoalData().size(), static_cast<size_t>(language::COUNT));
+    EXPECT_EQ(data->TextGoalData()[language::ENGLISH], data->TextGoal());
     EXPECT_NE(data->IconGoal(), nullptr) << "the goal tag's picture";
     for (const std::string& line : data->TextGoalData()) EXPECT_FALSE(line.empty());
     EXPECT_GE(data->WearableSets().size(), 2u);

@@ -53,7 +53,7 @@ class StartupTest : public ::testing::Test {
     engine::Resources* resources = rt_.resources();
     scenes.Register(static_cast<int>(Configs::SCENE_INDEX::LOAD), "Loading",
                     [resources](engine::World& world) {
-                      EXPECT_TRUE(InstantiateScene(world, resources, kLoadingScenePath));
+                      EXPECT_TRUE(InstantiateScene(world, resources, LOADING_SCENE_PATH));
                     });
     for (const auto scene : {Configs::SCENE_INDEX::MAIN, Configs::SCENE_INDEX::BATTLE}) {
       scenes.Register(static_cast<int>(scene), "Empty",

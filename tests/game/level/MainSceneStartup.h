@@ -17,7 +17,7 @@ class MainSceneStartup : public StartupTest {
     engine::Resources* resources = rt_.resources();
     rt_.scenes().Register(static_cast<int>(Configs::SCENE_INDEX::MAIN), "Main",
                           [resources](engine::World& world) {
-                            EXPECT_TRUE(InstantiateScene(world, resources, kMainScenePath));
+                            EXPECT_TRUE(InstantiateScene(world, resources, MAIN_SCENE_PATH));
                           });
   }
 };

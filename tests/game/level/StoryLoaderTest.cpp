@@ -69,7 +69,7 @@ TEST_F(StoryLoaderTest, MakesTheStoryObjectWithEveryAuthoredField) {
   EXPECT_EQ(story->WearableSets(), (std::vector<std::string>{"school", "rainy"}));
   EXPECT_FLOAT_EQ(story->CamZ(), -40.0f);
   EXPECT_TRUE(story->IsTalkStart());
-  UserData::SetLanguageId(language::kRussian);
+  UserData::SetLanguageId(language::RUSSIAN);
   EXPECT_EQ(story->GetTextGoal(), "Школьный день");
   EXPECT_EQ(story->TextGoal(), "School day");
 

@@ -18,16 +18,16 @@ struct LocaleCase {
 
 TEST(DeviceLanguageTest, EachLocaleMapsToItsLanguage) {
   const LocaleCase cases[] = {
-      {"vi", language::kVietnamese},    {"vi_VN.UTF-8", language::kVietnamese},
-      {"ru", language::kRussian},       {"ru_UA", language::kRussian},
-      {"pt_BR", language::kPortuguese}, {"pt-PT", language::kPortuguese},
-      {"PT", language::kPortuguese},    {"id_ID", language::kIndonesian},
-      {"in", language::kIndonesian},    {"in_ID.utf8", language::kIndonesian},
-      {"en_US", language::kEnglish},    {"fr_FR", language::kEnglish},
-      {"C", language::kEnglish},        {"POSIX", language::kEnglish},
-      {"", language::kEnglish},         {"vie", language::kEnglish},
-      {"russian", language::kEnglish},  {"ru@latin", language::kRussian},
-      {"ja_JP", language::kEnglish},    {"ind", language::kEnglish},
+      {"vi", language::VIETNAMESE},    {"vi_VN.UTF-8", language::VIETNAMESE},
+      {"ru", language::RUSSIAN},       {"ru_UA", language::RUSSIAN},
+      {"pt_BR", language::PORTUGUESE}, {"pt-PT", language::PORTUGUESE},
+      {"PT", language::PORTUGUESE},    {"id_ID", language::INDONESIAN},
+      {"in", language::INDONESIAN},    {"in_ID.utf8", language::INDONESIAN},
+      {"en_US", language::ENGLISH},    {"fr_FR", language::ENGLISH},
+      {"C", language::ENGLISH},        {"POSIX", language::ENGLISH},
+      {"", language::ENGLISH},         {"vie", language::ENGLISH},
+      {"russian", language::ENGLISH},  {"ru@latin", language::RUSSIAN},
+      {"ja_JP", language::ENGLISH},    {"ind", language::ENGLISH},
   };
   for (const LocaleCase& c : cases) {
     EXPECT_EQ(LanguageIdOfLocale(c.locale), c.languageId) << '"' << c.locale << '"';
@@ -35,9 +35,9 @@ TEST(DeviceLanguageTest, EachLocaleMapsToItsLanguage) {
 }
 
 TEST(DeviceLanguageTest, TheMostPreferredLanguageDecides) {
-  EXPECT_EQ(LanguageIdOfDevice(std::vector<std::string>{"ru_RU", "pt_BR"}), language::kRussian);
-  EXPECT_EQ(LanguageIdOfDevice(std::vector<std::string>{"de_DE", "vi_VN"}), language::kEnglish);
-  EXPECT_EQ(LanguageIdOfDevice(std::vector<std::string>{}), language::kEnglish);
+  EXPECT_EQ(LanguageIdOfDevice(std::vector<std::string>{"ru_RU", "pt_BR"}), language::RUSSIAN);
+  EXPECT_EQ(LanguageIdOfDevice(std::vector<std::string>{"de_DE", "vi_VN"}), language::ENGLISH);
+  EXPECT_EQ(LanguageIdOfDevice(std::vector<std::string>{}), language::ENGLISH);
 }
 
 struct FirstCase {
@@ -49,13 +49,13 @@ struct FirstCase {
 
 TEST(DeviceLanguageTest, TheFirstLanguageIsThePlayersOnceChosen) {
   const FirstCase cases[] = {
-      {0, language::kRussian, language::kPortuguese, language::kPortuguese},
-      {0, language::kEnglish, language::kVietnamese, language::kVietnamese},
-      {1, language::kRussian, language::kPortuguese, language::kRussian},
-      {1, language::kEnglish, language::kVietnamese, language::kEnglish},
-      {1, 5, language::kIndonesian, language::kIndonesian},
-      {1, -1, language::kRussian, language::kRussian},
-      {0, 42, language::kEnglish, language::kEnglish},
+      {0, language::RUSSIAN, language::PORTUGUESE, language::PORTUGUESE},
+      {0, language::ENGLISH, language::VIETNAMESE, language::VIETNAMESE},
+      {1, language::RUSSIAN, language::PORTUGUESE, language::RUSSIAN},
+      {1, language::ENGLISH, language::VIETNAMESE, language::ENGLISH},
+      {1, 5, language::INDONESIAN, language::INDONESIAN},
+      {1, -1, language::RUSSIAN, language::RUSSIAN},
+      {0, 42, language::ENGLISH, language::ENGLISH},
   };
   for (const FirstCase& c : cases) {
     EXPECT_EQ(FirstLanguage(c.checkLanguage, c.stored, c.device), c.first)

@@ -28,7 +28,7 @@ class DialogLinesTest : public LocalizationFixture {};
 TEST_F(DialogLinesTest, TheLineOfTheCurrentLanguageWithItsVoice) {
   Write("BoxChatLocalizeData/Emote/Emote12.json", kFiveLines);
   Localization& localization = Start();
-  localization.ChangeLanguage(language::kRussian);
+  localization.ChangeLanguage(language::RUSSIAN);
   const std::optional<LocalizeInfo> line =
       localization.GetBoxChatLocalizeData(LOCALIZE_TYPE::EMOTE, 12);
   ASSERT_TRUE(line.has_value());
@@ -36,7 +36,7 @@ TEST_F(DialogLinesTest, TheLineOfTheCurrentLanguageWithItsVoice) {
   EXPECT_EQ(line->AudioData, "Voice/ru/hello");
   EXPECT_EQ(line->Voice(), nullptr) << "no clip was made for it: read, not heard";
 
-  localization.ChangeLanguage(language::kPortuguese);
+  localization.ChangeLanguage(language::PORTUGUESE);
   const std::optional<LocalizeInfo> unspoken =
       localization.GetBoxChatLocalizeData(LOCALIZE_TYPE::EMOTE, 12);
   ASSERT_TRUE(unspoken.has_value());

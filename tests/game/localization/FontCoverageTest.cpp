@@ -59,7 +59,7 @@ constexpr TextField kTextFields[] = {
 struct PlayerText {
   std::string file;
   std::string field;
-  int languageId = language::kEnglish;
+  int languageId = language::ENGLISH;
   std::string text;
 };
 
@@ -145,35 +145,35 @@ struct InCodeText {
 // Sample lines in every language, and each language's alphabet with its
 // digits and punctuation.
 constexpr InCodeText kInCodeTexts[] = {
-    {language::kEnglish, "Tap a doll to choose her"},
-    {language::kEnglish, "Swipe up to set her free"},
-    {language::kEnglish, "Yay, I'm free! Thank you!"},
-    {language::kEnglish,
+    {language::ENGLISH, "Tap a doll to choose her"},
+    {language::ENGLISH, "Swipe up to set her free"},
+    {language::ENGLISH, "Yay, I'm free! Thank you!"},
+    {language::ENGLISH,
      "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 .,:;!?'\"()-+%&/…’“”"},
 
-    {language::kVietnamese, "Chạm vào một búp bê để chọn cô ấy"},
-    {language::kVietnamese, "Vuốt lên để giải thoát cô ấy"},
-    {language::kVietnamese, "Yay, mình được tự do rồi! Cảm ơn bạn!"},
-    {language::kVietnamese,
+    {language::VIETNAMESE, "Chạm vào một búp bê để chọn cô ấy"},
+    {language::VIETNAMESE, "Vuốt lên để giải thoát cô ấy"},
+    {language::VIETNAMESE, "Yay, mình được tự do rồi! Cảm ơn bạn!"},
+    {language::VIETNAMESE,
      "aàáảãạ ăằắẳẵặ âầấẩẫậ eèéẻẽẹ êềếểễệ iìíỉĩị oòóỏõọ ôồốổỗộ ơờớởỡợ uùúủũụ ưừứửữự yỳýỷỹỵ đ"},
-    {language::kVietnamese,
+    {language::VIETNAMESE,
      "AÀÁẢÃẠ ĂẰẮẲẴẶ ÂẦẤẨẪẬ EÈÉẺẼẸ ÊỀẾỂỄỆ IÌÍỈĨỊ OÒÓỎÕỌ ÔỒỐỔỖỘ ƠỜỚỞỠỢ UÙÚỦŨỤ ƯỪỨỬỮỰ YỲÝỶỸỴ Đ"},
 
-    {language::kRussian, "Нажми на куклу, чтобы выбрать её"},
-    {language::kRussian, "Проведи вверх, чтобы освободить её"},
-    {language::kRussian, "Ура, я свободна! Спасибо!"},
-    {language::kRussian,
+    {language::RUSSIAN, "Нажми на куклу, чтобы выбрать её"},
+    {language::RUSSIAN, "Проведи вверх, чтобы освободить её"},
+    {language::RUSSIAN, "Ура, я свободна! Спасибо!"},
+    {language::RUSSIAN,
      "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ абвгдеёжзийклмнопрстуфхцчшщъыьэюя 0123456789 .,:;!?«»—"},
 
-    {language::kPortuguese, "Toque numa boneca para escolhê-la"},
-    {language::kPortuguese, "Deslize para cima para libertá-la"},
-    {language::kPortuguese, "Oba, estou livre! Obrigada!"},
-    {language::kPortuguese, "áàâãçéêíóôõúü ÁÀÂÃÇÉÊÍÓÔÕÚÜ ª º 0123456789 .,:;!?«»"},
+    {language::PORTUGUESE, "Toque numa boneca para escolhê-la"},
+    {language::PORTUGUESE, "Deslize para cima para libertá-la"},
+    {language::PORTUGUESE, "Oba, estou livre! Obrigada!"},
+    {language::PORTUGUESE, "áàâãçéêíóôõúü ÁÀÂÃÇÉÊÍÓÔÕÚÜ ª º 0123456789 .,:;!?«»"},
 
-    {language::kIndonesian, "Ketuk boneka untuk memilihnya"},
-    {language::kIndonesian, "Geser ke atas untuk membebaskannya"},
-    {language::kIndonesian, "Hore, aku bebas! Terima kasih!"},
-    {language::kIndonesian, "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789"},
+    {language::INDONESIAN, "Ketuk boneka untuk memilihnya"},
+    {language::INDONESIAN, "Geser ke atas untuk membebaskannya"},
+    {language::INDONESIAN, "Hore, aku bebas! Terima kasih!"},
+    {language::INDONESIAN, "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789"},
 };
 
 // --- The content ---------------------------------------------------------------
@@ -213,7 +213,7 @@ class TextCollector {
   static int LanguageOfField(const std::string& field) {
     static constexpr std::string_view kDialogEntries = "listLocalizeInfo[";
     const size_t at = field.rfind(kDialogEntries);
-    if (at == std::string::npos) return language::kEnglish;
+    if (at == std::string::npos) return language::ENGLISH;
     return std::stoi(field.substr(at + kDialogEntries.size()));
   }
 
@@ -266,10 +266,10 @@ class SlotFontCoverageTest : public ::testing::Test {
     if (root_.empty()) GTEST_SKIP() << "the content is not built";
     resources_ = std::make_unique<engine::Resources>(engine::ResourcesOptions{root_, nullptr});
     RegisterGameContentTypes(resources_->types());
-    auto slots = resources_->Load<FontSlots>(FontSlots::kResourcePath);
+    auto slots = resources_->Load<FontSlots>(FontSlots::RESOURCE_PATH);
     ASSERT_TRUE(slots) << slots.ErrorText();
     slots_ = slots.asset;
-    for (int slot = 0; slot < FontSlots::kSlotCount; ++slot) {
+    for (int slot = 0; slot < FontSlots::SLOT_COUNT; ++slot) {
       const engine::FontAsset& asset = *slots_->slots()[static_cast<size_t>(slot)];
       ASSERT_FALSE(asset.usesFallback())
           << "slot " << slot << " names \"" << asset.family()

@@ -24,12 +24,12 @@ struct SlotCase {
 
 TEST(FontSlotsTest, EachLanguageIsSetInItsSlot) {
   const SlotCase cases[] = {
-      {language::kRussian, 0},
-      {language::kPortuguese, 1},
-      {language::kEnglish, 2},
-      {language::kVietnamese, 2},
-      {language::kIndonesian, 2},
-      {language::kCount, 2},
+      {language::RUSSIAN, 0},
+      {language::PORTUGUESE, 1},
+      {language::ENGLISH, 2},
+      {language::VIETNAMESE, 2},
+      {language::INDONESIAN, 2},
+      {language::COUNT, 2},
       {-1, 2},
       {99, 2},
   };
@@ -61,14 +61,14 @@ class FontSlotsContentTest : public ::testing::Test {
 TEST_F(FontSlotsContentTest, TheSlotsGiveEachLanguageItsFont) {
   Write("Localization/FontSlots.json", R"({ "type": "FontSlots",
       "slots": ["Fonts/Cyrillic", "Fonts/Portuguese", "Fonts/Others"] })");
-  auto slots = resources.Load<FontSlots>(FontSlots::kResourcePath);
+  auto slots = resources.Load<FontSlots>(FontSlots::RESOURCE_PATH);
   ASSERT_TRUE(slots) << slots.ErrorText();
   ASSERT_EQ(slots->slots().size(), 3u);
 
   const std::pair<int, const char*> expected[] = {
-      {language::kEnglish, "Comfortaa"},    {language::kVietnamese, "Comfortaa"},
-      {language::kRussian, "Noto Sans"},    {language::kPortuguese, "DejaVu Sans"},
-      {language::kIndonesian, "Comfortaa"}, {7, "Comfortaa"},
+      {language::ENGLISH, "Comfortaa"},    {language::VIETNAMESE, "Comfortaa"},
+      {language::RUSSIAN, "Noto Sans"},    {language::PORTUGUESE, "DejaVu Sans"},
+      {language::INDONESIAN, "Comfortaa"}, {7, "Comfortaa"},
   };
   for (const auto& [languageId, family] : expected) {
     const engine::FontAsset* asset = slots->AssetFor(languageId);
@@ -84,21 +84,21 @@ TEST_F(FontSlotsContentTest, SlotsSetInCodeMayLackAFont) {
   auto cyrillic = resources.Load<engine::FontAsset>("Fonts/Cyrillic");
   ASSERT_TRUE(cyrillic) << cyrillic.ErrorText();
   slots.SetSlots({cyrillic.asset});
-  EXPECT_EQ(slots.AssetFor(language::kRussian), cyrillic.asset.get());
-  EXPECT_EQ(slots.AssetFor(language::kEnglish), nullptr);
-  EXPECT_FALSE(slots.FontFor(language::kPortuguese).valid());
+  EXPECT_EQ(slots.AssetFor(language::RUSSIAN), cyrillic.asset.get());
+  EXPECT_EQ(slots.AssetFor(language::ENGLISH), nullptr);
+  EXPECT_FALSE(slots.FontFor(language::PORTUGUESE).valid());
 }
 
 TEST_F(FontSlotsContentTest, LanguageFontTakesTheSlotsElseTheDefaultFace) {
   // No slots yet: text still gets a face, the library's default.
-  EXPECT_EQ(LanguageFont(nullptr, language::kRussian).familyName(), "Comfortaa");
-  EXPECT_EQ(LanguageFont(&resources, language::kRussian).familyName(), "Comfortaa");
+  EXPECT_EQ(LanguageFont(nullptr, language::RUSSIAN).familyName(), "Comfortaa");
+  EXPECT_EQ(LanguageFont(&resources, language::RUSSIAN).familyName(), "Comfortaa");
 
   Write("Localization/FontSlots.json", R"({ "type": "FontSlots",
       "slots": ["Fonts/Cyrillic", "Fonts/Portuguese", "Fonts/Others"] })");
-  EXPECT_EQ(LanguageFont(&resources, language::kRussian).familyName(), "Noto Sans");
-  EXPECT_EQ(LanguageFont(&resources, language::kPortuguese).familyName(), "DejaVu Sans");
-  EXPECT_EQ(LanguageFont(&resources, language::kVietnamese).familyName(), "Comfortaa");
+  EXPECT_EQ(LanguageFont(&resources, language::RUSSIAN).familyName(), "Noto Sans");
+  EXPECT_EQ(LanguageFont(&resources, language::PORTUGUESE).familyName(), "DejaVu Sans");
+  EXPECT_EQ(LanguageFont(&resources, language::VIETNAMESE).familyName(), "Comfortaa");
 }
 
 struct BadSlots {
@@ -132,7 +132,7 @@ TEST_P(BadSlotsTest, AreAProblemOfTheFile) {
         R"({ "type": "FontSlots", "slots": ["Fonts/Others", "Fonts/Others", "Fonts/Others"] })");
   Write("Localization/FontSlots.json",
         std::string(R"({ "type": "FontSlots", "slots": )") + GetParam().slots + " }");
-  auto slots = resources.Load<FontSlots>(FontSlots::kResourcePath);
+  auto slots = resources.Load<FontSlots>(FontSlots::RESOURCE_PATH);
   EXPECT_FALSE(slots);
   EXPECT_THAT(slots.ErrorText(), HasSubstr(GetParam().problem));
 }

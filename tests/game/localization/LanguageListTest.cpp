@@ -28,7 +28,7 @@ class LanguageListTest : public ::testing::Test {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
         << R"({ "type": "LanguageList", "languageData": [)" << entries << "] }";
-    return resources.Load<LanguageList>(LanguageList::kResourcePath);
+    return resources.Load<LanguageList>(LanguageList::RESOURCE_PATH);
   }
 
   TempFolder folder;
@@ -41,10 +41,10 @@ TEST_F(LanguageListTest, ATextIsFoundByItsPosition) {
       { "textId": 1, "stringData": ["Back", "Quay lại", "Назад", "Voltar", "Kembali"] })");
   ASSERT_TRUE(table) << table.ErrorText();
   EXPECT_EQ(table->size(), 2);
-  EXPECT_EQ(table->Text(1, language::kRussian), "Назад");
-  EXPECT_EQ(table->Text(0, language::kIndonesian), "Main");
-  EXPECT_EQ(table->Text(2, language::kEnglish), "") << "past the end";
-  EXPECT_EQ(table->Text(-1, language::kEnglish), "");
+  EXPECT_EQ(table->Text(1, language::RUSSIAN), "Назад");
+  EXPECT_EQ(table->Text(0, language::INDONESIAN), "Main");
+  EXPECT_EQ(table->Text(2, language::ENGLISH), "") << "past the end";
+  EXPECT_EQ(table->Text(-1, language::ENGLISH), "");
   EXPECT_EQ(table->Text(1, 12), "Back") << "an unknown language reads as English";
 }
 
@@ -93,17 +93,17 @@ TEST(ShippedLanguageListTest, FillsEverySharedPositionInEveryLanguage) {
   ASSERT_FALSE(content.empty()) << "no cooked content beside the tests";
   engine::Resources resources(engine::ResourcesOptions{content, nullptr});
   RegisterGameContentTypes(resources.types());
-  auto table = resources.Load<LanguageList>(LanguageList::kResourcePath);
+  auto table = resources.Load<LanguageList>(LanguageList::RESOURCE_PATH);
   ASSERT_TRUE(table) << table.ErrorText();
   ASSERT_GE(table->size(), InterfaceTexts::SHARED_COUNT);
-  EXPECT_EQ(table->Text(InterfaceTexts::DAY, language::kEnglish), "Day");
-  EXPECT_EQ(table->Text(InterfaceTexts::NO_AD_AVAILABLE, language::kEnglish),
+  EXPECT_EQ(table->Text(InterfaceTexts::DAY, language::ENGLISH), "Day");
+  EXPECT_EQ(table->Text(InterfaceTexts::NO_AD_AVAILABLE, language::ENGLISH),
             "No ad is available right now. Please try again later.");
-  EXPECT_EQ(table->Text(InterfaceTexts::STILL_NO_CONNECTION, language::kEnglish),
+  EXPECT_EQ(table->Text(InterfaceTexts::STILL_NO_CONNECTION, language::ENGLISH),
             "Still no connection. Please try again in a moment.");
   for (int position = 0; position < InterfaceTexts::SHARED_COUNT; ++position) {
-    for (int languageId = 1; languageId < language::kCount; ++languageId) {
-      EXPECT_NE(table->Text(position, languageId), table->Text(position, language::kEnglish))
+    for (int languageId = 1; languageId < language::COUNT; ++languageId) {
+      EXPECT_NE(table->Text(position, languageId), table->Text(position, language::ENGLISH))
           << "position " << position << " in " << language::NameOf(languageId)
           << " is still the English text";
     }

@@ -54,7 +54,7 @@ TEST_F(LiveLanguageTest, AnOpenPickMeBubbleChangesItsLineAndFont) {
   bubble.OnManualShow();
   EXPECT_EQ(Shown(bubble), "Retry");
 
-  localization.ChangeLanguage(language::kRussian);
+  localization.ChangeLanguage(language::RUSSIAN);
   EXPECT_EQ(Shown(bubble), "Повторить");
   const auto* label = bubble.gameObject().GetComponentInChildren<engine::ui::Text>();
   ASSERT_NE(label, nullptr);
@@ -72,7 +72,7 @@ TEST_F(LiveLanguageTest, ADialogBeingTypedGoesOnInTheNewLanguage) {
   ASSERT_LT(bubble.TypedCharacters(), bubble.LineCharacters());
   EXPECT_EQ(Shown(bubble).substr(0, 3), "Tha");
 
-  localization.ChangeLanguage(language::kVietnamese);
+  localization.ChangeLanguage(language::VIETNAMESE);
   std::string shown(Shown(bubble));
   EXPECT_NE(shown.find("<color=#00000000>"), std::string::npos) << "still typing: " << shown;
   for (std::string_view tag : {"<color=#00000000>", "</color>"}) {
@@ -87,7 +87,7 @@ TEST_F(LiveLanguageTest, AClosedBubbleOpensInTheLanguageOfTheMoment) {
   Localization& localization = Start();
   DialogBubble& bubble = Bubble();
   bubble.SetDialogLine(Configs::LOCALIZE_TYPE::SELECT, 1);
-  localization.ChangeLanguage(language::kIndonesian);
+  localization.ChangeLanguage(language::INDONESIAN);
   bubble.gameObject().SetActive(true);
   bubble.OnManualShow();
   EXPECT_EQ(Shown(bubble), "Terima kasih!");

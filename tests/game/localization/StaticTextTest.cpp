@@ -26,13 +26,13 @@ TEST_F(StaticTextTest, ATemplateLabelFollowsTheLanguage) {
       { "type": "Text", "text": "placeholder" },
       { "type": "StaticText", "textData": "Texts/TapHint" } ] })");
   Localization& localization = Start();
-  localization.ChangeLanguage(language::kVietnamese);
+  localization.ChangeLanguage(language::VIETNAMESE);
   auto prefab = rt.resources()->Load<engine::Prefab>("Templates/Hint");
   ASSERT_TRUE(prefab) << prefab.ErrorText();
   const auto* text = rt.resources()->Instantiate(*prefab, world).GetComponent<engine::ui::Text>();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), "Chạm vào búp bê");
-  localization.ChangeLanguage(language::kRussian);
+  localization.ChangeLanguage(language::RUSSIAN);
   EXPECT_EQ(text->text(), "Нажми на куклу");
   EXPECT_EQ(text->font().familyName(), "Noto Sans");
 }
@@ -44,13 +44,13 @@ TEST_F(StaticTextTest, WithoutItsTextTheLabelIsLeftAlone) {
   auto& text = object.AddComponent<engine::ui::Text>();
   text.setText("as built");
   object.AddComponent<StaticText>();
-  localization.ChangeLanguage(language::kIndonesian);
+  localization.ChangeLanguage(language::INDONESIAN);
   EXPECT_EQ(text.text(), "as built");
 }
 
 TEST_F(StaticTextTest, ATextSetInCodeShowsAtOnceAndFollowsTheLanguage) {
   Localization& localization = Start();
-  localization.ChangeLanguage(language::kPortuguese);
+  localization.ChangeLanguage(language::PORTUGUESE);
   engine::GameObject& object = world.CreateObject("Label");
   engine::ui::RequireRectTransform(object);
   auto& text = object.AddComponent<engine::ui::Text>();
@@ -59,7 +59,7 @@ TEST_F(StaticTextTest, ATextSetInCodeShowsAtOnceAndFollowsTheLanguage) {
   ASSERT_TRUE(hint) << hint.ErrorText();
   staticText.setTextData(hint.asset);
   EXPECT_EQ(text.text(), "Toque numa boneca");
-  localization.ChangeLanguage(language::kEnglish);
+  localization.ChangeLanguage(language::ENGLISH);
   EXPECT_EQ(text.text(), "Tap a doll");
 }
 

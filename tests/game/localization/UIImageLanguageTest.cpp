@@ -32,7 +32,7 @@ class UIImageLanguageTest : public LocalizationFixture {
     badge = &world.CreateObject("Badge", &object.transform());
     badge->transform().setLocalPosition({5.0f, 7.0f, 1.0f});
     auto& title = object.AddComponent<UIImageLanguage>();
-    for (int id = 0; id < language::kCount; ++id) pictures.push_back(Picture(100 + 10 * id, 40));
+    for (int id = 0; id < language::COUNT; ++id) pictures.push_back(Picture(100 + 10 * id, 40));
     title.setImageSpriteData(pictures);
     title.setListChild({{engine::Handle<engine::GameObject>(badge),
                          {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}, {50, 0, 0}}}});
@@ -46,15 +46,15 @@ class UIImageLanguageTest : public LocalizationFixture {
 
 TEST_F(UIImageLanguageTest, ShowsTheLanguagesPictureAndMovesItsChildrenAcross) {
   Localization& localization = Start();
-  localization.ChangeLanguage(language::kRussian);
+  localization.ChangeLanguage(language::RUSSIAN);
   UIImageLanguage& title = Title();
   title.gameObject().SetActive(true);
-  EXPECT_EQ(image->sprite(), pictures[language::kRussian]);
+  EXPECT_EQ(image->sprite(), pictures[language::RUSSIAN]);
   EXPECT_EQ(engine::ui::RequireRectTransform(title.gameObject()).sizeDelta(), glm::vec2(120, 40));
   EXPECT_EQ(badge->transform().localPosition(), glm::vec3(30.0f, 7.0f, 1.0f));
 
-  localization.ChangeLanguage(language::kIndonesian);
-  EXPECT_EQ(image->sprite(), pictures[language::kIndonesian]);
+  localization.ChangeLanguage(language::INDONESIAN);
+  EXPECT_EQ(image->sprite(), pictures[language::INDONESIAN]);
   EXPECT_EQ(engine::ui::RequireRectTransform(title.gameObject()).sizeDelta(), glm::vec2(140, 40));
   EXPECT_EQ(badge->transform().localPosition(), glm::vec3(50.0f, 7.0f, 1.0f));
 }
@@ -64,11 +64,11 @@ TEST_F(UIImageLanguageTest, WithoutPlacesOfItsOwnItStaysWhereItIs) {
   UIImageLanguage& title = Title();
   title.transform().setLocalPosition({3.0f, 4.0f, 0.0f});
   title.gameObject().SetActive(true);
-  localization.ChangeLanguage(language::kVietnamese);
+  localization.ChangeLanguage(language::VIETNAMESE);
   EXPECT_EQ(title.transform().localPosition(), glm::vec3(3.0f, 4.0f, 0.0f));
 
   title.setListPos({{-1, 9, 9}, {-2, 9, 9}, {-3, 9, 9}, {-4, 9, 9}, {-5, 9, 9}});
-  localization.ChangeLanguage(language::kPortuguese);
+  localization.ChangeLanguage(language::PORTUGUESE);
   EXPECT_EQ(title.transform().localPosition(), glm::vec3(-4.0f, 4.0f, 0.0f)) << "x only";
 }
 
@@ -77,10 +77,10 @@ TEST_F(UIImageLanguageTest, AHiddenPictureIsRightWhenShownAgain) {
   UIImageLanguage& title = Title();
   title.gameObject().SetActive(true);
   title.gameObject().SetActive(false);
-  localization.ChangeLanguage(language::kPortuguese);
-  UserData::SetLanguageId(language::kVietnamese);  // changed while hidden, unannounced
+  localization.ChangeLanguage(language::PORTUGUESE);
+  UserData::SetLanguageId(language::VIETNAMESE);  // changed while hidden, unannounced
   title.gameObject().SetActive(true);
-  EXPECT_EQ(image->sprite(), pictures[language::kVietnamese]);
+  EXPECT_EQ(image->sprite(), pictures[language::VIETNAMESE]);
 }
 
 TEST_F(UIImageLanguageTest, ATemplateNamesItsChildrenByPath) {
@@ -92,7 +92,7 @@ TEST_F(UIImageLanguageTest, ATemplateNamesItsChildrenByPath) {
         "listPos": [[10, 0, 0], [20, 0, 0], [30, 0, 0], [40, 0, 0], [50, 0, 0]] } ],
     "children": [ { "name": "Badge", "components": [] } ] })");
   Localization& localization = Start();
-  localization.ChangeLanguage(language::kRussian);
+  localization.ChangeLanguage(language::RUSSIAN);
   auto prefab = rt.resources()->Load<engine::Prefab>("Templates/Title");
   ASSERT_TRUE(prefab) << prefab.ErrorText();
   engine::GameObject& title = rt.resources()->Instantiate(*prefab, world);

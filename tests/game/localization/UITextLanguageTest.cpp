@@ -38,11 +38,11 @@ TEST_F(UITextLanguageTest, EveryLabelChangesWithTheLanguageAtOnce) {
   Localization& localization = Start();
   engine::ui::Text& settings = Label(0);
   engine::ui::Text& retry = Label(1);
-  localization.ChangeLanguage(language::kPortuguese);
+  localization.ChangeLanguage(language::PORTUGUESE);
   EXPECT_EQ(settings.text(), "Configurações");
   EXPECT_EQ(retry.text(), "Tentar de novo");
   EXPECT_EQ(retry.font().familyName(), "DejaVu Sans");
-  localization.ChangeLanguage(language::kVietnamese);
+  localization.ChangeLanguage(language::VIETNAMESE);
   EXPECT_EQ(settings.text(), "Cài đặt");
   EXPECT_EQ(settings.font().familyName(), "Comfortaa");
 }
@@ -51,7 +51,7 @@ TEST_F(UITextLanguageTest, AHiddenLabelIsRightWhenShownAgain) {
   Start();
   engine::ui::Text& label = Label(0);
   label.gameObject().SetActive(false);
-  UserData::SetLanguageId(language::kIndonesian);  // a change nobody announced
+  UserData::SetLanguageId(language::INDONESIAN);  // a change nobody announced
   label.gameObject().SetActive(true);
   EXPECT_EQ(label.text(), "Pengaturan");
 }
@@ -59,11 +59,11 @@ TEST_F(UITextLanguageTest, AHiddenLabelIsRightWhenShownAgain) {
 TEST_F(UITextLanguageTest, ADestroyedLabelStopsListening) {
   Localization& localization = Start();
   engine::ui::Text& label = Label(0);
-  const size_t listening = LanguageEvent::Instance()->ListenerCount(LanguageEvent::kChangeLanguage);
+  const size_t listening = LanguageEvent::Instance()->ListenerCount(LanguageEvent::CHANGE_LANGUAGE);
   world.DestroyImmediate(label.gameObject());
-  EXPECT_EQ(LanguageEvent::Instance()->ListenerCount(LanguageEvent::kChangeLanguage),
+  EXPECT_EQ(LanguageEvent::Instance()->ListenerCount(LanguageEvent::CHANGE_LANGUAGE),
             listening - 1);
-  localization.ChangeLanguage(language::kRussian);  // must not reach the gone label
+  localization.ChangeLanguage(language::RUSSIAN);  // must not reach the gone label
 }
 
 TEST_F(UITextLanguageTest, ATemplateLabelNamesItsTextById) {
@@ -72,7 +72,7 @@ TEST_F(UITextLanguageTest, ATemplateLabelNamesItsTextById) {
       { "type": "Text", "text": "placeholder" },
       { "type": "UITextLanguage", "textId": 1 } ] })");
   Localization& localization = Start();
-  localization.ChangeLanguage(language::kIndonesian);
+  localization.ChangeLanguage(language::INDONESIAN);
   auto prefab = rt.resources()->Load<engine::Prefab>("Templates/RetryButton");
   ASSERT_TRUE(prefab) << prefab.ErrorText();
   engine::GameObject& button = rt.resources()->Instantiate(*prefab, world);
@@ -81,7 +81,7 @@ TEST_F(UITextLanguageTest, ATemplateLabelNamesItsTextById) {
   EXPECT_EQ(text->text(), "Coba lagi");
   ASSERT_NE(button.GetComponent<UITextLanguage>(), nullptr);
   EXPECT_EQ(button.GetComponent<UITextLanguage>()->textId(), 1);
-  localization.ChangeLanguage(language::kRussian);
+  localization.ChangeLanguage(language::RUSSIAN);
   EXPECT_EQ(text->text(), "Повторить");
 }
 

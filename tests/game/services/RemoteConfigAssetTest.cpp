@@ -32,7 +32,7 @@ class RemoteConfigAssetTest : public ::testing::Test {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary)
         << R"({ "type": "VM_RemoteConfig", "data": [)" << entries << "] }";
-    return resources.Load<VM_RemoteConfig>(VM_RemoteConfig::kResourcePath);
+    return resources.Load<VM_RemoteConfig>(VM_RemoteConfig::RESOURCE_PATH);
   }
 
   TempFolder folder;
@@ -147,7 +147,7 @@ TEST(RemoteConfigGameAssetTest, ListsEveryVariableTheGameReads) {
   engine::Resources resources(
       engine::ResourcesOptions{.contentRoot = game::test::CookedContentFolder()});
   RegisterGameContentTypes(resources.types());
-  auto config = resources.Load<VM_RemoteConfig>(VM_RemoteConfig::kResourcePath);
+  auto config = resources.Load<VM_RemoteConfig>(VM_RemoteConfig::RESOURCE_PATH);
   ASSERT_TRUE(config) << config.ErrorText();
   const std::pair<std::string_view, DATA_TYPE> read[] = {
       {remote::ADS_INTERVAL, DATA_TYPE::NUMBER},

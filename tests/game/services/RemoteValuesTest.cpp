@@ -123,7 +123,7 @@ TEST(RemoteValueCopyTest, VariablesTheValuesDoNotHoldAreLeftAloneAndUnknownOnesR
 class LocalRemoteConfigTest : public ::testing::Test {
  protected:
   std::optional<RemoteValues> FetchWithFile(std::optional<std::string_view> text) {
-    const std::filesystem::path file = folder / LocalRemoteConfig::kFileName;
+    const std::filesystem::path file = folder / LocalRemoteConfig::FILE_NAME;
     if (text) std::ofstream(file, std::ios::binary) << *text;
     LocalRemoteConfig source(file);
     bool answered = false;

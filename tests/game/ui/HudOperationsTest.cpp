@@ -440,7 +440,7 @@ TEST_F(HudOperationsTest, TheGoalTagShowsTheStoryAndRereadsItWhenShownAgain) {
   ui->SetActiveTag(true);
   EXPECT_EQ(tag.NameText(), goal) << "shown again, it reads the line anew";
   goal = "Одень её для пикника в парке";
-  LanguageEvent::TriggerEvent(LanguageEvent::kChangeLanguage);
+  LanguageEvent::TriggerEvent(LanguageEvent::CHANGE_LANGUAGE);
   EXPECT_EQ(tag.NameText(), goal) << "a change of language reaches the tag on screen";
 }
 

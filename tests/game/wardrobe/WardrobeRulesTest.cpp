@@ -29,7 +29,7 @@ class WardrobeContentTest : public ::testing::Test {
 
   engine::LoadResult<WardrobeData> Load(const json& wardrobe) {
     test::WriteWardrobe(folder_.path(), wardrobe);
-    return resources_.Load<WardrobeData>(WardrobeData::kResourcePath);
+    return resources_.Load<WardrobeData>(WardrobeData::RESOURCE_PATH);
   }
 
   engine::Runtime rt_;

@@ -75,7 +75,7 @@ engine::ui::Button& ButtonAt(Popup& view, std::string_view path) {
 }
 
 TEST_F(PopupTest, TheLanguageSwitchChangesTheViewsTextsAndFlagAtOnce) {
-  UserData::SetLanguageId(language::kEnglish);
+  UserData::SetLanguageId(language::ENGLISH);
   ui().ShowSettingView();
   Popup& view = *ui().SettingView();
   Seconds(0.4);

@@ -86,7 +86,7 @@ TEST_F(SettingButtonTest, TheLanguageSwitchGoesRoundTheFiveLanguages) {
   UserData::SetLanguageId(0);
   UserData::SetCurrentLanguage(0);
   std::vector<std::shared_ptr<engine::Sprite>> flags;
-  for (int i = 0; i < language::kCount; ++i) {
+  for (int i = 0; i < language::COUNT; ++i) {
     flags.push_back(engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4 + i, 4))));
   }
   SettingButton& button = Make(SETTING_BUTTON::LANGUAGE);
