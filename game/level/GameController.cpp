@@ -37,16 +37,6 @@
 #include "game/wardrobe/ItemSets.h"
 
 namespace game {
-namespace {
-
-// Sends a once-only event the first time and remembers it.
-void TrackOnce(std::string_view key) {
-  if (UserData::CheckUniqueKey(key)) return;
-  SDKManager::AddTrackingEvent(key);
-  UserData::SetUniqueKey(key);
-}
-
-}  // namespace
 
 GameController::GameController() : talkStart_(*this) {
   talkStart_.SetOnTriggered([this](const ScriptedEvent&) { ShakeDoll(); });
@@ -389,7 +379,7 @@ void GameController::ProgressStory() {
     });
   }
   if (book) book->TriggerTutorialStage(false);
-  TrackOnce(Configs::KEY_FIRST_FINISH_DOLL);
+  SDKManager::AddTrackingEventOnce(Configs::KEY_FIRST_FINISH_DOLL);
 }
 
 void GameController::RequestInterstitial() {
@@ -545,7 +535,8 @@ void GameController::EnableGoal(bool isEnable) {
 void GameController::LogStartLevelEvent() {
   const int level = UserData::Level();
   if (level <= 100) SDKManager::AddTrackingEvent(fmt::format("start_level_{}", level));
-  TrackOnce(Configs::IndexedKey(Configs::KEY_START_STORY_PREFIX, UserData::CurrentLevel()));
+  SDKManager::AddTrackingEventOnce(
+      Configs::IndexedKey(Configs::KEY_START_STORY_PREFIX, UserData::CurrentLevel()));
   CheckStoryConsecutive();
   CheckRate();
 }
@@ -567,7 +558,7 @@ void GameController::CheckStoryConsecutive() {
     UserData::SetBattleConsecutive(1);
     UserData::SetStoryConsecutive(1);
   }
-  if (UserData::StoryConsecutive() > 2) TrackOnce(Configs::KEY_FAVOR_STORY);
+  if (UserData::StoryConsecutive() > 2) SDKManager::AddTrackingEventOnce(Configs::KEY_FAVOR_STORY);
   UserData::SetLastScene(1);
 }
 

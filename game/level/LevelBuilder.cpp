@@ -78,13 +78,6 @@ void MoveMainCamera(const glm::vec3& position) {
   }
 }
 
-// Sends a once-only analytics event the first time ever.
-void TrackOnce(std::string_view key) {
-  if (UserData::CheckUniqueKey(key)) return;
-  SDKManager::AddTrackingEvent(key);
-  UserData::SetUniqueKey(key);
-}
-
 // The kit's buttons call the level.
 void WireKitButton(engine::GameObject* button, GameController& controller,
                    void (GameController::*press)()) {
@@ -186,7 +179,7 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
     MakeupKitLinks kitLinks;
     kitLinks.isPopupShown = IsPopupShown;
     kitLinks.cues.playSound = PlayCue;
-    kitLinks.cues.trackOnce = TrackOnce;
+    kitLinks.cues.trackOnce = SDKManager::AddTrackingEventOnce;
     level.makeupKit =
         BuildMakeupKit(world, *catalog, level.hand, level.tutorialHand, std::move(kitLinks));
   }

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -24,7 +25,6 @@
 #include "game/hand/TutorialHand.h"
 #include "game/makeup/MakeupRelease.h"
 #include "game/makeup/MakeupTool.h"
-#include "game/makeup/SpriteTweens.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 
@@ -422,7 +422,7 @@ void MakeupKit::PickupBrush() {
 engine::Routine MakeupKit::DoColorBlushTip(glm::vec4 colour) {
   co_await engine::WaitForSeconds(TIP_COLOUR_DELAY);
   if (engine::SpriteRenderer* tip = brushTip_.get()) {
-    makeup::TintSprite(*tip, colour, TIP_COLOUR_SECONDS);
+    tween::Color(*tip, colour, TIP_COLOUR_SECONDS);
   }
 }
 

@@ -1,13 +1,13 @@
 #include "game/makeup/MkLips.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTweens.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/RenderLayers.h"
 #include "game/core/Utils.h"
-#include "game/makeup/SpriteTweens.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void MkLips::EnableCap(bool isOpen) {
   if (cap == nullptr) return;
   tween::Kill(*cap);
   tween::Kill(cap->gameObject());
-  makeup::FadeSprite(*cap, isOpen ? 0.0f : 1.0f, CAP_SECONDS);
+  tween::Fade(*cap, isOpen ? 0.0f : 1.0f, CAP_SECONDS);
   tween::LocalMoveY(cap->transform(), isOpen ? CAP_OPEN_Y : CAP_CLOSE_Y, CAP_SECONDS);
 }
 

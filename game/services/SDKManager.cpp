@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "game/core/UserData.h"
+
 namespace game {
 
 SDKManager::SDKManager() : analytics_(std::make_unique<services::LocalAnalytics>()) {}
@@ -14,6 +16,12 @@ void SDKManager::AddTrackingEvent(std::string_view log) {
     return;
   }
   spdlog::warn("No services kit in this run: the analytics event {} is not sent", log);
+}
+
+void SDKManager::AddTrackingEventOnce(std::string_view key) {
+  if (UserData::CheckUniqueKey(key)) return;
+  AddTrackingEvent(key);
+  UserData::SetUniqueKey(key);
 }
 
 void SDKManager::SetAnalytics(std::unique_ptr<services::Analytics> analytics) {

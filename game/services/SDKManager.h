@@ -27,6 +27,9 @@ class SDKManager : public Singleton<SDKManager> {
   // scene without the start-up objects) the event is dropped, and the drop
   // is logged.
   static void AddTrackingEvent(std::string_view log);
+  // Sends `key` the first time ever and remembers it under the same
+  // once-only key in the player data; later calls send nothing.
+  static void AddTrackingEventOnce(std::string_view key);
 
   services::Analytics& analytics() { return *analytics_; }
   // Replaces the analytics service; a null pointer keeps the one in place.

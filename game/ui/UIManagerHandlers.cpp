@@ -18,13 +18,6 @@
 namespace game {
 namespace {
 
-// Logs the event the first time and remembers it under the same key.
-void TrackOnce(std::string_view key) {
-  if (UserData::CheckUniqueKey(key)) return;
-  SDKManager::AddTrackingEvent(key);
-  UserData::SetUniqueKey(key);
-}
-
 void Bind(engine::ui::Button* button, UIManager& ui, void (UIManager::*handler)()) {
   if (!button) return;
   engine::Handle<UIManager> self(&ui);
@@ -78,7 +71,7 @@ void UIManager::OnClickBattle() {
 
 void UIManager::OnClickBuildHome() {
   if (!links_.enterDollHouse) return;
-  TrackOnce(EVENT_DOLLHOUSE_TAP);
+  SDKManager::AddTrackingEventOnce(EVENT_DOLLHOUSE_TAP);
   if (GameManager* manager = GameManager::Instance()) manager->SetIsShowDollHouse(true);
   isDailyRewardShown_ = false;
   isHandTutShown_ = false;
@@ -106,7 +99,7 @@ void UIManager::OnClickBack() {
 
 void UIManager::CheckTutClickDollHouse() {
   if (UserData::CheckUniqueKey(KEY_TUT_CLICK_HOUSE) || UserData::CurrentLevel() != 3) return;
-  TrackOnce(KEY_TUT_CLICK_HOUSE);
+  SDKManager::AddTrackingEventOnce(KEY_TUT_CLICK_HOUSE);
   if (!UserData::CheckUniqueKey(EVENT_DOLLHOUSE_TAP)) {
     isHandTutShown_ = true;
     ApplyAll();
@@ -132,7 +125,8 @@ void UIManager::OnClickSkipStory() {
 }
 
 void UIManager::SkipSteps(bool withInterstitial) {
-  TrackOnce(fmt::format("{}{}", EVENT_SKIP_STORY_PREFIX, UserData::CurrentLevel()));
+  SDKManager::AddTrackingEventOnce(
+      fmt::format("{}{}", EVENT_SKIP_STORY_PREFIX, UserData::CurrentLevel()));
   if (links_.skipStory) links_.skipStory(withInterstitial);
   isBattleShown_ = false;
   isNextStoryShown_ = false;

@@ -5,6 +5,7 @@
 #include "engine/gfx/Sprite.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteTweens.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -24,21 +25,6 @@
 
 namespace game {
 namespace tween = engine::tween;
-
-namespace {
-
-engine::TweenRef FadeTo(engine::SpriteRenderer& sprite, float alpha, float duration) {
-  return tween::To(
-      sprite, [&sprite] { return sprite.color().w; },
-      [&sprite](float a) {
-        glm::vec4 colour = sprite.color();
-        colour.w = a;
-        sprite.setColor(colour);
-      },
-      alpha, duration);
-}
-
-}  // namespace
 
 // --- Authoring ----------------------------------------------------------------------
 
@@ -278,11 +264,11 @@ void ItemWearable::DoFade(bool isFadeIn) {
     glm::vec4 colour = renderer->color();
     colour.w = 0.0f;
     renderer->setColor(colour);
-    FadeTo(*renderer, 1.0f, FADE_SECONDS).OnComplete([self] {
+    tween::Fade(*renderer, 1.0f, FADE_SECONDS).OnComplete([self] {
       if (ItemWearable* item = self.get()) item->ShowSmallSparkle();
     });
   } else {
-    FadeTo(*renderer, 0.0f, FADE_SECONDS).OnComplete([self] {
+    tween::Fade(*renderer, 0.0f, FADE_SECONDS).OnComplete([self] {
       if (ItemWearable* item = self.get()) engine::Destroy(item->gameObject());
     });
   }
