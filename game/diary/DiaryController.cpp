@@ -290,6 +290,9 @@ void DiaryController::ShowNextStory(std::span<DiaryPage* const> nextPages) {
     diary->pages_[1] = right;
     diary->DelayEnableNext();
     diary->ActiveFrameBattle(true);
+    if (const DiaryPage* page = left.get()) {
+      spdlog::info("Diary: the spread shows story {} now", page->PageIndex());
+    }
   };
   if (flip) {
     flip->DoFlip(true, std::move(laidDown));

@@ -178,9 +178,13 @@ void DiaryPage::ChangeLanguageData() {
   }
   if (WorldLabel* label = titleLabel_.get(); label && titleText_) {
     std::string text(titleText_->TextFor(languageId));
+    // The title keeps its own face while that face has the letters.
+    if (!titleFontTaken_) {
+      titleFont_ = label->Font();
+      titleFontTaken_ = true;
+    }
     const Localization* localization = Localization::Instance();
-    engine::Font font =
-        localization ? localization->FontCovering(label->Font(), text) : label->Font();
+    engine::Font font = localization ? localization->FontCovering(titleFont_, text) : titleFont_;
     label->SetTextAndFont(std::move(text), std::move(font));
   }
 }
