@@ -9,14 +9,17 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/app/DiaryShowcase.h"
+#include "game/audio/SFXManager.h"
 #include "game/book/FlipMechanic.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
@@ -262,6 +265,30 @@ TEST_F(DiaryTest, TheFirstStoryIsWrittenDownAndTheDiaryTurnsToTheSecond) {
   EXPECT_FALSE(diary->IsContinueShown());
   Seconds(DiaryController::ENABLE_NEXT_DELAY);
   EXPECT_TRUE(diary->IsContinueShown());
+}
+
+TEST_F(DiaryTest, TheDiaryContinuesOnlyOnceTheNarrationIsOver) {
+  auto& sfx = rt.world().CreateObject("Sound").AddComponent<SFXManager>();
+  rt.Tick();
+  const std::array<DiaryPage*, 2> pages = Pages(1);
+  diary->InitDiary(pages);
+  rt.Tick();
+  int writingFrames = 0;
+  for (const auto& line : pages[1]->DiaryText()) writingFrames += 30 + 3 * line->LastCharIndex();
+  // A narration two seconds longer than the writing, on the voice channel.
+  const int narrationFrames = writingFrames + 120;
+  constexpr int SOUND_PER_FRAME = 735;
+  const std::vector<int16_t> samples(static_cast<size_t>(2 * SOUND_PER_FRAME * narrationFrames),
+                                     100);
+  sfx.PlayDialog(rt.audio().CreateClip(samples, 2, 44100, "narration").clip);
+  pages[1]->StartShowText();
+  Frames(writingFrames + 60);
+  EXPECT_TRUE(sfx.IsDialogPlaying());
+  EXPECT_EQ(nextStories, 0) << "the page is written, the narrator still reads";
+  Frames(60 + 2);
+  EXPECT_FALSE(sfx.IsDialogPlaying());
+  Seconds(DiaryController::HAND_HOME_SECONDS);
+  EXPECT_EQ(nextStories, 1);
 }
 
 }  // namespace
