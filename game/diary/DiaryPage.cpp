@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/render/SpriteTweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLayout.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/SFXManager.h"
@@ -68,6 +70,15 @@ bool StaysInsideFolder(const std::filesystem::path& path) {
     if (part == "..") return false;
   }
   return true;
+}
+
+// The largest size, up to the style's, at which `words` fit the label's box.
+int FittingPixelSize(const WorldLabel& label, const std::string& words) {
+  engine::TextStyle style = label.Style();
+  while (style.pixelSize > 1 && engine::MeasureText(words, style).x > label.BoxPixels().x) {
+    --style.pixelSize;
+  }
+  return style.pixelSize;
 }
 
 }  // namespace
@@ -171,6 +182,7 @@ void DiaryPage::ChangeLanguageData() {
   } else {
     allDiaryText_ = allText_;
   }
+  EvenLineSizes();
   if (engine::SpriteRenderer* title = title_.get(); title && !titleImages_.empty()) {
     const size_t index =
         static_cast<size_t>(languageId) < titleImages_.size() ? static_cast<size_t>(languageId) : 0;
@@ -186,6 +198,31 @@ void DiaryPage::ChangeLanguageData() {
     const Localization* localization = Localization::Instance();
     engine::Font font = localization ? localization->FontCovering(titleFont_, text) : titleFont_;
     label->SetTextAndFont(std::move(text), std::move(font));
+  }
+}
+
+void DiaryPage::EvenLineSizes() {
+  // A line too long for its box would be set smaller than the others; the
+  // whole page takes the size of its longest line instead, so it reads as
+  // one hand's writing.
+  int size = 0;
+  for (const engine::Handle<FillText>& handle : allDiaryText_) {
+    const FillText* line = handle.get();
+    const WorldLabel* label = line ? line->Label() : nullptr;
+    if (!label) continue;
+    // A line that has not woken yet still has its words on its label.
+    const std::string& words = line->TextToWrite().empty() ? label->Text() : line->TextToWrite();
+    if (words.empty()) continue;
+    const int fitting = FittingPixelSize(*label, words);
+    size = size == 0 ? fitting : std::min(size, fitting);
+  }
+  if (size == 0) return;
+  for (const engine::Handle<FillText>& handle : allDiaryText_) {
+    WorldLabel* label = handle ? handle->Label() : nullptr;
+    if (!label || label->Style().pixelSize == size) continue;
+    engine::TextStyle style = label->Style();
+    style.pixelSize = size;
+    label->SetStyle(std::move(style));
   }
 }
 

@@ -123,6 +123,7 @@ class DiaryPage : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void EvenLineSizes();
   void GetNextText();
   void ShowText();
   void OnPageWritten();
