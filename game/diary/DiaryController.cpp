@@ -72,12 +72,6 @@ engine::GameObject* DiaryController::FrameBattle() const {
 void DiaryController::SetFrameBattle(engine::GameObject* frame) {
   frameBattle_ = engine::Handle<engine::GameObject>(frame);
 }
-engine::Animator* DiaryController::BookAnimator() const {
-  return anim_.get();
-}
-void DiaryController::SetBookAnimator(engine::Animator* animator) {
-  anim_ = engine::Handle<engine::Animator>(animator);
-}
 
 void DiaryController::Awake() {
   if (engine::GameObject* button = btnContinueStory_.get()) {
@@ -162,10 +156,6 @@ void DiaryController::DelayEnableNext() {
 engine::Routine DiaryController::EnableNextLater() {
   co_await engine::WaitForSeconds(ENABLE_NEXT_DELAY);
   EnableContinueStory(true);
-}
-
-void DiaryController::PlayAnimMove() {
-  if (engine::Animator* book = anim_.get()) book->Play(STATE_MOVE_DIARY);
 }
 
 // --- The pen hand --------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/text/FontCoverage.h"
+#include "engine/text/TextLayout.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/GameWorld.h"
 #include "game/core/RenderLayers.h"
@@ -115,6 +116,28 @@ TEST_F(DiaryPagesContentTest, EveryStoryHasATitledLeftPageAndARightPageInEveryLa
       EXPECT_EQ(said->second, page) << narration;
     }
   }
+}
+
+TEST_F(DiaryPagesContentTest, EveryLineOfAPageHasOneSizeAndFitsItsBox) {
+  for (int story = 1; story <= Configs::TOTAL_STORY; ++story) {
+    DiaryPage* page = Page(story, "Right");
+    ASSERT_NE(page, nullptr);
+    for (int id = 0; id < language::COUNT; ++id) {
+      SCOPED_TRACE("story " + std::to_string(story) + " in " + std::string(language::NameOf(id)));
+      UserData::SetLanguageId(id);
+      page->ChangeLanguageData();
+      ASSERT_FALSE(page->DiaryText().empty());
+      const int size = page->DiaryText().front()->Label()->Style().pixelSize;
+      EXPECT_GE(size, 30) << "still readable on the phone";
+      for (const auto& line : page->DiaryText()) {
+        const WorldLabel& label = *line->Label();
+        EXPECT_EQ(label.Style().pixelSize, size) << line->TextToWrite();
+        EXPECT_LE(engine::MeasureText(line->TextToWrite(), label.Style()).x, label.BoxPixels().x)
+            << line->TextToWrite();
+      }
+    }
+  }
+  UserData::SetLanguageId(0);
 }
 
 TEST_F(DiaryPagesContentTest, APagesCameraRendersExactlyThePagesOwnDrawings) {

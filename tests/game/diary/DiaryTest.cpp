@@ -128,10 +128,14 @@ TEST_F(DiaryTest, StrokesPenUpWithTheDefaultEaseAndWritingAlongALineAtConstantSp
   diary->WriteAction(to, 1.0f);
   EXPECT_TRUE(diary->IsWriting());
   Seconds(0.5f);
+  EXPECT_TRUE(diary->HandAnimator()->IsInState("Writing"))
+      << "the hand's animator follows IsWriting";
   EXPECT_NEAR(HandAt().x, from.x + 5.0f, 0.05f) << "Linear: half-way at half time";
   Seconds(0.5f);
   EXPECT_NEAR(HandAt().x, to.x, 1e-3f) << "the stroke lasts its duration";
   EXPECT_FALSE(diary->IsWriting()) << "the pen lifts at the end of the line";
+  rt.Tick();
+  EXPECT_TRUE(diary->HandAnimator()->IsInState("PenUp"));
 
   int arrived = 0;
   diary->MoveHand(from, 1.0f, [&] { ++arrived; });
