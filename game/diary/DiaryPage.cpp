@@ -334,6 +334,14 @@ void DiaryPage::StartShowText() {
   GetNextText();
 }
 
+void DiaryPage::WriteNextOrFinish() {
+  if (currentText_ < static_cast<int>(allDiaryText_.size())) {
+    GetNextText();
+  } else {
+    OnPageWritten();
+  }
+}
+
 void DiaryPage::GetNextText() {
   DiaryController* diary = controller_.get();
   if (!diary || currentText_ >= static_cast<int>(allDiaryText_.size())) return;
@@ -341,11 +349,7 @@ void DiaryPage::GetNextText() {
   if (!line) {
     // A line that has gone is skipped.
     ++currentText_;
-    if (currentText_ < static_cast<int>(allDiaryText_.size())) {
-      GetNextText();
-    } else {
-      OnPageWritten();
-    }
+    WriteNextOrFinish();
     return;
   }
   const engine::Handle<DiaryPage> self(this);
@@ -359,18 +363,15 @@ void DiaryPage::ShowText() {
   if (!diary || currentText_ >= static_cast<int>(allDiaryText_.size())) return;
   FillText* line = allDiaryText_[static_cast<size_t>(currentText_)].get();
   ++currentText_;
-  if (!line) return GetNextText();
+  if (!line) {
+    WriteNextOrFinish();
+    return;
+  }
   line->ShowContent();
   const PathData path = line->GetPath();
   const engine::Handle<DiaryPage> self(this);
   diary->WriteAction(path.Destination, path.Duration, [self] {
-    DiaryPage* page = self.get();
-    if (!page) return;
-    if (page->currentText_ < static_cast<int>(page->allDiaryText_.size())) {
-      page->GetNextText();
-    } else {
-      page->OnPageWritten();
-    }
+    if (DiaryPage* page = self.get()) page->WriteNextOrFinish();
   });
 }
 

@@ -124,6 +124,7 @@ class DiaryPage : public engine::Component {
 
  private:
   void EvenLineSizes();
+  void WriteNextOrFinish();
   void GetNextText();
   void ShowText();
   void OnPageWritten();
