@@ -323,7 +323,9 @@ void DiaryPage::StartShowText() {
   if (languageId >= 0 && languageId < static_cast<int>(audioData_.size())) {
     SFXManager* sfx = SFXManager::Instance();
     // A narration that was not made is not heard; the page is written anyway.
-    if (auto clip = VoiceLines::Load(audioData_[static_cast<size_t>(languageId)]); clip && sfx) {
+    const std::string& narration = audioData_[static_cast<size_t>(languageId)];
+    if (auto clip = VoiceLines::Load(narration); clip && sfx) {
+      spdlog::debug("Diary page {}: the narrator reads {}", pageIndex_, narration);
       sfx->PlayDialog(std::move(clip));
     }
   }
