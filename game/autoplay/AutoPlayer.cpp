@@ -109,9 +109,10 @@ void AutoPlayer::GiveUp(const std::string& why) {
   spdlog::error("Autoplay: stuck in {}", stuckReason_);
 }
 
-engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition) {
+engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition,
+                                    double timeoutSeconds) {
   // Real time: an open popup holds game time still.
-  const double deadline = world().time().unscaledTime + STEP_TIMEOUT_SECONDS;
+  const double deadline = world().time().unscaledTime + timeoutSeconds;
   lastWaitMet_ = false;
   while (!condition()) {
     const double now = world().time().unscaledTime;
@@ -186,12 +187,7 @@ engine::Routine AutoPlayer::Play() {
 
 // --- The level ---------------------------------------------------------------------
 
-engine::Routine AutoPlayer::PlayStory() {
-  if (UserData::CurrentLevel() != 1) {
-    engine::Routine later = PlayLaterLevel();
-    co_await later;
-    co_return;
-  }
+engine::Routine AutoPlayer::PlayFirstLevel() {
   co_await PickDoll();
   if (stuck_) co_return;
   co_await TearSheet();
