@@ -15,6 +15,7 @@
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
 #include "game/core/DailyReward.h"
+#include "game/diary/DiaryController.h"
 #include "game/core/GameManager.h"
 #include "game/core/Interfaces.h"
 #include "game/core/OnceOnlyKeys.h"

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/Texture.h"
@@ -27,6 +29,7 @@
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/diary/DiaryController.h"
+#include "game/diary/DiaryPage.h"
 #include "game/doll/DollScales.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -54,6 +57,16 @@ void ShowPhoto(engine::GameObject* holder, const std::shared_ptr<engine::Texture
   }
   holder->transform().setPosition(glm::vec3(0.0f));
   holder->SetActive(true);
+}
+
+// The story's diary pages, left and right; an entry is null when it has none.
+std::array<DiaryPage*, 2> PagesOf(const StoryData& story) {
+  std::array<DiaryPage*, 2> pages{};
+  const std::array<engine::GameObject*, 2> objects = story.PageObjects();
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pages[i] = objects[i] ? objects[i]->GetComponent<DiaryPage>() : nullptr;
+  }
+  return pages;
 }
 
 }  // namespace
@@ -263,7 +276,7 @@ void GameController::InitDiary() {
   if (!diary) return;
   diary->gameObject().SetActive(true);
   transform().setPosition(glm::vec3(0.0f));
-  if (story) diary->InitDiary(story->GetPageData());
+  if (story) diary->InitDiary(PagesOf(*story));
 }
 
 void GameController::PrepareNextStory() {
@@ -334,7 +347,7 @@ engine::Routine GameController::FlipDiary() {
   co_await engine::WaitForSeconds(FLIP_PREPARE_SECONDS);
   next = nextStory_.get();
   if (DiaryController* diary = diary_.get(); diary && next)
-    diary->ShowNextStory(next->GetPageData());
+    diary->ShowNextStory(PagesOf(*next));
   co_await engine::WaitForSeconds(FLIP_SECONDS);
   if (StoryData* shown = nextStory_.get()) shown->FillEffect();
   if (GameManager* manager = GameManager::Instance()) {
