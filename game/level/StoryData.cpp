@@ -52,6 +52,11 @@ bool IsMrecInGame() {
 
 StoryData::StoryData() : runner_(*this) {
   runner_.SetOnFinished([this] { OnStepsOver(); });
+  runner_.SetOnTriggered([this](const ScriptedEvent& step) {
+    const engine::GameObject* target = step.Target.get();
+    spdlog::debug("Story '{}': a step of kind {} on '{}' starts", gameObject().name(),
+                  static_cast<int>(step.ScriptType), target ? target->name() : std::string());
+  });
 }
 
 // --- Lifetime ---------------------------------------------------------------------------

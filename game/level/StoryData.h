@@ -51,7 +51,7 @@ class StoryData : public engine::Component {
   static constexpr glm::ivec2 PHOTO_SIZE{1280, 720};
   // Height in stage units of the player's doll picture (and of the friend's
   // once enlarged by FRIEND_SCALE).
-  static constexpr float MODEL_PHOTO_HEIGHT = 11.0f;
+  static constexpr float MODEL_PHOTO_HEIGHT = 13.5f;
   static constexpr float FRIEND_SCALE = 2.0f;
 
   static constexpr float MOVE_IN_SECONDS = 2.0f;
