@@ -674,7 +674,10 @@ ItemWearable* AutoPlayer::ChooseGarment(int page) const {
 
 std::optional<glm::vec3> AutoPlayer::DollTarget() const {
   const GameController* controller = GameController::Instance();
-  const ModelController* doll = controller ? controller->CurrentModel() : nullptr;
+  if (!controller) return std::nullopt;
+  // The friend of a story's dress-up while she is on stage, else the player's doll.
+  const ModelController* doll = controller->StoryModel();
+  if (!doll || !doll->gameObject().activeInHierarchy()) doll = controller->CurrentModel();
   if (!doll) return std::nullopt;
   return doll->transform().position() + DOLL_DROP_OFFSET;
 }

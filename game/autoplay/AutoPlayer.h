@@ -96,6 +96,8 @@ class AutoPlayer : public engine::Component {
   engine::Routine PlayFirstLevel();
   // From the home screen into the story.
   engine::Routine EnterFromHome();
+  // Closes the rating prompt if the level's start shows it.
+  engine::Routine CloseRatePrompt();
   // The story on stage: taps every prop that waits for one, dresses the
   // friend when the story asks, until the story is written into the diary.
   engine::Routine PlayStage();

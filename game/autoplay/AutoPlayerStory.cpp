@@ -15,11 +15,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/Stories.h"
 #include "game/core/UserData.h"
+#include "game/doll/ModelController.h"
 #include "game/level/GameController.h"
 #include "game/level/StoryData.h"
 #include "game/scripting/ScriptedItem.h"
 #include "game/selection/SelectModel.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/popups/RateView.h"
 #include "game/ui/popups/StoryComplete.h"
 
 namespace game {
@@ -31,6 +33,8 @@ constexpr double WATCH_HINT_SECONDS = 0.8;
 constexpr double STAGE_TIMEOUT_SECONDS = 90.0;
 // How long the diary may take to write the story's page.
 constexpr double DIARY_TIMEOUT_SECONDS = 90.0;
+// The rating prompt comes, if at all, as the level starts.
+constexpr double RATE_PROMPT_WAIT_SECONDS = 2.0;
 
 bool SelectionShown() {
   const GameController* controller = GameController::Instance();
@@ -41,6 +45,12 @@ bool SelectionShown() {
 StoryData* PlayingStory() {
   const GameController* controller = GameController::Instance();
   return controller ? controller->CurrentStory() : nullptr;
+}
+
+bool RateViewShown() {
+  const UIManager* ui = UIManager::Instance();
+  const RateView* view = ui ? ui->RateView() : nullptr;
+  return view && view->gameObject().activeInHierarchy();
 }
 
 bool StoryCompleteShown() {
@@ -86,6 +96,19 @@ engine::Routine AutoPlayer::PlayStory() {
   BeginStep(fmt::format("done with story {}", story));
 }
 
+engine::Routine AutoPlayer::CloseRatePrompt() {
+  // The level's start may ask for a rating once: a player closes it.
+  const double until = world().time().unscaledTime + RATE_PROMPT_WAIT_SECONDS;
+  while (world().time().unscaledTime < until && !RateViewShown()) co_await engine::NextFrame();
+  if (!RateViewShown()) co_return;
+  BeginStep("closing the rating prompt");
+  {
+    engine::Routine step =
+        PressUntil("BtnClose", "the rating prompt to close", [] { return !RateViewShown(); });
+    co_await step;
+  }
+}
+
 engine::Routine AutoPlayer::EnterFromHome() {
   BeginStep("waiting for the home screen");
   {
@@ -108,6 +131,9 @@ engine::Routine AutoPlayer::EnterFromHome() {
     });
     co_await step;
   }
+  if (stuck_) co_return;
+  engine::Routine step = CloseRatePrompt();
+  co_await step;
 }
 
 engine::Routine AutoPlayer::PlayStage() {
@@ -115,10 +141,12 @@ engine::Routine AutoPlayer::PlayStage() {
   {
     engine::Routine step = WaitFor("the story on stage", [] {
       const GameController* controller = GameController::Instance();
+      if (controller == nullptr) return false;
+      // A story may end as soon as the doll is in it.
+      if (controller->IsStoryOver() || StoryCompleteShown()) return true;
       const StoryData* story = PlayingStory();
       const engine::Transform* doll = story ? story->TransformModel() : nullptr;
-      return controller && controller->CurrentStep() == 3 && doll &&
-             doll->gameObject().activeInHierarchy();
+      return controller->CurrentStep() == 3 && doll && doll->gameObject().activeInHierarchy();
     });
     co_await step;
   }
@@ -136,7 +164,8 @@ engine::Routine AutoPlayer::PlayStage() {
       co_return;
     }
     const GameController* controller = GameController::Instance();
-    if (controller && controller->StoryModel() && !StoryCompleteShown()) {
+    const ModelController* friendDoll = controller ? controller->StoryModel() : nullptr;
+    if (friendDoll && friendDoll->gameObject().activeInHierarchy() && !StoryCompleteShown()) {
       engine::Routine step = DressFriend();
       co_await step;
       if (stuck_) co_return;
@@ -213,7 +242,9 @@ engine::Routine AutoPlayer::DressFriend() {
     engine::Routine step = WaitFor("the friend's photo in the story", [] {
       const GameController* controller = GameController::Instance();
       const GameManager* manager = GameManager::Instance();
-      return controller && manager && !manager->isMidStory() && controller->StoryModel() == nullptr;
+      const ModelController* friendDoll = controller ? controller->StoryModel() : nullptr;
+      return controller && manager && !manager->isMidStory() &&
+             (friendDoll == nullptr || !friendDoll->gameObject().activeInHierarchy());
     });
     co_await step;
   }

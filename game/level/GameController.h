@@ -191,6 +191,8 @@ class GameController : public Singleton<GameController> {
   // The heads-up display's skip: the story is left and counted as played.
   void SkipStory(bool withInterstitial);
   bool IsSkip() const { return isSkip_; }
+  // The current story has played to its end and photographed itself.
+  bool IsStoryOver() const { return isStoryOver_; }
 
   // --- State -------------------------------------------------------------------------
   ModelController* CurrentModel() const;

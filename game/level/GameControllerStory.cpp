@@ -346,8 +346,7 @@ engine::Routine GameController::FlipDiary() {
   if (next) next->SetUpFlipDiary(true);
   co_await engine::WaitForSeconds(FLIP_PREPARE_SECONDS);
   next = nextStory_.get();
-  if (DiaryController* diary = diary_.get(); diary && next)
-    diary->ShowNextStory(PagesOf(*next));
+  if (DiaryController* diary = diary_.get(); diary && next) diary->ShowNextStory(PagesOf(*next));
   co_await engine::WaitForSeconds(FLIP_SECONDS);
   if (StoryData* shown = nextStory_.get()) shown->FillEffect();
   if (GameManager* manager = GameManager::Instance()) {

@@ -99,9 +99,11 @@ DiaryController* PlaceDiary(engine::World& world, const engine::Prefab& prefab,
   links.prepareNextStory = [target] {
     if (GameController* c = target.get()) c->PrepareNextStory();
   };
+  // The continue is there to go on from a written story; on a home screen
+  // whose story is still to be played the next-story button leads into it.
   links.isSkip = [target] {
     const GameController* c = target.get();
-    return c != nullptr && c->IsSkip();
+    return c != nullptr && (c->IsSkip() || !c->IsStoryOver());
   };
   diary->SetLinks(std::move(links));
   diary->gameObject().SetActive(false);

@@ -28,6 +28,7 @@
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/diary/DiaryPage.h"
 #include "game/scripting/ScriptedItem.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
@@ -295,6 +296,11 @@ void StoryData::MoveIn(std::function<void()> done) {
 
 void StoryData::AttachModel() {
   if (engine::SpriteRenderer* model = model_.get()) model->gameObject().SetActive(true);
+  // A story without steps is over as soon as the doll is in it.
+  if (runner_.Steps().empty()) {
+    OnStepsOver();
+    return;
+  }
   TriggerCurrentEvent();
 }
 
@@ -403,10 +409,18 @@ void StoryData::SetUpFlipDiary(bool isNext) {
 }
 
 void StoryData::UpdatePageTexture(size_t index) {
-  (void)index;
+  if (DiaryPage* page = PageAt(index)) page->UpdateTexture();
 }
 
-void StoryData::StartPageText() {}
+void StoryData::StartPageText() {
+  if (DiaryPage* page = PageAt(1)) page->StartShowText();
+}
+
+DiaryPage* StoryData::PageAt(size_t index) const {
+  const std::array<engine::GameObject*, 2> pages = PageObjects();
+  engine::GameObject* page = index < pages.size() ? pages[index] : nullptr;
+  return page ? page->GetComponent<DiaryPage>() : nullptr;
+}
 
 // --- Effects -------------------------------------------------------------------------------
 

@@ -45,6 +45,8 @@ class CanvasGroup;
 
 namespace game {
 
+class DiaryPage;
+
 class StoryData : public engine::Component {
  public:
   // The photo of the finished story, as its camera frames the stage.
@@ -201,6 +203,8 @@ class StoryData : public engine::Component {
   void RenderPhoto();
   void HideStage();
   void StartPageText();
+  // The diary page at `index` (0 left, 1 right); null when there is none.
+  DiaryPage* PageAt(size_t index) const;
   void UpdatePageTexture(size_t index);
 
   StoryLinks links_;
