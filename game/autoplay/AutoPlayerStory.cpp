@@ -282,6 +282,7 @@ engine::Routine AutoPlayer::WaitForNextStory(int levelBefore) {
     co_await step;
   }
   if (stuck_) co_return;
+  if (SelectionShown()) BeginStep("back at doll selection for a new cycle");
   {
     engine::Routine step = Shoot("next-story");
     co_await step;
