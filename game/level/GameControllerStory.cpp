@@ -325,11 +325,13 @@ void GameController::OnStoryCompleteClosed() {
     if (StoryData* story = currentStory_.get()) story->SetClickItem();
     return;
   }
-  if (!isAdvancing_) return;
   ProgressNextStory();
 }
 
 void GameController::ProgressNextStory() {
+  // Once per advance: a second close of the popup turns nothing more.
+  if (!isAdvancing_ || isTurningDiary_) return;
+  isTurningDiary_ = true;
   if (UserData::CurrentLevel() <= MAX_LEVEL) {
     if (GameManager* manager = GameManager::Instance()) manager->SetIsHome(true);
     StartCoroutine(FlipDiary());
@@ -358,6 +360,7 @@ engine::Routine GameController::FlipDiary() {
   DestroyModel(storyModel_);
   isStoryOver_ = false;
   isAdvancing_ = false;
+  isTurningDiary_ = false;
 }
 
 void GameController::ResetCycle() {
@@ -386,6 +389,7 @@ void GameController::StartNewCycle() {
     if (UIManager* shown = UIManager::Instance()) shown->ShowSplash(false, nullptr);
     if (GameController* c = self.get()) {
       c->isAdvancing_ = false;
+      c->isTurningDiary_ = false;
       c->ShowSelectModel();
     }
   };
