@@ -94,7 +94,7 @@ void StoryRehearsal::WireStory(StoryData& story) {
   links.initDiary = [handle, id] {
     const StoryData* s = handle.get();
     if (s == nullptr || !s->Texture()) return;
-    spdlog::info("Rehearsal: story {} is over after {} steps; its photo is {}x{}", id,
+    spdlog::info("Rehearsal: story {} is over after {} steps, photographed at {}x{}", id,
                  s->CurrentEventIndex(), s->Texture()->size().x, s->Texture()->size().y);
   };
   links.moveCamera = [](glm::vec3 pos, float delay, bool isChangeZ, float z,
