@@ -15,9 +15,9 @@ set(w ${WORK_DIR})
 # tapped every half second for a while; a tap on a prop that does not wait
 # does nothing.
 set(story1_taps "603 1131" "144 1102")  # the basket on the blanket, the kite
-set(story1_steps 12)
+set(story1_steps 15)
 set(story3_taps "958 1099" "144 1118")  # the raincoat on its stand, the umbrella
-set(story3_steps 10)
+set(story3_steps 13)
 
 foreach(story 1 3)
   set(script "")
