@@ -11,6 +11,7 @@
 #include "game/app/LevelSetup.h"
 #include "game/book/BookController.h"
 #include "game/content/SceneContentTypesParts.h"
+#include "game/diary/DiaryController.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
@@ -41,6 +42,7 @@ const PlacedPrefab PLACED_PREFABS[] = {
     {"selectionScreen", &LevelPrefabs::selectionScreen, typeid(SelectModel), "SelectModel"},
     {"itemSetPage", &LevelPrefabs::itemSetPage, typeid(ItemSets), "ItemSets"},
     {"pageItem", &LevelPrefabs::pageItem, typeid(ItemWearable), "ItemWearable"},
+    {"diary", &LevelPrefabs::diary, typeid(DiaryController), "DiaryController"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {

@@ -15,6 +15,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
+#include "game/diary/DiaryController.h"
 #include "game/doll/DollFromWardrobe.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -155,6 +156,10 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   };
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
+
+  // Hidden until the level shows its home screen or writes a story down.
+  level.diary = engine::Instantiate(*prefabs.diary, world).GetComponent<DiaryController>();
+  level.diary->gameObject().SetActive(false);
 
   level.selection =
       engine::Instantiate(*prefabs.selectionScreen, world).GetComponent<SelectModel>();

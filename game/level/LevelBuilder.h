@@ -21,6 +21,7 @@ class World;
 namespace game {
 
 class BookController;
+class DiaryController;
 class GameController;
 class HandController;
 class LevelWardrobeHost;
@@ -35,6 +36,8 @@ struct BuiltLevel {
   TutorialHand* tutorialHand = nullptr;
   SelectModel* selection = nullptr;
   MakeupKit* makeupKit = nullptr;
+  // The diary of the home screen, placed hidden at the origin.
+  DiaryController* diary = nullptr;
   // The host of the book's garments; it lives as long as the book's pages
   // can be made.
   LevelWardrobeHost* wardrobeHost = nullptr;
@@ -56,6 +59,8 @@ struct LevelPrefabs {
   // for each of the set's garments; filled from the wardrobe.
   std::shared_ptr<const engine::Prefab> itemSetPage;
   std::shared_ptr<const engine::Prefab> pageItem;
+  // The diary: its book, page anchors, pen hand and buttons.
+  std::shared_ptr<const engine::Prefab> diary;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

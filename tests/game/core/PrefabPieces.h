@@ -58,6 +58,7 @@ inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   prefabs.selectionScreen = load("Prefabs/SelectionScreen");
   prefabs.itemSetPage = load("Prefabs/ItemSetPage");
   prefabs.pageItem = load("Prefabs/PageItem");
+  prefabs.diary = load("Prefabs/Diary");
   return prefabs;
 }
 
