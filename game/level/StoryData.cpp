@@ -28,6 +28,7 @@
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/diary/DiaryPage.h"
 #include "game/scripting/ChatBox.h"
 #include "game/scripting/ScriptedItem.h"
 #include "game/services/ServiceHub.h"
@@ -226,6 +227,10 @@ void StoryData::SetLayerSwitch(engine::Transform* layerSwitch) {
   layerSwitch_ = layerSwitch ? &layerSwitch->gameObject() : nullptr;
 }
 
+std::array<DiaryPage*, 2> StoryData::GetPageData() const {
+  return {PageAt(0), PageAt(1)};
+}
+
 std::array<engine::GameObject*, 2> StoryData::PageObjects() const {
   std::array<engine::GameObject*, 2> pages{nullptr, nullptr};
   for (size_t i = 0; i < pages.size() && i < pages_.size(); ++i) pages[i] = pages_[i].get();
@@ -406,10 +411,18 @@ void StoryData::SetUpFlipDiary(bool isNext) {
 }
 
 void StoryData::UpdatePageTexture(size_t index) {
-  (void)index;
+  if (DiaryPage* page = PageAt(index)) page->UpdateTexture();
 }
 
-void StoryData::StartPageText() {}
+void StoryData::StartPageText() {
+  if (DiaryPage* page = PageAt(1)) page->StartShowText();
+}
+
+DiaryPage* StoryData::PageAt(size_t index) const {
+  const std::array<engine::GameObject*, 2> pages = PageObjects();
+  engine::GameObject* page = index < pages.size() ? pages[index] : nullptr;
+  return page ? page->GetComponent<DiaryPage>() : nullptr;
+}
 
 // --- Effects -------------------------------------------------------------------------------
 

@@ -45,6 +45,8 @@ class CanvasGroup;
 
 namespace game {
 
+class DiaryPage;
+
 class StoryData : public engine::Component {
  public:
   // The photo of the finished story, as its camera frames the stage.
@@ -130,6 +132,8 @@ class StoryData : public engine::Component {
   }
   // The story's two pages (left, right); an entry is null when the story has
   // no such page or the diary has taken it and let it go.
+  std::array<DiaryPage*, 2> GetPageData() const;
+  // The same as objects.
   std::array<engine::GameObject*, 2> PageObjects() const;
 
   // --- Steps --------------------------------------------------------------------
@@ -201,6 +205,8 @@ class StoryData : public engine::Component {
   void RenderPhoto();
   void HideStage();
   void StartPageText();
+  // The diary page at `index` (0 left, 1 right); null when there is none.
+  DiaryPage* PageAt(size_t index) const;
   void UpdatePageTexture(size_t index);
 
   StoryLinks links_;

@@ -184,6 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
                                "_diaryPages": ["Stories/Pages/Story5Left"] } ] })"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+TEST_F(StoryLoaderTest, RefusesADiaryPageTemplateThatIsNoPage) {
+  Write("Stories/Pages/Plain.json", R"({ "components": [ { "type": "SpriteRenderer" } ] })");
+  Write("Stories/Story6.json", R"({ "components": [ { "type": "StoryData",
+      "_wearableSets": ["picnic", "party"], "_diaryPages": ["Stories/Pages/Plain"] } ] })");
+  EXPECT_EQ(StoryLoader(&resources_).Create(6, rt_.world(), nullptr), nullptr);
+}
+
 TEST(StoryLoaderWithoutContentTest, MakesNoStory) {
   engine::Runtime rt;  // a runtime without Resources, as in a run without content
   game::GameWorld gameWorld{rt.world()};
