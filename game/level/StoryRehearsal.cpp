@@ -13,6 +13,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
+#include "game/diary/DiaryController.h"
 #include "game/doll/DollFromWardrobe.h"
 #include "game/doll/DollLinks.h"
 #include "game/doll/ModelController.h"
@@ -92,8 +93,14 @@ void StoryRehearsal::WireStory(StoryData& story) {
   };
   links.isMidStoryWaiting = [] { return false; };
   links.initDiary = [handle, id] {
-    const StoryData* s = handle.get();
+    StoryData* s = handle.get();
     if (s == nullptr || !s->Texture()) return;
+    // The diary the level placed takes the story's pages, as at the end of
+    // a level; the story then slides onto its left page.
+    if (DiaryController* diary = s->world().FindObjectOfType<DiaryController>(true)) {
+      diary->gameObject().SetActive(true);
+      diary->InitDiary(s->GetPageData());
+    }
     spdlog::info("Rehearsal: story {} is over after {} steps, photographed at {}x{}", id,
                  s->CurrentEventIndex(), s->Texture()->size().x, s->Texture()->size().y);
   };

@@ -6,8 +6,9 @@
 // finished doll's photo when the data folder has one, else the chosen doll
 // as the wardrobe dresses her, photographed on the spot; a friend dressed in
 // the middle of a story is the next doll of the wardrobe. The level's own
-// flow (dressing, the diary) is not part of it: the story's requests to the
-// level are answered here, and its end is logged.
+// flow (dressing, the coins, the next story) is not part of it: the story's
+// requests to the level are answered here; at its end the level's diary
+// takes the story's pages and writes the right one, and the end is logged.
 
 #include <memory>
 
