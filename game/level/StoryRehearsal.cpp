@@ -33,6 +33,13 @@ constexpr int WARDROBE_DOLLS = 3;
 
 }  // namespace
 
+StoryRehearsal::StoryRehearsal() : talk_(*this) {
+  talk_.SetOnTriggered([this](const ScriptedEvent&) {
+    if (ModelController* doll = talker_.get()) doll->ShakeHead();
+  });
+  talk_.SetOnFinished([this] { talking_ = false; });
+}
+
 StoryData* StoryRehearsal::Story() const {
   return story_.get();
 }
@@ -71,6 +78,10 @@ engine::Routine StoryRehearsal::Rehearse() {
   story_ = story;
   story->transform().setLocalPosition(GameController::STORY_POS);
   WireStory(*story);
+  if (story->IsTalkStart() && !story->EventTalkStart().empty()) {
+    auto talk = Talk(*story);
+    co_await talk;
+  }
   story->SetModelPhoto(photo);
   spdlog::info("Rehearsal: story {} with {} steps slides in", storyId_,
                story->ScriptedEvents().size());
@@ -85,8 +96,13 @@ void StoryRehearsal::WireStory(StoryData& story) {
   engine::Handle<StoryRehearsal> self(this);
   const int id = storyId_;
   StoryLinks links;
-  links.stepCompleted = [handle] {
-    if (StoryData* s = handle.get()) s->GetNextEvent();
+  links.stepCompleted = [handle, self] {
+    StoryRehearsal* rehearsal = self.get();
+    if (rehearsal && rehearsal->talking_) {
+      rehearsal->talk_.Next();
+    } else if (StoryData* s = handle.get()) {
+      s->GetNextEvent();
+    }
   };
   links.dressUpMidStory = [self] {
     if (StoryRehearsal* rehearsal = self.get()) rehearsal->StartCoroutine(rehearsal->DressFriend());
@@ -111,6 +127,30 @@ void StoryRehearsal::WireStory(StoryData& story) {
     }
   };
   story.SetLinks(std::move(links));
+}
+
+engine::Routine StoryRehearsal::Talk(StoryData& story) {
+  engine::Resources* resources = world().resources();
+  const auto prefab = resources->Load<engine::Prefab>(DOLL_PREFAB);
+  const std::shared_ptr<WardrobeCatalog> catalog = WardrobeCatalog::Load(&resources->assets());
+  if (prefab && catalog) {
+    engine::GameObject& object = engine::Instantiate(*prefab, world(), &transform());
+    auto* doll = object.GetComponent<ModelController>();
+    if (doll && DressFromWardrobe(*doll, catalog->sprites(), UserData::ModelIndex())) {
+      object.transform().setPosition(GameController::DOLL_PHOTO_POS);
+      object.transform().setLocalScale(GameController::DOLL_TALK_SCALE);
+      talker_ = doll;
+    }
+  }
+  spdlog::info("Rehearsal: story {} opens with a talk of {} lines", storyId_,
+               story.EventTalkStart().size());
+  talking_ = true;
+  talk_.SetSteps(story.EventTalkStart());
+  talk_.SetCurrentIndex(-1);
+  talk_.Next();
+  co_await engine::WaitWhile([this] { return talking_; });
+  story.SetIsTalkStart(false);
+  if (ModelController* doll = talker_.get()) engine::Destroy(doll->gameObject());
 }
 
 engine::Routine StoryRehearsal::DressFriend() {
