@@ -56,6 +56,9 @@ engine::Routine StoryRehearsal::Rehearse() {
   });
   co_await engine::WaitForSeconds(0.5);
   GameController* level = GameController::Instance();
+  // The story's lines and events are those of its level (the first of the
+  // cycle that shows it), as with the designers' level list.
+  UserData::SetCurrentLevel(storyId_);
   if (SelectModel* selection = level->GetSelectModel()) selection->gameObject().SetActive(false);
 
   std::shared_ptr<engine::Texture> photo;

@@ -2,7 +2,9 @@
 // A developer's rehearsal of one story (paperdoll --dev-story N): once the
 // main scene is up, the story is made from its template, slides in over the
 // level with the player's doll in it and plays its steps as it will in a
-// level; the player taps the props that wait. The doll is the latest
+// level; the player taps the props that wait. Story N's level becomes the
+// current one (its dialog lines and events are the level's), as when the
+// designers' level list jumps to it. The doll is the latest
 // finished doll's photo when the data folder has one, else the chosen doll
 // as the wardrobe dresses her, photographed on the spot; a friend dressed in
 // the middle of a story is the next doll of the wardrobe. A story that opens

@@ -1,7 +1,7 @@
 # A developer's look at a story (--dev-story N): the story slides in over the
 # level with the doll's photo, the taps on its waiting props carry it on, and
-# it plays every step to its 1280 x 720 photo. The first tap in the level is
-# logged once. Story 1 waits for the basket and the kite, story 3 for the
+# it plays every step to its 1280 x 720 photo. Level N becomes the current
+# one, and its first tap is logged once. Story 1 waits for the basket and the kite, story 3 for the
 # raincoat (the friend's dress-up) and the umbrella.
 #
 # Run with -DPAPERDOLL=<the paperdoll program> -DWORK_DIR=<a scratch folder>.
@@ -43,5 +43,8 @@ foreach(story 1 3)
     "${log}"
     "Rehearsal: story ${story} is over after ${story${story}_steps} steps, photographed at 1280x720"
     1 "the log of story ${story}")
-  expect_count("${log}" "Analytics event Interact_story_1" 1 "the log of story ${story}")
+  expect_count("${log}" "Analytics event Interact_story_${story}" 1 "the log of story ${story}")
+  if(story EQUAL 3)
+    expect_count("${log}" "Analytics event Interact_story_1" 0 "the log of story 3")
+  endif()
 endforeach()
