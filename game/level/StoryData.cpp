@@ -303,6 +303,11 @@ void StoryData::MoveIn(std::function<void()> done) {
 
 void StoryData::AttachModel() {
   if (engine::SpriteRenderer* model = model_.get()) model->gameObject().SetActive(true);
+  // A story without steps is over as soon as the doll is in it.
+  if (runner_.Steps().empty()) {
+    OnStepsOver();
+    return;
+  }
   TriggerCurrentEvent();
 }
 

@@ -201,6 +201,21 @@ TEST_F(StoryStepsTest, AfterTheLastStepItsPhotoGoesIntoTheDiaryAndItSlidesOut) {
   EXPECT_TRUE(layerSwitch.activeSelf()) << "its photo stays on the diary's page";
 }
 
+TEST_F(StoryStepsTest, AStoryWithoutStepsIsOverOnceTheDollIsIn) {
+  auto render = engine::RenderSystem::CreateOffscreen({108, 192});
+  ASSERT_TRUE(render) << "no offscreen renderer";
+  rt_.InstallRenderSystem(std::move(render));
+  int diaries = 0;
+  StoryLinks links;
+  links.initDiary = [&diaries] { ++diaries; };
+  AddStory().SetLinks(links);
+  Wake();
+  story_->AttachModel();
+  TickSeconds(0.1);
+  EXPECT_TRUE(story_->IsOver());
+  EXPECT_EQ(diaries, 1) << "its photo is taken and the diary opens";
+}
+
 // --- The goal line ---------------------------------------------------------------------------
 
 struct GoalCase {
