@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/VoiceLines.h"
-#include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/Localization.h"
@@ -209,15 +208,8 @@ void ChatBox::ShowTyped() {
 }
 
 std::shared_ptr<const engine::AudioClip> ChatBox::LineVoice() const {
-  switch (lineSource_) {
-    case LineSource::Dialog:
-      return VoiceLines::Load(voicePath_);
-    case LineSource::Given:
-      return voiceClip_.empty() ? nullptr : VoiceLines::Find(voiceClip_, UserData::LanguageId());
-    case LineSource::Table:
-      break;
-  }
-  return nullptr;
+  // Only the dialog tables give their lines a voice.
+  return lineSource_ == LineSource::Dialog ? VoiceLines::Load(voicePath_) : nullptr;
 }
 
 void ChatBox::Speak(std::shared_ptr<const engine::AudioClip> clip) {

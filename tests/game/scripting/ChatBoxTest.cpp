@@ -254,14 +254,22 @@ class StartsOnPress : public engine::Component {
 };
 
 TEST_F(ChatBoxTest, ThePressThatStartsItDoesNotCloseIt) {
+  // Made before the story, the prop takes its turn before the bubble in
+  // every frame, as a story's props do before its bubbles.
   engine::GameObject& prop = world.CreateObject("Prop");
-  prop.transform().SetAsFirstSibling();  // its turn comes before the bubble's
-  prop.AddComponent<StartsOnPress>().next = bubble;
+  auto story = rt.resources()->Load<engine::Prefab>("Stories/Talk");
+  ASSERT_TRUE(story) << story.ErrorText();
+  engine::GameObject& later = engine::Instantiate(*story.asset, world);
+  engine::Transform* found = later.transform().Find("Bubble");
+  ASSERT_NE(found, nullptr);
+  found->gameObject().SetActive(true);
+  ChatBox* said = found->gameObject().GetComponent<ChatBox>();
+  prop.AddComponent<StartsOnPress>().next = said;
   Tap();
-  EXPECT_TRUE(bubble->IsEnable());
+  EXPECT_TRUE(said->IsEnable());
   TickSeconds(ChatBox::OPEN_SECONDS + 0.2);
-  EXPECT_TRUE(bubble->IsEnable());
-  EXPECT_GT(bubble->TypedCharacters(), 0);
+  EXPECT_TRUE(said->IsEnable());
+  EXPECT_GT(said->TypedCharacters(), 0);
 }
 
 TEST_F(ChatBoxTest, AShownBubbleShowsItsWholeLineAndIgnoresTaps) {
