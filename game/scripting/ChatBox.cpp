@@ -123,17 +123,18 @@ void ChatBox::Awake() {
 }
 
 void ChatBox::BuildLook() {
-  // A bubble copied from a live one already has its look.
+  // A bubble copied from a live one already has its look, tails as they
+  // were turned.
   ChatBubbleLook* look = gameObject().GetComponentInChildren<ChatBubbleLook>(true);
   if (look == nullptr && template_) {
     engine::GameObject& made = engine::Instantiate(*template_, world(), &transform());
     SetLayerOfTree(made.transform(), gameObject().layer());
     look = made.GetComponentInChildren<ChatBubbleLook>(true);
+    if (look && flipTail_) look->FlipTails();
   }
   look_ = look;
   if (look == nullptr) return;
   if (engine::ui::Text* label = look->Text()) label->setMinFontSize(MIN_FONT_SIZE);
-  if (flipTail_) look->FlipTails();
 }
 
 void ChatBox::OnDestroy() {

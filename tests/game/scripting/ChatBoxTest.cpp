@@ -323,6 +323,20 @@ TEST_F(ChatBoxTest, FlippingTheTailMovesTheTipToTheOtherSide) {
   EXPECT_NEAR(laidOut->TailTip().x, right, 1e-4f);
 }
 
+TEST_F(ChatBoxTest, ACopyOfALiveBubbleKeepsItsOneLookAndItsTurnedTail) {
+  ChatBox* mirrored = Bubble("Mirrored");
+  ASSERT_NE(mirrored, nullptr);
+  mirrored->transform().setLocalScale(glm::vec3(3.0f));
+  const glm::vec3 tip = mirrored->TailTip();
+  engine::GameObject& copy =
+      engine::Instantiate(rt.resources()->types(), nullptr, mirrored->gameObject());
+  auto* copied = copy.GetComponent<ChatBox>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copy.GetComponentsInChildren<ChatBubbleLook>(true).size(), 1u);
+  copy.transform().setLocalScale(glm::vec3(3.0f));
+  EXPECT_NEAR(glm::distance(copied->TailTip(), tip), 0.0f, 1e-4f) << "still mirrored";
+}
+
 // A custom bubble: the whole text at once, open after a quarter second, at
 // least two seconds up, longer while its voice plays, then gone.
 TEST_F(ChatBoxTest, ACustomBubbleStaysTwoSecondsOrWhileItSpeaks) {
