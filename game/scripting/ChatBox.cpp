@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SFXManager.h"
 #include "game/audio/VoiceLines.h"
-#include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/localization/LanguageEvent.h"
 #include "game/localization/Localization.h"
@@ -124,17 +123,18 @@ void ChatBox::Awake() {
 }
 
 void ChatBox::BuildLook() {
-  // A bubble copied from a live one already has its look.
+  // A bubble copied from a live one already has its look, tails as they
+  // were turned.
   ChatBubbleLook* look = gameObject().GetComponentInChildren<ChatBubbleLook>(true);
   if (look == nullptr && template_) {
     engine::GameObject& made = engine::Instantiate(*template_, world(), &transform());
     SetLayerOfTree(made.transform(), gameObject().layer());
     look = made.GetComponentInChildren<ChatBubbleLook>(true);
+    if (look && flipTail_) look->FlipTails();
   }
   look_ = look;
   if (look == nullptr) return;
   if (engine::ui::Text* label = look->Text()) label->setMinFontSize(MIN_FONT_SIZE);
-  if (flipTail_) look->FlipTails();
 }
 
 void ChatBox::OnDestroy() {
@@ -209,15 +209,8 @@ void ChatBox::ShowTyped() {
 }
 
 std::shared_ptr<const engine::AudioClip> ChatBox::LineVoice() const {
-  switch (lineSource_) {
-    case LineSource::Dialog:
-      return VoiceLines::Load(voicePath_);
-    case LineSource::Given:
-      return voiceClip_.empty() ? nullptr : VoiceLines::Find(voiceClip_, UserData::LanguageId());
-    case LineSource::Table:
-      break;
-  }
-  return nullptr;
+  // Only the dialog tables give their lines a voice.
+  return lineSource_ == LineSource::Dialog ? VoiceLines::Load(voicePath_) : nullptr;
 }
 
 void ChatBox::Speak(std::shared_ptr<const engine::AudioClip> clip) {

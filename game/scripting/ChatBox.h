@@ -83,10 +83,8 @@ class ChatBox : public engine::Component, public IScriptedEvent {
   void SetTemplate(std::shared_ptr<const engine::Prefab> look) { template_ = std::move(look); }
 
   // --- Other lines ------------------------------------------------------------------
-  // A line as given, in no particular language; with a voice clip by id
-  // (VoiceLines.h) in the player's language, or none.
+  // A line as given, in no particular language and unspoken.
   void SetLine(std::string line);
-  void SetVoiceClip(std::string clipId) { voiceClip_ = std::move(clipId); }
   // A text of the interface table (Localization::GetStr).
   void SetTextLine(int textId);
   // Same as setting _localizeType and _localizeId.

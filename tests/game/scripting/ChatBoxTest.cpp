@@ -254,14 +254,22 @@ class StartsOnPress : public engine::Component {
 };
 
 TEST_F(ChatBoxTest, ThePressThatStartsItDoesNotCloseIt) {
+  // Made before the story, the prop takes its turn before the bubble in
+  // every frame, as a story's props do before its bubbles.
   engine::GameObject& prop = world.CreateObject("Prop");
-  prop.transform().SetAsFirstSibling();  // its turn comes before the bubble's
-  prop.AddComponent<StartsOnPress>().next = bubble;
+  auto story = rt.resources()->Load<engine::Prefab>("Stories/Talk");
+  ASSERT_TRUE(story) << story.ErrorText();
+  engine::GameObject& later = engine::Instantiate(*story.asset, world);
+  engine::Transform* found = later.transform().Find("Bubble");
+  ASSERT_NE(found, nullptr);
+  found->gameObject().SetActive(true);
+  ChatBox* said = found->gameObject().GetComponent<ChatBox>();
+  prop.AddComponent<StartsOnPress>().next = said;
   Tap();
-  EXPECT_TRUE(bubble->IsEnable());
+  EXPECT_TRUE(said->IsEnable());
   TickSeconds(ChatBox::OPEN_SECONDS + 0.2);
-  EXPECT_TRUE(bubble->IsEnable());
-  EXPECT_GT(bubble->TypedCharacters(), 0);
+  EXPECT_TRUE(said->IsEnable());
+  EXPECT_GT(said->TypedCharacters(), 0);
 }
 
 TEST_F(ChatBoxTest, AShownBubbleShowsItsWholeLineAndIgnoresTaps) {
@@ -313,6 +321,20 @@ TEST_F(ChatBoxTest, FlippingTheTailMovesTheTipToTheOtherSide) {
   EXPECT_NEAR(laidOut->TailTip().x, 5.0f - (right - 5.0f), 1e-4f);
   laidOut->FlipTail();
   EXPECT_NEAR(laidOut->TailTip().x, right, 1e-4f);
+}
+
+TEST_F(ChatBoxTest, ACopyOfALiveBubbleKeepsItsOneLookAndItsTurnedTail) {
+  ChatBox* mirrored = Bubble("Mirrored");
+  ASSERT_NE(mirrored, nullptr);
+  mirrored->transform().setLocalScale(glm::vec3(3.0f));
+  const glm::vec3 tip = mirrored->TailTip();
+  engine::GameObject& copy =
+      engine::Instantiate(rt.resources()->types(), nullptr, mirrored->gameObject());
+  auto* copied = copy.GetComponent<ChatBox>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copy.GetComponentsInChildren<ChatBubbleLook>(true).size(), 1u);
+  copy.transform().setLocalScale(glm::vec3(3.0f));
+  EXPECT_NEAR(glm::distance(copied->TailTip(), tip), 0.0f, 1e-4f) << "still mirrored";
 }
 
 // A custom bubble: the whole text at once, open after a quarter second, at
