@@ -19,12 +19,13 @@
 
 namespace game {
 
-std::array<DiaryPage*, 2> MakeStoryPages(engine::World& world, int story) {
+std::array<DiaryPage*, 2> MakeStoryPages(engine::World& world, engine::Resources& resources,
+                                         int story) {
   std::array<DiaryPage*, 2> pages{};
   static constexpr const char* SIDES[] = {"Left", "Right"};
   for (size_t side = 0; side < pages.size(); ++side) {
     const std::string path = fmt::format("Stories/Pages/Story{}{}", story, SIDES[side]);
-    auto prefab = world.resources()->Load<engine::Prefab>(path);
+    auto prefab = resources.Load<engine::Prefab>(path);
     if (!prefab) {
       spdlog::error("No diary page {}: {}", path, prefab.ErrorText());
       continue;
@@ -62,8 +63,13 @@ void DiaryShowcase::Open(DiaryController& diary) {
     engine::tween::Kill(camera->gameObject());
     camera->transform().setPosition({0.0f, 0.0f, Configs::CAM_Z_DAILY});
   }
+  engine::Resources* resources = world().resources();
+  if (!resources) {
+    spdlog::error("Diary: no content, no pages to show");
+    return;
+  }
   diary.gameObject().SetActive(true);
-  const std::array<DiaryPage*, 2> pages = MakeStoryPages(world(), FIRST_STORY);
+  const std::array<DiaryPage*, 2> pages = MakeStoryPages(world(), *resources, FIRST_STORY);
   diary.InitDiary(pages);
   DiaryLinks links;
   const engine::Handle<DiaryShowcase> self(this);
@@ -80,17 +86,18 @@ engine::Routine DiaryShowcase::WriteLater() {
   DiaryController* diary = diary_.get();
   DiaryPage* right = diary ? diary->Page(1) : nullptr;
   if (!right) co_return;
-  spdlog::info("Diary: the pen writes story {}'s page ({} lines)", right->PageIndex(),
+  spdlog::info("Diary: the pen writes story {}'s page, {} lines", right->PageIndex(),
                right->DiaryText().size());
   right->StartShowText();
 }
 
 void DiaryShowcase::TurnToNextStory() {
   DiaryController* diary = diary_.get();
-  if (!diary || turnedTo_ != 0) return;
+  engine::Resources* resources = world().resources();
+  if (!diary || !resources || turnedTo_ != 0) return;
   turnedTo_ = FIRST_STORY + 1;
   spdlog::info("Diary: story {}'s page is written; turning to story {}", FIRST_STORY, turnedTo_);
-  const std::array<DiaryPage*, 2> next = MakeStoryPages(world(), turnedTo_);
+  const std::array<DiaryPage*, 2> next = MakeStoryPages(world(), *resources, turnedTo_);
   diary->ShowNextStory(next);
 }
 

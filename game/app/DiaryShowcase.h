@@ -13,6 +13,11 @@
 #include "engine/scene/Component.h"
 #include "engine/sequence/Routine.h"
 
+namespace engine {
+class Resources;
+class World;
+}  // namespace engine
+
 namespace game {
 
 class DiaryController;
@@ -46,6 +51,7 @@ inline constexpr glm::vec3 STORY_WAIT_POSITION{0.0f, 80.0f, -1.0f};
 // The story's two pages (left, right) made from their templates, hidden at
 // STORY_WAIT_POSITION as a story keeps them; null entries for a template
 // that does not load.
-std::array<DiaryPage*, 2> MakeStoryPages(engine::World& world, int story);
+std::array<DiaryPage*, 2> MakeStoryPages(engine::World& world, engine::Resources& resources,
+                                         int story);
 
 }  // namespace game
