@@ -26,6 +26,7 @@
 #include "game/core/ScriptedEvent.h"
 #include "game/core/UserData.h"
 #include "game/level/StoryData.h"
+#include "game/scripting/ScriptedItem.h"
 
 namespace game {
 namespace {
@@ -132,6 +133,29 @@ TEST_F(StoryStepsTest, AStepWithoutATargetStartsNothing) {
   TickSeconds(2.0);
   EXPECT_TRUE(notes_.empty());
   EXPECT_EQ(story.CurrentEventIndex(), 0);
+}
+
+TEST_F(StoryStepsTest, AfterThePopupTheCurrentPropWaitsForATapWithoutItsHint) {
+  engine::GameObject& sign = rt_.world().CreateObject("Sign", &storyObject_.transform());
+  engine::GameObject& hint = rt_.world().CreateObject("TapHint", &sign.transform());
+  hint.SetActive(false);
+  auto& prop = sign.AddComponent<ScriptedItem>();
+  engine::GameObject& after = Performer("After");
+  StoryData& story = AddStory();
+  story.SetScriptedEvents({Step(&sign, SCRIPT_TYPE::POPUP, 0.0f, false),
+                           Step(&after, SCRIPT_TYPE::START, 1.0f, false)});
+  StoryLinks links;
+  links.stepCompleted = [&story] { story.GetNextEvent(); };
+  story.SetLinks(links);
+  Wake();
+  story.AttachModel();
+  EXPECT_FALSE(prop.IsClick()) << "the popup is up; the prop does not wait yet";
+  story.SetClickItem();  // the popup closed in the middle of the story
+  EXPECT_TRUE(prop.IsClick());
+  EXPECT_FALSE(hint.activeSelf());
+  prop.ClickItem();
+  ASSERT_EQ(notes_.size(), 1u);
+  EXPECT_EQ(notes_[0].who, "After");
 }
 
 TEST_F(StoryStepsTest, AttachingShowsTheDollPicture) {

@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      true, 1.5f, false, 1.5, true},
                       CompletionCase{"EventWaitsForATap", SCRIPT_TYPE::EVENT, START::ACTIVE,
                                      END::ACTIVE, true, 0.0f, false, -1.0, true},
+                      CompletionCase{"PopupWaitsForATap", SCRIPT_TYPE::POPUP, START::ACTIVE,
+                                     END::ACTIVE, true, 0.0f, false, -1.0, true},
                       CompletionCase{"IsClickOnlyShows", SCRIPT_TYPE::ISCLICK, START::ACTIVE,
                                      END::ACTIVE, true, 0.0f, false, -1.0, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
