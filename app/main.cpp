@@ -193,15 +193,15 @@ int main(int argc, char** argv) {
         runtime.world().DontDestroyOnLoad(tools);
         tools.AddComponent<game::DeveloperTools>();
       }
-      if (launch.devDiary) {
-        engine::GameObject& showcase = runtime.world().CreateObject("DiaryShowcase");
-        runtime.world().DontDestroyOnLoad(showcase);
-        showcase.AddComponent<game::DiaryShowcase>();
-      }
       if (launch.devStory) {
         engine::GameObject& rehearsal = runtime.world().CreateObject("StoryRehearsal");
         runtime.world().DontDestroyOnLoad(rehearsal);
         rehearsal.AddComponent<game::StoryRehearsal>().SetStoryId(*launch.devStory);
+      }
+      if (launch.devDiary) {
+        engine::GameObject& showcase = runtime.world().CreateObject("DiaryShowcase");
+        runtime.world().DontDestroyOnLoad(showcase);
+        showcase.AddComponent<game::DiaryShowcase>();
       }
       if (launch.remoteConfig) {
         if (auto* hub = game::ServiceHub::Instance()) {

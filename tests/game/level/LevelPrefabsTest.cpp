@@ -60,7 +60,7 @@ class BrokenLevelPrefabTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Write("Prefabs/Book.json", R"({ "components": [ { "type": "BookController" } ] })");
-    Write("Prefabs/Bubble.json", R"({ "components": [ { "type": "EmoteBubble" } ] })");
+    Write("Prefabs/Bubble.json", R"({ "components": [ { "type": "ChatBox" } ] })");
     Write("Prefabs/Doll.json", R"({ "components": [ { "type": "ModelController" } ] })");
     Write("Prefabs/Page.json", R"({ "components": [ { "type": "ItemSets" } ] })");
     Write("Prefabs/Item.json", R"({ "components": [ { "type": "ItemWearable" } ] })");
