@@ -23,7 +23,7 @@ void LevelSetup::Awake() {
   }
   if (!prefabs.hand || !prefabs.tutorialHand || !prefabs.fashionBook || !prefabs.emoteBubble ||
       !prefabs.doll || !prefabs.selectionScreen || !prefabs.itemSetPage || !prefabs.pageItem ||
-      !prefabs.diary) {
+      !prefabs.diary || !prefabs.dollPhoto) {
     spdlog::error("LevelSetup on \"{}\" is missing a prefab: the level is not built",
                   gameObject().name());
     return;

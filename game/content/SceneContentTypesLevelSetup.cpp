@@ -8,6 +8,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Prefab.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/app/LevelSetup.h"
 #include "game/book/BookController.h"
 #include "game/content/SceneContentTypesParts.h"
@@ -43,6 +44,7 @@ const PlacedPrefab PLACED_PREFABS[] = {
     {"itemSetPage", &LevelPrefabs::itemSetPage, typeid(ItemSets), "ItemSets"},
     {"pageItem", &LevelPrefabs::pageItem, typeid(ItemWearable), "ItemWearable"},
     {"diary", &LevelPrefabs::diary, typeid(DiaryController), "DiaryController"},
+    {"dollPhoto", &LevelPrefabs::dollPhoto, typeid(engine::SpriteRenderer), "SpriteRenderer"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {
@@ -65,6 +67,11 @@ void RegisterLevelSetup(engine::ComponentRegistry& types) {
           level.prefabs.*slot = std::move(prefab);
         });
   }
+  table.Field(
+      "itemSetStory", [](const LevelSetup& level) { return level.prefabs.itemSetStory; },
+      [](LevelSetup& level, std::vector<std::string> ids) {
+        level.prefabs.itemSetStory = std::move(ids);
+      });
   table.OnFieldsSet([](LevelSetup& level, engine::AssetSource& source) { level.assets = &source; });
 
   // The level takes its pieces from the roots of the prefabs: a prefab

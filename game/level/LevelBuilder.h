@@ -10,6 +10,8 @@
 // StoryLoader.h).
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class AssetSource;
@@ -36,7 +38,6 @@ struct BuiltLevel {
   TutorialHand* tutorialHand = nullptr;
   SelectModel* selection = nullptr;
   MakeupKit* makeupKit = nullptr;
-  // The diary of the home screen, placed hidden at the origin.
   DiaryController* diary = nullptr;
   // The host of the book's garments; it lives as long as the book's pages
   // can be made.
@@ -59,8 +60,13 @@ struct LevelPrefabs {
   // for each of the set's garments; filled from the wardrobe.
   std::shared_ptr<const engine::Prefab> itemSetPage;
   std::shared_ptr<const engine::Prefab> pageItem;
-  // The diary: its book, page anchors, pen hand and buttons.
+  // The diary of the home screen.
   std::shared_ptr<const engine::Prefab> diary;
+  // A doll photo on its holder: one for the player's finished doll, carried
+  // into the story, one for the friend dressed in the middle of a story.
+  std::shared_ptr<const engine::Prefab> dollPhoto;
+  // The book pages (item set ids) of the friend's dress-up.
+  std::vector<std::string> itemSetStory;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

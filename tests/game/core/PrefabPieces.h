@@ -59,6 +59,7 @@ inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   prefabs.itemSetPage = load("Prefabs/ItemSetPage");
   prefabs.pageItem = load("Prefabs/PageItem");
   prefabs.diary = load("Prefabs/Diary");
+  prefabs.dollPhoto = load("Prefabs/DollPhoto");
   return prefabs;
 }
 
