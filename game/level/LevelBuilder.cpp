@@ -200,10 +200,6 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
 
-  // Hidden until the level shows its home screen or writes a story down.
-  level.diary = engine::Instantiate(*prefabs.diary, world).GetComponent<DiaryController>();
-  level.diary->gameObject().SetActive(false);
-
   level.selection =
       engine::Instantiate(*prefabs.selectionScreen, world).GetComponent<SelectModel>();
   // Dolls are the doll prefab dressed from the wardrobe; the catalogue
