@@ -32,7 +32,7 @@ std::vector<std::string> ContentNamedByCode() {
   // broken one is reported even when the scene itself is the problem).
   for (const char* name : {"Hand", "TutorialHand", "FashionBook", "EmoteBubble", "ChatBubble",
                            "Doll", "SelectionScreen", "PaperSheet1", "PaperSheet2", "PaperSheet3",
-                           "ItemSetPage", "PageItem"}) {
+                           "ItemSetPage", "PageItem", "Diary", "DollPhoto"}) {
     paths.push_back(fmt::format("Prefabs/{}", name));
   }
   for (const char* name :

@@ -34,6 +34,9 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterPaperTear(types);
   RegisterItemSets(types);
   RegisterChatBox(types);
+  RegisterDiaryController(types);
+  RegisterDiaryPage(types);
+  RegisterFillText(types);
 }
 
 }  // namespace game

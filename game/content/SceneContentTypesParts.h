@@ -48,6 +48,9 @@ void RegisterModelController(engine::ComponentRegistry& types);
 void RegisterSelectModel(engine::ComponentRegistry& types);
 void RegisterPaperTear(engine::ComponentRegistry& types);
 void RegisterItemSets(engine::ComponentRegistry& types);
+void RegisterDiaryController(engine::ComponentRegistry& types);
+void RegisterDiaryPage(engine::ComponentRegistry& types);
+void RegisterFillText(engine::ComponentRegistry& types);
 
 // The speech bubble of stories, doll selection and the book's emotes, with
 // the parts of its shared look.
