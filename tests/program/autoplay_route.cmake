@@ -20,7 +20,7 @@ endfunction()
 # The story step alone: the first level up to the doll's photo, and the run
 # stops there instead of going on for all its frames.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 7200 --data-dir ${w}/story
+  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 7200 --consent yes --data-dir ${w}/story
           --dump-prefs
   OUTPUT_VARIABLE prefs ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
 read_log(${w}/story log)
@@ -41,7 +41,7 @@ endif()
 
 # Too few frames for the route: the run fails and says where it was.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 300 --data-dir ${w}/short
+  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 300 --consent yes --data-dir ${w}/short
   OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(rc EQUAL 0)
   message(FATAL_ERROR "a route cut short by --frames must fail")
@@ -54,7 +54,7 @@ endif()
 # The story step plays the first level from doll selection; a second one
 # finds no sheets to choose from and gives up, naming the step and the wait.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --route story*2 --seed 7 --frames 20000 --data-dir ${w}/twice
+  COMMAND ${PAPERDOLL} --headless --route story*2 --seed 7 --frames 20000 --consent yes --data-dir ${w}/twice
   OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
 read_log(${w}/twice log)
 if(rc EQUAL 0)

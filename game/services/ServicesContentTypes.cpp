@@ -1,0 +1,32 @@
+#include "game/services/ServicesContentTypes.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "game/localization/StaticText.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/ConsentButton.h"
+#include "game/services/ConsentView.h"
+#include "game/services/HouseAdCard.h"
+#include "game/services/MediationManager.h"
+#include "game/services/UMPManager.h"
+
+namespace game {
+
+void RegisterServicesContentTypes(engine::ComponentRegistry& types) {
+  types.RegisterComponent<MediationManager>("MediationManager");
+  types.RegisterComponent<AppOpenAdManager>("AppOpenAdManager");
+  types.RegisterComponent<UMPManager>("UMPManager");
+  types.RegisterComponent<HouseAdCard>("HouseAdCard")
+      .Field("illustration", &HouseAdCard::illustration, &HouseAdCard::SetIllustration)
+      .Field("headline", &HouseAdCard::headline, &HouseAdCard::SetHeadline)
+      .Field("body", &HouseAdCard::body, &HouseAdCard::SetBody)
+      .Field("btnClose", &HouseAdCard::btnClose, &HouseAdCard::SetBtnClose)
+      .Field("countdown", &HouseAdCard::countdown, &HouseAdCard::SetCountdown)
+      .Field("countdownBadge", &HouseAdCard::countdownBadge, &HouseAdCard::SetCountdownBadge)
+      .Field("rewardBadge", &HouseAdCard::rewardBadge, &HouseAdCard::SetRewardBadge);
+  types.RegisterComponent<ConsentButton>("ConsentButton");
+  types.RegisterComponent<ConsentView>("ConsentView")
+      .Field("btnAllow", &ConsentView::btnAllow, &ConsentView::SetBtnAllow)
+      .Field("btnDecline", &ConsentView::btnDecline, &ConsentView::SetBtnDecline);
+}
+
+}  // namespace game
