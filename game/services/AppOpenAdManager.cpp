@@ -23,6 +23,15 @@ void AppOpenAdManager::OnAwake() {
   ServicesLog::Info("===> AOA Is First Open {}", isFirstOpen_);
 }
 
+void AppOpenAdManager::Update() {
+  if (!mrecOnScreen_) return;
+  const GameManager* manager = GameManager::Instance();
+  if (manager == nullptr || manager->isMrecInGame() || manager->IsHome()) return;
+  // It would cover the book and the makeup kit.
+  ServicesLog::Info("The medium rectangle is hidden: the player left the home screen");
+  ShowMrecAds(false);
+}
+
 void AppOpenAdManager::Initialize(std::function<void()> onFinished) {
   onFinished_ = std::move(onFinished);
   if (!VM_Data::GetBoolData(remote::SHOW_OPEN_ADS)) {

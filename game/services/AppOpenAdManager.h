@@ -15,7 +15,10 @@
 //   MREC          ShowMrec(true) toggles the game's wish for the medium
 //                 rectangle (a second call in a row hides it), ShowMrec(false)
 //                 clears it; ShowMrecAdsPopup hides it under a popup and
-//                 brings it back only when the game wants it
+//                 brings it back only when the game wants it; outside the
+//                 layout with a medium rectangle during play
+//                 (isMrecInGame) it belongs to the home screen and goes
+//                 when the player leaves it
 //
 // The advertisements come from the mediation's network.
 
@@ -57,6 +60,7 @@ class AppOpenAdManager : public Singleton<AppOpenAdManager>, public services::Ap
 
  protected:
   void OnAwake() override;
+  void Update() override;
 
  private:
   void OnLoaded(const std::string& error);
