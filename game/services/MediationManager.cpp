@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "game/core/AppInterface.h"
 #include "game/core/UserData.h"
@@ -141,6 +142,11 @@ void MediationManager::Update() {
     if (state.retryLeft < 0.0) continue;
     state.retryLeft -= time.unscaledDeltaTime;
     if (state.retryLeft <= 0.0) LoadAd(static_cast<AdFormat>(i));
+  }
+  const bool hasFocus = world().input().hasFocus();
+  if (hasFocus != hadFocus_) {
+    hadFocus_ = hasFocus;
+    OnApplicationFocus(hasFocus);
   }
   if (stateCheckScreenShot_ == 1) {
     countTimeCheckScreenShot_ += time.unscaledDeltaTime;

@@ -64,8 +64,12 @@ class MediationManager : public Singleton<MediationManager>, public services::Ad
   // Skip the next return advertisement once.
   bool IsSkipResumeAds() const { return isSkipResumeAds_; }
   void SetIsSkipResumeAds(bool value) { isSkipResumeAds_ = value; }
-  // The window lost or regained its focus; the return advertisement
-  // follows from it (see Update).
+  // The window lost or regained its focus (Update watches the input's focus
+  // and calls this): focus lost while the game kept running for half a
+  // second (a screenshot, the notification shade) shows nothing on return;
+  // a real trip away stops the frames, and its return brings the return
+  // advertisement half a real second later, on levels above the first,
+  // when "resume_ads" is on, unless IsSkipResumeAds.
   void OnApplicationFocus(bool hasFocus);
 
   // Interstitials shown in this run.
@@ -127,6 +131,7 @@ class MediationManager : public Singleton<MediationManager>, public services::Ad
   int stateCheckScreenShot_ = 0;
   double countTimeCheckScreenShot_ = 0.0;
   double resumeCheckLeft_ = -1.0;
+  bool hadFocus_ = true;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // answers loads as told, and hands the show's callbacks to the test so that
 // it decides when the advertisement ends.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 namespace game::testing {
 
 struct FakeNetworkLog {
-  std::string loadError;  // what every load answers; empty: loaded
+  std::string loadError;    // what every load answers; empty: loaded
+  bool deferLoads = false;  // loads wait in `pendingLoads` until the test answers them
+  std::vector<std::function<void(const std::string&)>> pendingLoads;
   std::vector<services::AdFormat> loads;
   std::vector<services::AdFormat> shows;
   std::vector<std::pair<services::AdFormat, bool>> visibility;
@@ -26,7 +29,11 @@ class FakeAdNetwork final : public services::AdNetwork {
   void Load(services::AdFormat format,
             std::function<void(const std::string& error)> onLoaded) override {
     log_.loads.push_back(format);
-    if (onLoaded) onLoaded(log_.loadError);
+    if (log_.deferLoads) {
+      log_.pendingLoads.push_back(std::move(onLoaded));
+    } else if (onLoaded) {
+      onLoaded(log_.loadError);
+    }
   }
   void Show(services::AdFormat format, const std::string&, services::AdShowEvents events) override {
     log_.shows.push_back(format);

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/GameWorld.h"
+#include "game/core/UserData.h"
 #include "game/services/MediationManager.h"
 #include "game/services/RemoteVariables.h"
 #include "game/services/SDKManager.h"
@@ -182,6 +184,37 @@ TEST_F(MediationManagerTest, ANegativeIntervalKeepsTheDefaultAndIsLogged) {
   rt_.store().SetInt(std::string(remote::ADS_INTERVAL), 12);
   EXPECT_EQ(MediationManager::AdsInterval(), 12);
   EXPECT_THAT(log.Text(), HasSubstr("ads_interval -5 is negative; the default 30 s is used"));
+}
+
+// Losing the focus and getting it back: only a real trip away (the frames
+// stopped) brings the return advertisement, never the first return of a
+// run, never on the first level.
+TEST_F(MediationManagerTest, TheReturnAdvertisementFollowsARealTripAway) {
+  rt_.store().SetInt(std::string(remote::RESUME_OPEN_AD), 0);  // an interstitial, not app-open
+  Start();
+  Play(31);
+  mediation_->ShowInterstitial("step", nullptr);  // the run's first chance, passed over
+  engine::Input& input = rt_.world().input();
+  const auto away = [&](double keepRunning) {
+    input.FeedFocus(false);
+    Play(keepRunning > 0 ? keepRunning : 0.1);
+    input.FeedFocus(true);
+    Play(1.0);
+  };
+  const auto inters = [&] {
+    return std::count(network_.shows.begin(), network_.shows.end(), AdFormat::INTERSTITIAL);
+  };
+  UserData::SetCurrentLevel(2);
+  away(0);
+  EXPECT_EQ(inters(), 0) << "the first return of a run shows nothing";
+  away(0.6);
+  EXPECT_EQ(inters(), 0) << "a screenshot: the game kept running while the focus was away";
+  away(0);
+  EXPECT_EQ(inters(), 1) << "back from the home screen";
+  WatchToTheEnd(network_);
+  UserData::SetCurrentLevel(1);
+  away(0);
+  EXPECT_EQ(inters(), 1) << "never on the first level";
 }
 
 TEST_F(MediationManagerTest, PaidImpressionsReachAnalytics) {
