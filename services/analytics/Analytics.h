@@ -26,9 +26,10 @@ class Analytics {
   // A game event without values.
   virtual void LogEvent(std::string_view name) = 0;
   // A marketing (attribution) event; `values` may be empty, never missing.
-  virtual void LogAttribution(std::string_view name, const AnalyticsParams& values) = 0;
+  // A service that keeps game events only leaves these two alone.
+  virtual void LogAttribution(std::string_view /*name*/, const AnalyticsParams& /*values*/) {}
   // An advertisement's paid impression ("ad_impression").
-  virtual void LogImpression(const AnalyticsParams& parameters) = 0;
+  virtual void LogImpression(const AnalyticsParams& /*parameters*/) {}
 };
 
 // A run without a data folder keeps no file: each event becomes one line of

@@ -23,8 +23,6 @@ class RecordedAnalytics final : public services::Analytics {
  public:
   explicit RecordedAnalytics(std::vector<std::string>& events) : events_(events) {}
   void LogEvent(std::string_view name) override { events_.emplace_back(name); }
-  void LogAttribution(std::string_view, const services::AnalyticsParams&) override {}
-  void LogImpression(const services::AnalyticsParams&) override {}
 
  private:
   std::vector<std::string>& events_;
