@@ -6,6 +6,8 @@
 #include "game/services/ConsentButton.h"
 #include "game/services/ConsentView.h"
 #include "game/services/HouseAdCard.h"
+#include "game/services/HouseAdKinds.h"
+#include "game/services/HouseAdNetwork.h"
 #include "game/services/MediationManager.h"
 #include "game/services/UMPManager.h"
 
@@ -27,6 +29,21 @@ void RegisterServicesContentTypes(engine::ComponentRegistry& types) {
   types.RegisterComponent<ConsentView>("ConsentView")
       .Field("btnAllow", &ConsentView::btnAllow, &ConsentView::SetBtnAllow)
       .Field("btnDecline", &ConsentView::btnDecline, &ConsentView::SetBtnDecline);
+}
+
+std::vector<std::string> ServicesContentPaths() {
+  std::vector<std::string> paths;
+  for (std::string_view card : {HouseAdNetwork::FULL_SCREEN_CARD, HouseAdNetwork::REWARDED_CARD,
+                                HouseAdNetwork::BANNER_CARD, HouseAdNetwork::MREC_CARD}) {
+    paths.emplace_back(card);
+  }
+  for (const HouseAdKind& kind : HOUSE_AD_KINDS) {
+    paths.emplace_back(kind.illustration);
+    paths.emplace_back(kind.headline);
+    paths.emplace_back(kind.body);
+  }
+  paths.emplace_back(UMPManager::VIEW_PATH);
+  return paths;
 }
 
 }  // namespace game
