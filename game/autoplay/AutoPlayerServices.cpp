@@ -7,6 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
@@ -47,10 +49,18 @@ bool AutoPlayer::CloseAdvertisementCard() {
   if (card == nullptr || card->mode() != HouseAdCard::Mode::FULL_SCREEN || !card->CanClose()) {
     return false;
   }
-  const std::optional<glm::vec2> close = ButtonPoint("BtnClose");
-  if (!close) return false;
+  // The card's own close button: a popup under the card may have one of
+  // the same name.
+  engine::GameObject* button = card->btnClose();
+  auto* rect = button ? button->GetComponent<engine::ui::RectTransform>() : nullptr;
+  engine::ui::Canvas* canvas =
+      button ? button->GetComponentInParent<engine::ui::Canvas>() : nullptr;
+  if (rect == nullptr || canvas == nullptr || !canvas->rootCanvas().IsOverlay()) return false;
+  canvas->rootCanvas().RefreshLayout();
+  const auto corners = rect->GetWorldCorners();
+  const glm::vec2 close = glm::vec2((corners[0] + corners[2]) * 0.5f);
   spdlog::info("Autoplay: closing the \"{}\" advertisement", card->KindName());
-  script_.Tap(*close);
+  script_.Tap(close);
   return true;
 }
 
