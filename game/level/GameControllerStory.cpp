@@ -80,6 +80,8 @@ void GameController::ConnectStory(StoryData& story) {
   links.initDiary = [self] {
     if (GameController* c = self.get()) {
       c->isStoryOver_ = true;
+      // The story is played: nothing is left to skip while the diary writes.
+      if (UIManager* ui = UIManager::Instance()) ui->ActiveButtonSkipStory(false);
       c->InitDiary();
     }
   };
