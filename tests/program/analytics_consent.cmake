@@ -5,6 +5,8 @@
 #   --consent no   no analytics.jsonl at all, and the level still finishes
 #   neither        the consent dialog asks; the autoplay allows, and the
 #                  answer is stored
+#   a folder in the way of analytics.jsonl: the level still finishes and the
+#                  log says so once
 #
 # Run with -DPAPERDOLL=<the paperdoll program> -DWORK_DIR=<a scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/support/ProgramChecks.cmake)
@@ -83,3 +85,13 @@ endif()
 if(NOT EXISTS ${data}/analytics.jsonl)
   message(FATAL_ERROR "allowed in the dialog, yet no analytics.jsonl")
 endif()
+
+# --- A file that cannot be written ------------------------------------------------------
+# A folder in the way of analytics.jsonl: the game plays on, keeps the records
+# in memory and says so once.
+set(data ${WORK_DIR}/blocked)
+file(MAKE_DIRECTORY ${data}/analytics.jsonl)
+run_autoplay(${data} --consent yes)
+expect_finished("an unwritable analytics.jsonl")
+expect_count("${log}" "the game plays on and keeps up to [0-9]+ records in memory" 1
+             "the log of an unwritable analytics.jsonl")
