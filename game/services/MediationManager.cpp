@@ -276,9 +276,9 @@ void MediationManager::ShowInterstitialNow(const std::string& placement) {
 
 void MediationManager::OnInterstitialEnded(bool shown) {
   LoadAd(AdFormat::INTERSTITIAL);
-  AnswerInterstitial(shown);
   if (shown) timeInter_ = 0.0;
   ToggleIsShowingAds(false);
+  AnswerInterstitial(shown);
   if (!isShowSplash_) return;
   isShowSplash_ = false;
   const auto lowered = [] {
@@ -330,25 +330,31 @@ void MediationManager::ShowRewarded(const std::string& placement,
   events.onDisplayed = [] { SDKManager::PushAFEvent("af_rewarded_ad_displayed"); };
   events.onRewardReceived = [self] {
     ServicesLog::Info("On Reward Received");
-    if (MediationManager* manager = self.get()) manager->AnswerRewarded(true);
+    if (MediationManager* manager = self.get()) manager->rewardEarned_ = true;
   };
   events.onClosed = [self] {
     MediationManager* manager = self.get();
     if (manager == nullptr) return;
-    // Closed before the end: the reward is forfeited and nobody is answered.
-    if (manager->rewardCallBack_) ServicesLog::Info("Rewarded advertisement closed early");
-    manager->rewardCallBack_ = {};
     manager->LoadAd(AdFormat::REWARDED);
     manager->ToggleIsShowingAds(false);
     manager->ResetTimeAdsInters();
+    // The caller hears of the reward once the card is gone and the game
+    // runs again; a card closed before its end answers nothing.
+    if (std::exchange(manager->rewardEarned_, false)) {
+      manager->AnswerRewarded(true);
+    } else {
+      if (manager->rewardCallBack_) ServicesLog::Info("Rewarded advertisement closed early");
+      manager->rewardCallBack_ = {};
+    }
   };
   events.onDisplayFailed = [self](const std::string& error) {
     ServicesLog::Warn("Rewarded advertisement failed to display: {}", error);
     MediationManager* manager = self.get();
     if (manager == nullptr) return;
+    manager->rewardEarned_ = false;
     manager->LoadAd(AdFormat::REWARDED);
-    manager->AnswerRewarded(false);
     manager->ToggleIsShowingAds(false);
+    manager->AnswerRewarded(false);
   };
   events.onPaid = PaidHandler(AdFormat::REWARDED);
   StateOf(AdFormat::REWARDED).loaded = false;
@@ -388,6 +394,16 @@ void MediationManager::ShowMrec(bool show) {
 void MediationManager::ToggleIsShowingAds(bool value) {
   if (isShowingAds_ == value) return;
   isShowingAds_ = value;
+  // A full-screen advertisement holds the game the way a phone holds an app
+  // under one: nothing moves on unseen behind the card. The time scale it
+  // found (0 under a popup) comes back when it closes.
+  engine::Time& time = world().time();
+  if (value) {
+    timeScaleUnderAd_ = time.timeScale;
+    time.timeScale = 0.0f;
+  } else {
+    time.timeScale = timeScaleUnderAd_;
+  }
   onAdsStateChange_.Invoke(value);
 }
 

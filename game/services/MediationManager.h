@@ -58,6 +58,7 @@ class MediationManager : public Singleton<MediationManager>, public services::Ad
   // Restarts the interstitial interval.
   void ResetTimeAdsInters() { timeInter_ = 0.0; }
   bool IsEnoughTime() const;
+  // While a full-screen advertisement is up the game's time stands still.
   void ToggleIsShowingAds(bool value);
   engine::Action<bool>& onAdsStateChange() { return onAdsStateChange_; }
 
@@ -132,6 +133,8 @@ class MediationManager : public Singleton<MediationManager>, public services::Ad
   double countTimeCheckScreenShot_ = 0.0;
   double resumeCheckLeft_ = -1.0;
   bool hadFocus_ = true;
+  float timeScaleUnderAd_ = 1.0f;
+  bool rewardEarned_ = false;  // the card on screen was watched to its end
 };
 
 }  // namespace game

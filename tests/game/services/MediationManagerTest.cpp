@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
@@ -175,6 +176,19 @@ TEST_F(MediationManagerTest, TheIntervalStandsStillWhileTheGameIsPaused) {
   rt_.world().time().timeScale = 1.0f;
   Play(2);
   EXPECT_NEAR(mediation_->TimeInter(), 2.0, 0.25);
+}
+
+TEST_F(MediationManagerTest, TheGameStandsStillUnderACardAndResumesAsItWas) {
+  Start();
+  engine::Time& time = rt_.world().time();
+  for (const float before : {1.0f, 0.0f}) {  // in play, and under a paused popup
+    time.timeScale = before;
+    mediation_->ShowRewarded("reward", nullptr);
+    ASSERT_TRUE(network_.showing);
+    EXPECT_EQ(time.timeScale, 0.0f);
+    CloseEarly(network_);
+    EXPECT_EQ(time.timeScale, before);
+  }
 }
 
 TEST_F(MediationManagerTest, ANegativeIntervalKeepsTheDefaultAndIsLogged) {
