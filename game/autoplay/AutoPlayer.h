@@ -12,7 +12,11 @@
 // from both new pages and presses Next. In the settings step it opens the
 // settings with "BtnSetting", presses "BtnLanguage" once per language (a
 // shot of each when given a folder), presses "BtnSound" twice and closes
-// with "BtnClose". Every wait has a time limit, and so has every step of the
+// with "BtnClose". In the daily step it opens the calendar with
+// "BtnDailyReward", presses "BtnClaim" when today's reward is free and waits
+// for the calendar to close; in the collection step it opens the collection
+// with "BtnCollection", taps the first owned pack not chosen yet and closes
+// it with "BtnClose". Every wait has a time limit, and so has every step of the
 // route (in real seconds, since an open popup stops game time); when one
 // runs out the player logs where it got stuck and stops, so a run that does
 // not get through says why.
@@ -88,6 +92,9 @@ class AutoPlayer : public engine::Component {
   engine::Routine PlayStory();
   // The settings step and its pieces.
   engine::Routine PlaySettings();
+  // The daily reward and collection steps (AutoPlayerRewards.cpp).
+  engine::Routine PlayDaily();
+  engine::Routine PlayCollection();
   engine::Routine PressButton(std::string name);
   // Presses the button until `done` holds, a few times at most.
   engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);
