@@ -70,8 +70,10 @@ void ItemDailyReward::InitItem(std::shared_ptr<const DailyRewardSO> data, int in
       image->SetNativeSize();
     }
   }
-  ShowPicture(box && index >= daily::NextDay());
-  Show(highLight, box);
+  // A box shows until it has been opened; a claimed one shows what it held.
+  const bool closedBox = box && index >= daily::NextDay();
+  ShowPicture(closedBox);
+  Show(highLight, closedBox);
   Show(effects, false);
   ChangeLanguage();
   Show(iconNext, false);
@@ -142,6 +144,7 @@ engine::Routine ItemDailyReward::OpenBox(std::function<void()> callback) {
   box.setLocalEulerAngles(glm::vec3(0.0f));
   // The box is open: what it held shows in its place.
   ShowPicture(false);
+  Show(highLight, false);
   isOpening_ = false;
   if (callback) callback();
 }
