@@ -60,6 +60,15 @@ void DailyRewardView::SetupData() {
   isInit_ = true;
 }
 
+void DailyRewardView::OnDisable() {
+  Popup::OnDisable();
+  if (!isClaiming_) return;
+  // Put away in the middle of a claim: nothing was paid, so the next opening
+  // starts afresh.
+  isClaiming_ = false;
+  SetAllowClick(true);
+}
+
 void DailyRewardView::CheckState() {
   if (CheckAvailbleReward()) {
     const int next = daily::NextDay();
@@ -124,13 +133,15 @@ void DailyRewardView::Claim() {
   SetAllowClick(false);
   Show(btnClaim, false);
   Show(btnSkip, false);
-  Utils::SetTimeStamp();
   engine::Handle<DailyRewardView> self(this);
   upcomingItem_->CheckSpecialBox([self] {
     DailyRewardView* view = self.get();
     if (view == nullptr) return;
     ItemDailyReward* cell = view->upcomingItem_.get();
     engine::GameObject* slot = view->effectSlot.get();
+    // Stamped as it is paid, so a claim cut short (the view put away while
+    // a box opens) leaves today's claim to be made again.
+    Utils::SetTimeStamp();
     if (cell != nullptr) cell->OnClaim(slot ? slot->transform() : view->transform());
     view->StartCoroutine(view->FinishClaim());
   });

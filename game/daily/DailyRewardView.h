@@ -67,6 +67,7 @@ class DailyRewardView : public Popup {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   engine::Routine PopCells();

@@ -121,6 +121,7 @@ void ItemDailyReward::CheckSpecialBox(std::function<void()> callback) {
 engine::Routine ItemDailyReward::OpenBox(std::function<void()> callback) {
   isOpening_ = true;
   engine::Transform& box = preview->transform();
+  engine::tween::Kill(box.gameObject());  // a rock left from an opening cut short
   box.setLocalEulerAngles(glm::vec3(0.0f, 0.0f, -ROCK_DEGREES));
   engine::tween::LocalRotate(box, {0.0f, 0.0f, ROCK_DEGREES}, ROCK_SECONDS)
       .SetEase(engine::Ease::InOutSine)

@@ -117,6 +117,24 @@ TEST_F(DailyRewardViewTest, ABoxDayPaysOnlyOnceTheBoxIsOpen) {
   EXPECT_EQ(UserData::Coin(), first.Data()->Value() + view.items[1]->Data()->Value());
 }
 
+TEST_F(DailyRewardViewTest, AClaimCutShortLeavesTodaysClaimToBeMade) {
+  DailyRewardView& view = Open();
+  ASSERT_TRUE(view.items[0]->Data()->IsSpecialBox());
+  view.OnClickClaim(false);
+  Seconds(1.0);
+  view.gameObject().SetActive(false);  // put away while the box opens
+  Seconds(3.0);
+  EXPECT_EQ(UserData::DailyRewardCount(), 0);
+  EXPECT_EQ(UserData::Coin(), 0);
+  EXPECT_EQ(UserData::TimeDailyReward(), "") << "not stamped, so today is still free";
+  Open();
+  EXPECT_TRUE(Shown(view.btnClaim));
+  view.OnClickClaim(false);
+  Seconds(4.5);
+  EXPECT_EQ(UserData::DailyRewardCount(), 1);
+  EXPECT_EQ(UserData::Coin(), view.items[0]->Data()->Value());
+}
+
 TEST_F(DailyRewardViewTest, AfterTheSeventhDayAllIsReceivedUntilALaterDay) {
   DailyRewardView& view = Open();
   for (int day = 0; day < 7; ++day) {
