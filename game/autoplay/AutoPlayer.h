@@ -95,6 +95,9 @@ class AutoPlayer : public engine::Component {
   // The daily reward and collection steps (AutoPlayerRewards.cpp).
   engine::Routine PlayDaily();
   engine::Routine PlayCollection();
+  // Waits, longer than one ordinary wait, until the home screen offers the
+  // button `name`.
+  engine::Routine WaitForHomeButton(std::string name);
   engine::Routine PressButton(std::string name);
   // Presses the button until `done` holds, a few times at most.
   engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/collection/CollectionDataSO.h"
 #include "game/collection/CollectionView.h"
@@ -38,9 +40,20 @@ bool IsClosed(const Popup* view) {
   return view == nullptr || !view->gameObject().activeSelf();
 }
 
+// The heads-up display offers its reward buttons on the home screen, which
+// a step after a story reaches only once the story has played out and its
+// reward has been paid: longer than one ordinary wait.
+constexpr double HOME_BUTTON_WAIT_SECONDS = 180.0;
+
 }  // namespace
 
 engine::Routine AutoPlayer::PlayDaily() {
+  BeginStep("waiting for the home screen's daily reward button");
+  {
+    engine::Routine step = WaitForHomeButton("BtnDailyReward");
+    co_await step;
+  }
+  if (stuck_) co_return;
   BeginStep("opening the daily reward calendar");
   {
     engine::Routine step = PressUntil("BtnDailyReward", "the daily reward calendar",
@@ -91,6 +104,12 @@ engine::Routine AutoPlayer::PlayDaily() {
 }
 
 engine::Routine AutoPlayer::PlayCollection() {
+  BeginStep("waiting for the home screen's collection button");
+  {
+    engine::Routine step = WaitForHomeButton("BtnCollection");
+    co_await step;
+  }
+  if (stuck_) co_return;
   BeginStep("opening the collection");
   {
     engine::Routine step =
@@ -145,6 +164,18 @@ engine::Routine AutoPlayer::PlayCollection() {
   }
   if (stuck_) co_return;
   BeginStep("done with the collection");
+}
+
+engine::Routine AutoPlayer::WaitForHomeButton(std::string name) {
+  const double until = world().time().unscaledTime + HOME_BUTTON_WAIT_SECONDS;
+  while (!ButtonPoint(name).has_value()) {
+    if (world().time().unscaledTime > until) {
+      GiveUp(fmt::format("the button {} did not show within {:.0f} s", name,
+                         HOME_BUTTON_WAIT_SECONDS));
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
 }
 
 }  // namespace game
