@@ -1,6 +1,7 @@
 #include "game/collection/CollectionUnlocks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/content/Resources.h"
@@ -73,6 +74,8 @@ std::vector<std::string> ChosenSetIds(
     }
     for (const std::string& id : packs[entry]->ItemSets()) ids.push_back(id);
   }
+  if (!ids.empty())
+    spdlog::info("Collection: the chosen packs add the pages {}", fmt::join(ids, ", "));
   return ids;
 }
 

@@ -1,5 +1,7 @@
 #include "game/collection/CollectionView.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/content/Resources.h"
