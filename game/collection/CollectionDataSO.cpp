@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/gfx/Sprite.h"
+#include "game/wardrobe/WardrobeData.h"
 
 namespace game {
 
@@ -17,11 +19,21 @@ void RegisterCollectionDataTypes(engine::ComponentRegistry& types) {
       .Field("Index", &CollectionDataSO::Index, &CollectionDataSO::SetIndex)
       .Field("Detail", &CollectionDataSO::Detail, &CollectionDataSO::SetDetail);
   types.AddValidator<CollectionDataSO>(
-      "CollectionDataSO", [](const CollectionDataSO& pack, engine::ValidationReport& report) {
+      "CollectionDataSO", [](const CollectionDataSO& pack, engine::ValidationReport& report,
+                             engine::AssetSource* source) {
         if (pack.ItemSets().empty()) report.Error("ItemSets", "a pack adds at least one set");
+        // The book builds a pack's pages from the wardrobe, as it does a
+        // story's; a wardrobe that does not load reports its own problems.
+        engine::LoadResult<engine::DataAsset> loaded;
+        if (source) loaded = source->LoadDataAsset(WardrobeData::RESOURCE_PATH);
+        const auto* wardrobe = dynamic_cast<const WardrobeData*>(loaded.asset.get());
         for (size_t i = 0; i < pack.ItemSets().size(); ++i) {
-          if (pack.ItemSets()[i].empty()) {
+          const std::string& id = pack.ItemSets()[i];
+          if (id.empty()) {
             report.Error(fmt::format("ItemSets[{}]", i), "the set id is empty");
+          } else if (wardrobe && !wardrobe->FindSet(id)) {
+            report.Error(fmt::format("ItemSets[{}]", i),
+                         fmt::format("no item set \"{}\" in {}", id, WardrobeData::RESOURCE_PATH));
           }
         }
         if (!pack.Preview()) report.Error("Preview", "a pack needs its picture");

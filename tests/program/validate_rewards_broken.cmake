@@ -1,6 +1,7 @@
 # `paperdoll --validate-content` over a copy of the build's content with
 # mistakes in the reward calendar and the collection: a day that gives no
-# coins, a pack that adds no set and a pack without its locked hint; then,
+# coins, a pack that adds no set, a pack naming a set the wardrobe does not
+# have and a pack without its locked hint; then,
 # with those put right, a pack whose Index is not its place in the table.
 # Each is reported, and the exit code is 1.
 #
@@ -19,6 +20,7 @@ string(JSON pack SET "${pack}" ItemSets "[]")
 file(WRITE ${content}/Collection/Meadow.json "${pack}")
 file(READ ${content}/Collection/PromNight.json pack)
 string(JSON pack REMOVE "${pack}" Detail)
+string(JSON pack SET "${pack}" ItemSets 1 "\"ballroom\"")
 file(WRITE ${content}/Collection/PromNight.json "${pack}")
 
 execute_process(
@@ -31,7 +33,8 @@ endif()
 foreach(expected
         "DailyReward/Day2.json: Value: 0 coins; a day gives at least one"
         "Collection/Meadow.json: ItemSets: a pack adds at least one set"
-        "Collection/PromNight.json: Detail: a pack needs the hint it shows while locked")
+        "Collection/PromNight.json: Detail: a pack needs the hint it shows while locked"
+        "Collection/PromNight.json: ItemSets[1]: no item set \"ballroom\" in Wardrobe/Wardrobe")
   string(FIND "${out}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the report should say '${expected}':\n${out}")
