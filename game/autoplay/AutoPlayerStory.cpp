@@ -114,7 +114,9 @@ engine::Routine AutoPlayer::EnterFromHome() {
   {
     engine::Routine step = WaitFor("the next-story button of the home screen", [this] {
       const UIManager* ui = UIManager::Instance();
-      return ui && !ui->IsShowSplash() && ButtonPoint("BtnNextStory").has_value();
+      const GameManager* manager = GameManager::Instance();
+      return ui && !ui->IsShowSplash() && manager && manager->IsDoneLoading() &&
+             ButtonPoint("BtnNextStory").has_value();
     });
     co_await step;
   }

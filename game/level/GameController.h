@@ -292,6 +292,9 @@ class GameController : public Singleton<GameController> {
   // Set from the level's advance until the diary has turned (or the cycle
   // has started over), so a second continue, skip or close advances nothing.
   bool isAdvancing_ = false;
+  // From the popup's close until the diary has turned (or the cycle started
+  // over).
+  bool isTurningDiary_ = false;
   // The level's photo of the mid-story doll.
   std::shared_ptr<engine::RenderTexture> midStoryRender_;
   std::shared_ptr<engine::Texture> midStoryPhoto_;

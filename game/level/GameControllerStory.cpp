@@ -80,6 +80,8 @@ void GameController::ConnectStory(StoryData& story) {
   links.initDiary = [self] {
     if (GameController* c = self.get()) {
       c->isStoryOver_ = true;
+      // The story is played: nothing is left to skip while the diary writes.
+      if (UIManager* ui = UIManager::Instance()) ui->ActiveButtonSkipStory(false);
       c->InitDiary();
     }
   };
@@ -325,11 +327,13 @@ void GameController::OnStoryCompleteClosed() {
     if (StoryData* story = currentStory_.get()) story->SetClickItem();
     return;
   }
-  if (!isAdvancing_) return;
   ProgressNextStory();
 }
 
 void GameController::ProgressNextStory() {
+  // Once per advance: a second close of the popup turns nothing more.
+  if (!isAdvancing_ || isTurningDiary_) return;
+  isTurningDiary_ = true;
   if (UserData::CurrentLevel() <= MAX_LEVEL) {
     if (GameManager* manager = GameManager::Instance()) manager->SetIsHome(true);
     StartCoroutine(FlipDiary());
@@ -358,6 +362,7 @@ engine::Routine GameController::FlipDiary() {
   DestroyModel(storyModel_);
   isStoryOver_ = false;
   isAdvancing_ = false;
+  isTurningDiary_ = false;
 }
 
 void GameController::ResetCycle() {
@@ -386,6 +391,7 @@ void GameController::StartNewCycle() {
     if (UIManager* shown = UIManager::Instance()) shown->ShowSplash(false, nullptr);
     if (GameController* c = self.get()) {
       c->isAdvancing_ = false;
+      c->isTurningDiary_ = false;
       c->ShowSelectModel();
     }
   };

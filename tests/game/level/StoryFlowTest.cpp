@@ -95,7 +95,10 @@ TEST_F(StoryFlowTest, ASkippedStoryAdvancesTheLevelOnceAndTheDiaryTurnsToTheNext
   EXPECT_EQ(UserData::CurrentLevel(), 5);
   EXPECT_EQ(UserData::Level(), 2);
   EXPECT_EQ(Count("Finish_Story_4"), 1);
+  controller.ProgressNextStory();  // the popup closed twice: the diary turns once
   Seconds(GameController::FLIP_PREPARE_SECONDS + GameController::FLIP_SECONDS + 0.2f);
+  controller.ProgressNextStory();  // a late close after the turn changes nothing
+  EXPECT_EQ(UserData::CurrentLevel(), 5);
   EXPECT_EQ(controller.CurrentStory(), nullptr) << "the played story goes once the diary turned";
   ASSERT_NE(controller.NextStory(), nullptr);
   EXPECT_EQ(controller.NextStory()->gameObject().name(), "Story5");
