@@ -223,15 +223,9 @@ void GameController::GetNewModel() {
 void GameController::EndDressUpMidStory() {
   if (BookController* book = fashionBook_.get()) book->HideBook();
   if (HandController* hand = hand_.get()) hand->DisableHand();
-  ModelController* model = storyModel_.get();
-  if (model == nullptr) return;
-  engine::Transform& doll = model->transform();
-  engine::tween::Kill(doll.gameObject());
-  engine::tween::Scale(doll, DOLL_PHOTO_SCALE, DOLL_TO_PHOTO_SECONDS);
-  const engine::Handle<ModelController> target(model);
-  engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS).OnComplete([target] {
-    if (ModelController* m = target.get()) m->GetScreenShotMidStory(nullptr);
-  });
+  if (ModelController* model = storyModel_.get()) {
+    MoveToPhoto(*model, [](ModelController& doll) { doll.GetScreenShotMidStory(nullptr); });
+  }
 }
 
 void GameController::SetModelScreenShotMidStory(std::shared_ptr<engine::Texture> texture) {

@@ -25,20 +25,13 @@
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
 #include "game/services/SDKManager.h"
-#include "services/analytics/Analytics.h"
 #include "tests/game/core/GameContent.h"
+#include "tests/game/core/RecordingAnalytics.h"
 
 namespace game {
 namespace {
 
-class RecordingAnalytics final : public services::Analytics {
- public:
-  explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-  void LogEvent(std::string_view name) override { events_.emplace_back(name); }
-
- private:
-  std::vector<std::string>& events_;
-};
+using testing::RecordingAnalytics;
 
 class StoryFlowTest : public ::testing::Test {
  protected:
