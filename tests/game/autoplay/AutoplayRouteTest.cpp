@@ -44,8 +44,7 @@ struct BadRouteCase {
 
 TEST(AutoplayRouteTest, RefusesMistakesNamingTheStep) {
   const BadRouteCase cases[] = {
-      {"dance",
-       "unknown route step 'dance' (the steps are story, settings, daily, collection)"},
+      {"dance", "unknown route step 'dance' (the steps are story, settings, daily, collection)"},
       {"Daily", "unknown route step 'Daily'"},
       {"story,dance", "unknown route step 'dance'"},
       {"Story", "unknown route step 'Story'"},
