@@ -14,6 +14,9 @@
 
 namespace app {
 
+// Where the run's advertisements come from (--ads).
+enum class AdSupply { HOUSE, NONE, FAIL };
+
 struct LaunchOptions {
   bool headless = false;
   std::optional<int64_t> frames;  // stop after this many frames
@@ -60,6 +63,11 @@ struct LaunchOptions {
   // The game's local wall clock starts at this moment (--clock "YYYY-MM-DD
   // HH:MM:SS") and runs on from there, so a run can be "tomorrow".
   std::optional<std::tm> clock;
+  // The consent step answered for this run (--consent yes|no): no dialog,
+  // nothing stored.
+  std::optional<bool> consent;
+  // House cards (the default), no fill, or loads that fail.
+  AdSupply ads = AdSupply::HOUSE;
 };
 
 struct ParseResult {

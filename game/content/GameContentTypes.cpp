@@ -2,6 +2,7 @@
 
 #include "game/collection/CollectionContentTypes.h"
 #include "game/daily/DailyRewardContentTypes.h"
+#include "game/services/ServicesContentTypes.h"
 #include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
 
@@ -17,6 +18,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterAudioContentTypes(types);
   RegisterMakeupContentTypes(types);
   RegisterUiContentTypes(types);
+  RegisterServicesContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);
   RegisterDailyRewardContentTypes(types);

@@ -15,6 +15,7 @@
 #include "game/localization/FontSlots.h"
 #include "game/localization/LanguageList.h"
 #include "game/selection/SelectionTextIds.h"
+#include "game/services/ServicesContentTypes.h"
 #include "game/ui/popups/ViewRouter.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "services/remote_config/RemoteConfigData.h"
@@ -62,6 +63,8 @@ std::vector<std::string> ContentNamedByCode() {
   paths.emplace_back(daily::VIEW_PATH);
   paths.emplace_back(collection::VIEW_PATH);
   paths.emplace_back(collection::TABLE_PATH);
+  // The services kit's advertisement cards and consent dialog.
+  for (const std::string& path : ServicesContentPaths()) paths.push_back(path);
   // The remote variables the game reads, with their defaults.
   paths.emplace_back(services::VM_RemoteConfig::RESOURCE_PATH);
   for (const auto& named : {LoadingArt::PicturePaths()}) {
