@@ -1,5 +1,6 @@
 #include "game/content/GameContentTypes.h"
 
+#include "game/house/DollHouseContentTypes.h"
 #include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
 
@@ -17,6 +18,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterUiContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);
+  RegisterDollHouseContentTypes(types);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneIndex.h"
 #include "game/doll/ModelController.h"
+#include "game/house/DollHouseHudLinks.h"
 #include "game/level/GameController.h"
 #include "game/level/StoryData.h"
 #include "game/ui/UIManager.h"
@@ -40,6 +41,7 @@ void ConnectHudToLevel(GameController& controller) {
       });
     });
   };
+  LinkDollHouse(links);
   ui->SetLinks(std::move(links));
 }
 

@@ -171,6 +171,8 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   void SetActiveBtnBuildHome(bool isActive);
   // Story and battle follow `isActive`, back the opposite.
   void ActiveButtonWhenBuildHome(bool isActive);
+  // The doll house's room caption (shown once the house is reached).
+  void ShowDollHouseCaption(bool isShown);
   // Back follows `isActive`, the coin counter the opposite; false also hides
   // the doll-house caption.
   void ActiveButtonClickDollHouse(bool isActive);

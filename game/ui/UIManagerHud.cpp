@@ -197,6 +197,11 @@ void UIManager::ActiveButtonWhenBuildHome(bool isActive) {
   ApplyAll();
 }
 
+void UIManager::ShowDollHouseCaption(bool isShown) {
+  isTabTextShown_ = isShown;
+  ApplyAll();
+}
+
 void UIManager::ActiveButtonClickDollHouse(bool isActive) {
   isBackShown_ = isActive;
   isTextCoinEnabled_ = !isActive;
