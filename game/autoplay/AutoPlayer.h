@@ -88,6 +88,8 @@ class AutoPlayer : public engine::Component {
   engine::Routine PlayStory();
   // The settings step and its pieces.
   engine::Routine PlaySettings();
+  // The doll-house step (AutoPlayerHouse.cpp).
+  engine::Routine PlayHouse();
   engine::Routine PressButton(std::string name);
   // Presses the button until `done` holds, a few times at most.
   engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);

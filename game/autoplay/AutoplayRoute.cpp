@@ -11,9 +11,10 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, RouteStep>, 2> STEPS{{
+constexpr std::array<std::pair<std::string_view, RouteStep>, 3> STEPS{{
     {"story", RouteStep::Story},
     {"settings", RouteStep::Settings},
+    {"house", RouteStep::House},
 }};
 
 std::string_view Trimmed(std::string_view text) {

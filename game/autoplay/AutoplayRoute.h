@@ -7,6 +7,8 @@
 //             her and press Next, until her photo is taken
 //   settings  open the settings, switch through the five languages, turn the
 //             sound off and on again, close the settings
+//   house     open the doll house, furnish one piece with an item it can
+//             have, place the newest doll photo in the room, go back
 
 #include <span>
 #include <string>
@@ -15,7 +17,7 @@
 
 namespace game {
 
-enum class RouteStep { Story, Settings };
+enum class RouteStep { Story, Settings, House };
 
 // The step as it is written in a route.
 std::string_view NameOf(RouteStep step);

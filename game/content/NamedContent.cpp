@@ -32,7 +32,7 @@ std::vector<std::string> ContentNamedByCode() {
   // broken one is reported even when the scene itself is the problem).
   for (const char* name :
        {"Hand", "TutorialHand", "FashionBook", "EmoteBubble", "Doll", "SelectionScreen",
-        "PaperSheet1", "PaperSheet2", "PaperSheet3", "ItemSetPage", "PageItem"}) {
+        "PaperSheet1", "PaperSheet2", "PaperSheet3", "ItemSetPage", "PageItem", "DollHouse"}) {
     paths.push_back(fmt::format("Prefabs/{}", name));
   }
   for (const char* name :
@@ -55,6 +55,7 @@ std::vector<std::string> ContentNamedByCode() {
   paths.emplace_back(HandSkinSet::RESOURCE_PATH);
   // The interface's popup views.
   for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
+  paths.emplace_back("Views/DollHouseScene");  // the doll house's furnishing panel
   // The remote variables the game reads, with their defaults.
   paths.emplace_back(services::VM_RemoteConfig::RESOURCE_PATH);
   for (const auto& named : {LoadingArt::PicturePaths()}) {

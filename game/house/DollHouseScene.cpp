@@ -137,6 +137,15 @@ void DollHouseScene::AddPreviewContent(std::shared_ptr<const ItemDollHouseSO> da
   }
   cell->gameObject().SetActive(true);
   cell->transform().setLocalScale(1.0f);
+  if (auto* rect = cell->gameObject().GetComponent<engine::ui::RectTransform>()) {
+    rect->setAnchoredPosition({CELL_FIRST_X + CELL_STEP * static_cast<float>(index), 0.0f});
+  }
+  if (engine::Transform* content = previewContent()) {
+    if (auto* strip = content->gameObject().GetComponent<engine::ui::RectTransform>()) {
+      const float width = CELL_FIRST_X * 2.0f + CELL_STEP * static_cast<float>(index);
+      strip->setSizeDelta({width, strip->sizeDelta().y});
+    }
+  }
   cell->SetData(std::move(data), index);
   if (isSelected) cell->SelectPreview(true);
 }

@@ -32,6 +32,10 @@ class DollHouseScene : public Scene {
   static constexpr float SLIDE_IN_SECONDS = 1.0f;
   // The room caption comes back this long after done.
   static constexpr float CAPTION_DELAY_SECONDS = 0.5f;
+  // Cells stand in a row, CELL_STEP apart, the first CELL_FIRST_X from the
+  // strip's left edge.
+  static constexpr float CELL_STEP = 275.0f;
+  static constexpr float CELL_FIRST_X = 145.0f;
 
   // --- Template fields --------------------------------------------------------------
   engine::ui::RectTransform* panel() const { return panel_.get(); }
