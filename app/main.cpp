@@ -41,6 +41,7 @@
 #include "game/content/NamedContent.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
+#include "game/level/StoryRehearsal.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/DeveloperTools.h"
 #include "services/remote_config/LocalRemoteConfig.h"
@@ -190,6 +191,11 @@ int main(int argc, char** argv) {
         engine::GameObject& tools = runtime.world().CreateObject("DeveloperTools");
         runtime.world().DontDestroyOnLoad(tools);
         tools.AddComponent<game::DeveloperTools>();
+      }
+      if (launch.devStory) {
+        engine::GameObject& rehearsal = runtime.world().CreateObject("StoryRehearsal");
+        runtime.world().DontDestroyOnLoad(rehearsal);
+        rehearsal.AddComponent<game::StoryRehearsal>().SetStoryId(*launch.devStory);
       }
       if (launch.remoteConfig) {
         if (auto* hub = game::ServiceHub::Instance()) {

@@ -35,6 +35,9 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterPaperTear(types);
   RegisterDialogBubble(types);
   RegisterItemSets(types);
+  RegisterDiaryController(types);
+  RegisterDiaryPage(types);
+  RegisterFillText(types);
 }
 
 }  // namespace game

@@ -8,10 +8,12 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Prefab.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/app/LevelSetup.h"
 #include "game/book/BookController.h"
 #include "game/book/EmoteBubble.h"
 #include "game/content/SceneContentTypesParts.h"
+#include "game/diary/DiaryController.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
@@ -41,6 +43,8 @@ const PlacedPrefab PLACED_PREFABS[] = {
     {"selectionScreen", &LevelPrefabs::selectionScreen, typeid(SelectModel), "SelectModel"},
     {"itemSetPage", &LevelPrefabs::itemSetPage, typeid(ItemSets), "ItemSets"},
     {"pageItem", &LevelPrefabs::pageItem, typeid(ItemWearable), "ItemWearable"},
+    {"diary", &LevelPrefabs::diary, typeid(DiaryController), "DiaryController"},
+    {"dollPhoto", &LevelPrefabs::dollPhoto, typeid(engine::SpriteRenderer), "SpriteRenderer"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {
@@ -63,6 +67,11 @@ void RegisterLevelSetup(engine::ComponentRegistry& types) {
           level.prefabs.*slot = std::move(prefab);
         });
   }
+  table.Field(
+      "itemSetStory", [](const LevelSetup& level) { return level.prefabs.itemSetStory; },
+      [](LevelSetup& level, std::vector<std::string> ids) {
+        level.prefabs.itemSetStory = std::move(ids);
+      });
   table.OnFieldsSet([](LevelSetup& level, engine::AssetSource& source) { level.assets = &source; });
 
   // The level takes its pieces from the roots of the prefabs: a prefab

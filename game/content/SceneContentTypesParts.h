@@ -50,5 +50,8 @@ void RegisterSelectModel(engine::ComponentRegistry& types);
 void RegisterPaperTear(engine::ComponentRegistry& types);
 void RegisterDialogBubble(engine::ComponentRegistry& types);
 void RegisterItemSets(engine::ComponentRegistry& types);
+void RegisterDiaryController(engine::ComponentRegistry& types);
+void RegisterDiaryPage(engine::ComponentRegistry& types);
+void RegisterFillText(engine::ComponentRegistry& types);
 
 }  // namespace game::scene_types

@@ -86,8 +86,6 @@ void DollHouseController::OnDestroyed() {
 void DollHouseController::EnterHouse(std::function<void()> onArrived) {
   isShown_ = false;
   isClickRoom_ = true;
-  // The house button would stand over the furnishing panel; back is the way out.
-  if (UIManager* ui = UIManager::Instance()) ui->SetActiveBtnBuildHome(false);
   UnlockIndexRoom(UserData::IndexUnlockRoom());
   SeatSavedDolls();
   InitData();
@@ -115,7 +113,8 @@ void DollHouseController::EnterHouse(std::function<void()> onArrived) {
 void DollHouseController::LeaveHouse() {
   isShown_ = false;
   ActiveTut(false);
-  if (UIManager* ui = UIManager::Instance()) ui->SetActiveBtnBuildHome(true);
+  // Back at the home screen: its buttons come back.
+  if (UIManager* ui = UIManager::Instance()) ui->ActiveButtonWhenBuildHome(true);
   if (CameraController* cameras = CameraController::Instance();
       cameras && cameras->Cam_DollHouse()) {
     cameras->MoveToDailyBook();

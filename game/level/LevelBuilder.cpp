@@ -16,6 +16,8 @@
 #include "game/camera/CameraController.h"
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
+#include "game/diary/DiaryController.h"
+#include "game/diary/DiaryLinks.h"
 #include "game/doll/DollFromWardrobe.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -76,6 +78,48 @@ void MoveMainCamera(const glm::vec3& position) {
   if (CameraController* camera = CameraController::Instance()) {
     camera->MoveCamera(position, 0.0f, false, 0.0f, nullptr);
   }
+}
+
+void MoveCameraFully(const glm::vec3& position, float delay, bool isChangeZ, float z,
+                     std::function<void()> action) {
+  if (CameraController* camera = CameraController::Instance()) {
+    camera->MoveCamera(position, delay, isChangeZ, z, std::move(action));
+  } else if (action) {
+    action();
+  }
+}
+
+// The diary lies under the level controller; its continue goes back to it.
+DiaryController* PlaceDiary(engine::World& world, const engine::Prefab& prefab,
+                            GameController& controller) {
+  auto* diary =
+      engine::Instantiate(prefab, world, &controller.transform()).GetComponent<DiaryController>();
+  const engine::Handle<GameController> target(&controller);
+  DiaryLinks links;
+  links.prepareNextStory = [target] {
+    if (GameController* c = target.get()) c->PrepareNextStory();
+  };
+  // The continue is there to go on from a written story; on a home screen
+  // whose story is still to be played the next-story button leads into it.
+  links.isSkip = [target] {
+    const GameController* c = target.get();
+    return c != nullptr && (c->IsSkip() || !c->IsStoryOver());
+  };
+  diary->SetLinks(std::move(links));
+  diary->gameObject().SetActive(false);
+  return diary;
+}
+
+// The two photo holders: the player's under the controller, the friend's
+// under an anchor of its own that it flies with.
+void PlacePhotoHolders(engine::World& world, const engine::Prefab& prefab,
+                       GameController& controller) {
+  engine::GameObject& photo = engine::Instantiate(prefab, world, &controller.transform());
+  engine::GameObject& anchor = world.CreateObject("MidStoryPhotoAnchor");
+  anchor.transform().SetParent(&controller.transform(), false);
+  engine::GameObject& friendPhoto = engine::Instantiate(prefab, world, &anchor.transform());
+  anchor.SetActive(false);
+  controller.SetPhotoHolders(&photo, &friendPhoto);
 }
 
 // The kit's buttons call the level.
@@ -198,7 +242,12 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   if (catalog) {
     controller.SetDollMaker([makeDoll](int index) { return makeDoll(index, nullptr); });
   }
-  controller.SetCameraMove(MoveMainCamera);
+  controller.SetCameraMove(MoveCameraFully);
+  controller.SetItemSetStory(prefabs.itemSetStory);
+  if (catalog) controller.SetDollCount(static_cast<int>(catalog->wardrobe().dolls.size()));
+  level.diary = PlaceDiary(world, *prefabs.diary, controller);
+  controller.SetDiary(level.diary);
+  PlacePhotoHolders(world, *prefabs.dollPhoto, controller);
   controller.SetStoryLoader(std::make_shared<StoryLoader>());
   if (catalog) {
     const ItemSetPrefabs pagePrefabs{prefabs.itemSetPage, prefabs.pageItem};

@@ -193,6 +193,8 @@ void UIManager::SetActiveBtnBuildHome(bool isActive) {
 void UIManager::ActiveButtonWhenBuildHome(bool isActive) {
   isBattleShown_ = isActive;
   isNextStoryShown_ = isActive;
+  // The house button is a home-screen button like these two.
+  isBuildShown_ = isActive;
   isBackShown_ = !isActive;
   ApplyAll();
 }

@@ -148,7 +148,40 @@ INSTANTIATE_TEST_SUITE_P(
             "WaitedForStepWithoutPerformer",
             R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Tree", "ScriptType": "MOVE" } ] } ],
-                             "children": [ { "name": "Tree" } ] })"}),
+                             "children": [ { "name": "Tree" } ] })"},
+        UnusableStoryCase{
+            "StepNamingAMissingObject",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "IsInstant": true } ] } ] })"},
+        UnusableStoryCase{
+            "WaitedForIsClickOnAProp",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "ISCLICK" } ] } ],
+                             "children": [ { "name": "Kite",
+                               "components": [ { "type": "ScriptedItem" } ] } ] })"},
+        UnusableStoryCase{
+            "FadingOutAPropWithoutAPicture",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "END",
+                                                     "Duration": 0.5 } ] } ],
+                             "children": [ { "name": "Kite",
+                               "components": [ { "type": "ScriptedItem", "_endType": "FADE" } ] } ] })"},
+        UnusableStoryCase{
+            "TapOnAPropWithoutACollider",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "EVENT" } ] } ],
+                             "children": [ { "name": "Kite",
+                               "components": [ { "type": "ScriptedItem" } ] } ] })"},
+        UnusableStoryCase{
+            "ReplacingWithoutANewPicture",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"] } ],
+                             "children": [ { "name": "Basket",
+                               "components": [ { "type": "SpriteRenderer" },
+                                              { "type": "ScriptedItem", "_eventType": "REPLACE" } ] } ] })"},
+        UnusableStoryCase{
+            "MissingDiaryPage",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_diaryPages": ["Stories/Pages/Story5Left"] } ] })"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(StoryLoaderWithoutContentTest, MakesNoStory) {
