@@ -447,11 +447,18 @@ def main():
                  "_listCatalogInRoom": [f"ItemDollHouseData/Catalog/{c}" for c in catalogs_in_room],
                  "_listItem": [f"{room_name}/{p['name']}" for p in pieces],
                  "_spriteDoll": f"{room_name}/Doll", "_icLock": f"{room_name}/Lock", "_mask": f"{room_name}/Mask",
-                 "collider": room_name}],
+                 "_text": f"{room_name}/Caption", "collider": room_name}],
             "children": pieces + [
                 {"name": "Doll", "layer": LAYER, "position": [0.6, -1.6, 0], "components": [sprite_renderer("", 20)]},
                 {"name": "Mask", "layer": LAYER, "components": [sprite_renderer("art/dollhouse/room_mask", 30)]},
                 {"name": "Lock", "layer": LAYER, "position": [0, 0.5, 0], "components": [sprite_renderer("art/dollhouse/lock", 31)]},
+                # The locked room's name, under its lock.
+                {"name": "Caption", "layer": LAYER, "position": [0, -2.2, 0], "components": [
+                    sprite_renderer("", 32),
+                    {"type": "WorldLabel", "font": "Fonts/Title", "fontSize": 60, "color": PAPER,
+                     "horizontalAlignment": "Center", "verticalAlignment": "Middle", "wrap": False,
+                     "richText": False, "boxPx": [760, 96], "pixelsPerUnit": PPU},
+                    {"type": "WorldLabelLanguage", "textId": ROOM_CAPTION_IDS[index]}]},
             ]}
         rooms_json.append(room)
         # The open room sits in the upper part of the screen, above the panel.
@@ -507,9 +514,10 @@ def main():
                         "_tut": "Pointer", "camDollHouse": {"path": "HouseCamera", "component": "Camera"},
                         "panel": "Views/DollHouseScene"}],
         "children": [
+            # It also sees layer 0, where the shared sparkle effects play.
             {"name": "HouseCamera", "layer": LAYER, "position": [0, -5, -10],
              "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 30, "depth": 5,
-                             "cullingMask": 1 << LAYER, "clearColor": "#DDF1FA"}]},
+                             "cullingMask": (1 << LAYER) | 1, "clearColor": "#DDF1FA"}]},
             {"name": "Backdrop", "layer": LAYER, "position": [0, -5, 5], "components": [sprite_renderer("art/dollhouse/backdrop", -20)]},
             {"name": "Frame", "layer": LAYER, "position": [0, -2, 0], "components": [sprite_renderer("art/dollhouse/house_frame", 25)]},
             {"name": "Pointer", "layer": LAYER, "position": [-5.5, -20.5, 0], "components": [sprite_renderer("art/dollhouse/pointer", 40)]},
