@@ -27,6 +27,7 @@
 #include "game/dollhouse/DollHouseFiles.h"
 #include "game/dollhouse/ItemDollHouseSO.h"
 #include "game/house/DollHouseController.h"
+#include "game/house/DollHouseScene.h"
 #include "game/house/ItemDollHouse.h"
 #include "game/house/ItemPreview.h"
 #include "game/house/RoomController.h"
@@ -47,15 +48,16 @@ class DollHouseControllerTest : public ::testing::Test {
     engine::Image(4, 4, engine::Rgba8{255, 0, 0, 255}).SavePng(content / "art" / "pic.png");
     std::vector<int> ids;
     for (int room = 0; room < ROOMS; ++room) {
-      // Per room: a free item, one for PRICE coins and one for an advertisement.
+      // Per room: a free item, one for PRICE coins and one for an
+      // advertisement; room 1 has two more.
       const char* locks[] = {R"("NONE")", R"("COIN", "_requireCoin": 50)", R"("ADS")"};
-      for (int v = 0; v < 3; ++v) {
+      for (int v = 0; v < (room == 1 ? 5 : 3); ++v) {
         ids.push_back(room * 10 + v);
         Write(fmt::format("ItemDollHouseData/Sofa/Room{}_{}.json", room, v),
               fmt::format(
                   R"({{ "type": "ItemDollHouseSO", "_catalogSO": "ItemDollHouseData/Catalog/Sofa",
                   "_preview": "art/pic", "_indexRoom": {}, "_itemID": {}, "_typeLock": {} }})",
-                  room, room * 10 + v, locks[v]));
+                  room, room * 10 + v, locks[v % 3]));
       }
     }
     Write("ItemDollHouseData/Catalog/Sofa.json",
@@ -256,6 +258,36 @@ TEST_F(DollHouseControllerTest, AnItemIsBoughtWithCoinsOnlyWhenTheyAreEnough) {
     world.DestroyImmediate(cellObject);
     std::filesystem::remove(data / CONFIG_ITEM_FILE);
   }
+}
+
+TEST_F(DollHouseControllerTest, ThePanelShowsTheOpenRoomsItemsAndReusesItsCells) {
+  MakeHouse();
+  engine::GameObject& panelObject = world.CreateObject("Panel");
+  panelObject.SetActive(false);
+  auto& panel = panelObject.AddComponent<DollHouseScene>();
+  engine::GameObject& strip = world.CreateObject("Content", &panelObject.transform());
+  engine::GameObject& cellObject = world.CreateObject("Cell", &strip.transform());
+  panel.SetPreviewContent(&strip.transform());
+  panel.SetTemplateItemPreview(&cellObject.AddComponent<ItemPreview>());
+  panelObject.SetActive(true);
+  const CatalogSO* sofas = house->Room(0)->ListCatalogInRoom()[0].get();
+
+  const auto shown = [&panel] {
+    std::vector<int> ids;
+    for (ItemPreview* cell : panel.ListPreview()) {
+      if (cell && cell->gameObject().activeSelf()) ids.push_back(cell->ItemSO()->ItemID);
+    }
+    return ids;
+  };
+  house->SetIndexRoomSelected(1);
+  panel.UpdatePreviewContent(*sofas);
+  EXPECT_EQ(shown(), (std::vector<int>{10, 11, 12, 13, 14}));
+  const std::vector<ItemPreview*> cells = panel.ListPreview();
+  house->SetIndexRoomSelected(0);
+  panel.UpdatePreviewContent(*sofas);
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(panel.ListPreview(), cells) << "the cells are reused, none made or destroyed";
+  EXPECT_FALSE(cellObject.activeSelf()) << "the template itself stays hidden";
 }
 
 }  // namespace
