@@ -70,7 +70,10 @@ std::string UsageText() {
          "                     STEP*N repeats a step, e.g. story*3,settings\n"
          "  --dev              show the designers' tools (a list to jump to any level)\n"
          "  --dev-story N      play story N (1-10) on stage over the level with the doll's\n"
-         "                     photo; tap the props that wait\n"
+         "                     photo; tap the props that wait (level N becomes the\n"
+         "                     current one)\n"
+         "  --dev-diary        open the diary with the first story's pages, write the page\n"
+         "                     out and turn to the second story (a look at the diary)\n"
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
          "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
@@ -113,6 +116,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.autoplay = true;
     } else if (arg == "--dev") {
       o.dev = true;
+    } else if (arg == "--dev-diary") {
+      o.devDiary = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else if (arg == "--validate-content") {

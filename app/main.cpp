@@ -36,6 +36,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/app/DiaryShowcase.h"
 #include "game/app/GameSetup.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
@@ -196,6 +197,11 @@ int main(int argc, char** argv) {
         engine::GameObject& rehearsal = runtime.world().CreateObject("StoryRehearsal");
         runtime.world().DontDestroyOnLoad(rehearsal);
         rehearsal.AddComponent<game::StoryRehearsal>().SetStoryId(*launch.devStory);
+      }
+      if (launch.devDiary) {
+        engine::GameObject& showcase = runtime.world().CreateObject("DiaryShowcase");
+        runtime.world().DontDestroyOnLoad(showcase);
+        showcase.AddComponent<game::DiaryShowcase>();
       }
       if (launch.remoteConfig) {
         if (auto* hub = game::ServiceHub::Instance()) {

@@ -128,6 +128,9 @@ class AutoPlayer : public engine::Component {
   // lens, an eyelash style) and the kit's Next is pressed.
   engine::Routine PlayLaterLevel();
   engine::Routine MakeUp();
+  // Waits for the book, dresses the doll from its first two pages and
+  // presses Next.
+  engine::Routine DressFromTwoPages();
   // Taps the tool, waits until the hand holds it ready, carries it to the
   // doll's `slot` on her face and lets go there; waits for the kit again.
   engine::Routine UseTool(MakeupTool& tool, int slot);

@@ -114,7 +114,9 @@ engine::Routine AutoPlayer::EnterFromHome() {
   {
     engine::Routine step = WaitFor("the next-story button of the home screen", [this] {
       const UIManager* ui = UIManager::Instance();
-      return ui && !ui->IsShowSplash() && ButtonPoint("BtnNextStory").has_value();
+      const GameManager* manager = GameManager::Instance();
+      return ui && !ui->IsShowSplash() && manager && manager->IsDoneLoading() &&
+             ButtonPoint("BtnNextStory").has_value();
     });
     co_await step;
   }
@@ -219,22 +221,7 @@ engine::Routine AutoPlayer::PlayStage() {
 engine::Routine AutoPlayer::DressFriend() {
   BeginStep("dressing the friend in the middle of the story");
   {
-    engine::Routine step = WaitForBook();
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(0, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(1, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = PressNext();
+    engine::Routine step = DressFromTwoPages();
     co_await step;
   }
   if (stuck_) co_return;

@@ -31,11 +31,6 @@ void RegisterDiaryController(engine::ComponentRegistry& types) {
       .Field(
           "frameBattle", [](const DiaryController& diary) { return diary.FrameBattle(); },
           [](DiaryController& diary, engine::GameObject* frame) { diary.SetFrameBattle(frame); })
-      .Field(
-          "bookAnimator", [](const DiaryController& diary) { return diary.BookAnimator(); },
-          [](DiaryController& diary, engine::Animator* animator) {
-            diary.SetBookAnimator(animator);
-          })
       .Field("defaultHandPos", &DiaryController::DefaultHandPos,
              &DiaryController::SetDefaultHandPos);
   static constexpr const char* ANCHORS[] = {"pageParentLeft", "pageParentRight"};

@@ -11,12 +11,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/LevelSetup.h"
 #include "game/book/BookController.h"
-#include "game/book/EmoteBubble.h"
 #include "game/content/SceneContentTypesParts.h"
 #include "game/diary/DiaryController.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/SelectModel.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
@@ -38,7 +38,7 @@ const PlacedPrefab PLACED_PREFABS[] = {
     {"hand", &LevelPrefabs::hand, typeid(HandController), "HandController"},
     {"tutorialHand", &LevelPrefabs::tutorialHand, typeid(TutorialHand), "TutorialHand"},
     {"fashionBook", &LevelPrefabs::fashionBook, typeid(BookController), "BookController"},
-    {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(EmoteBubble), "EmoteBubble"},
+    {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(ChatBox), "ChatBox"},
     {"doll", &LevelPrefabs::doll, typeid(ModelController), "ModelController"},
     {"selectionScreen", &LevelPrefabs::selectionScreen, typeid(SelectModel), "SelectModel"},
     {"itemSetPage", &LevelPrefabs::itemSetPage, typeid(ItemSets), "ItemSets"},

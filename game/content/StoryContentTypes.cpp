@@ -19,6 +19,7 @@
 #include "game/content/StoryContentTypesParts.h"
 #include "game/core/Interfaces.h"
 #include "game/core/ScriptedEvent.h"
+#include "game/diary/DiaryPage.h"
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
 #include "game/scripting/ScriptedItem.h"
@@ -151,6 +152,22 @@ void CheckWearableSets(const StoryData& story, engine::AssetSource* source,
   }
 }
 
+// The story hands its pages to the diary, which drives them as DiaryPages.
+void CheckDiaryPages(const StoryData& story, engine::ValidationReport& report) {
+  const StoryData::PageTemplates& pages = story.DiaryPageTemplates();
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (!pages[i]) continue;  // a missing template is reported where it is named
+    bool carries = false;
+    for (const engine::PrefabComponent& component : pages[i]->root().components) {
+      carries = carries || (component.type && component.type->type() == typeid(DiaryPage));
+    }
+    if (!carries) {
+      report.Error(fmt::format("_diaryPages[{}]", i),
+                   fmt::format("the root of \"{}\" has no DiaryPage", pages[i]->resourcePath()));
+    }
+  }
+}
+
 void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
                 engine::AssetSource* source, engine::ValidationReport& report) {
   CheckWearableSets(story, source, report);
@@ -160,6 +177,7 @@ void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
                  fmt::format("{} lines; a goal needs one line per language ({}: {})", lines,
                              language::COUNT, fmt::join(language::NAMES, ", ")));
   }
+  CheckDiaryPages(story, report);
   CheckWaitedForSteps(types, story.EventTalkStart(), "_scriptedEventTalkStart", report);
   CheckWaitedForSteps(types, story.ScriptedEvents(), "_scriptedEvent", report);
 }

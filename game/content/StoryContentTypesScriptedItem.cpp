@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/content/StoryContentTypesParts.h"
 #include "game/scripting/ScriptedItem.h"
+#include "game/scripting/TapHintPulse.h"
 
 namespace game::story_types {
 namespace {
@@ -51,6 +52,10 @@ void RegisterScriptedItem(engine::ComponentRegistry& types) {
           })
       .Field("_isClick", &ScriptedItem::IsClick, &ScriptedItem::SetIsClick);
   types.AddValidator<ScriptedItem>("ScriptedItem", CheckProp);
+
+  types.RegisterComponent<TapHintPulse>("TapHintPulse")
+      .Field("grow", &TapHintPulse::Grow, &TapHintPulse::SetGrow)
+      .Field("seconds", &TapHintPulse::Seconds, &TapHintPulse::SetSeconds);
 }
 
 }  // namespace game::story_types

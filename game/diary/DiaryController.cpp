@@ -72,12 +72,6 @@ engine::GameObject* DiaryController::FrameBattle() const {
 void DiaryController::SetFrameBattle(engine::GameObject* frame) {
   frameBattle_ = engine::Handle<engine::GameObject>(frame);
 }
-engine::Animator* DiaryController::BookAnimator() const {
-  return anim_.get();
-}
-void DiaryController::SetBookAnimator(engine::Animator* animator) {
-  anim_ = engine::Handle<engine::Animator>(animator);
-}
 
 void DiaryController::Awake() {
   if (engine::GameObject* button = btnContinueStory_.get()) {
@@ -162,10 +156,6 @@ void DiaryController::DelayEnableNext() {
 engine::Routine DiaryController::EnableNextLater() {
   co_await engine::WaitForSeconds(ENABLE_NEXT_DELAY);
   EnableContinueStory(true);
-}
-
-void DiaryController::PlayAnimMove() {
-  if (engine::Animator* book = anim_.get()) book->Play(STATE_MOVE_DIARY);
 }
 
 // --- The pen hand --------------------------------------------------------------------------
@@ -290,6 +280,9 @@ void DiaryController::ShowNextStory(std::span<DiaryPage* const> nextPages) {
     diary->pages_[1] = right;
     diary->DelayEnableNext();
     diary->ActiveFrameBattle(true);
+    if (const DiaryPage* page = left.get()) {
+      spdlog::info("Diary: the spread shows story {} now", page->PageIndex());
+    }
   };
   if (flip) {
     flip->DoFlip(true, std::move(laidDown));

@@ -39,7 +39,6 @@ class DiaryController : public engine::Component {
  public:
   // The hand animator's bool: the pen is down and writing.
   static constexpr std::string_view IS_WRITING = "IsWriting";
-  static constexpr std::string_view STATE_MOVE_DIARY = "MoveDiary";
   static constexpr float HAND_HOME_SECONDS = 0.5f;
   static constexpr float ENABLE_NEXT_DELAY = 1.5f;
   static constexpr float UNLOCK_DELAY = 0.25f;
@@ -60,8 +59,6 @@ class DiaryController : public engine::Component {
   void SetBtnContinueStory(engine::GameObject* button);
   engine::GameObject* FrameBattle() const;
   void SetFrameBattle(engine::GameObject* frame);
-  engine::Animator* BookAnimator() const;
-  void SetBookAnimator(engine::Animator* animator);
   // The hand's rest, in the world.
   glm::vec3 DefaultHandPos() const { return defaultHandPos_; }
   void SetDefaultHandPos(glm::vec3 position) { defaultHandPos_ = position; }
@@ -85,7 +82,6 @@ class DiaryController : public engine::Component {
   void ActiveFrameBattle(bool isActive);
   // Continue button and home buttons back after ENABLE_NEXT_DELAY.
   void DelayEnableNext();
-  void PlayAnimMove();
 
   // --- The pen hand ----------------------------------------------------------------------
   void SetAnimation(bool isWriting);
@@ -121,7 +117,6 @@ class DiaryController : public engine::Component {
   engine::Handle<engine::Animator> animator_;
   engine::Handle<engine::GameObject> btnContinueStory_;
   engine::Handle<engine::GameObject> frameBattle_;
-  engine::Handle<engine::Animator> anim_;
   glm::vec3 defaultHandPos_{0.0f, -55.0f, 0.0f};
   std::array<engine::Handle<DiaryPage>, 2> pages_;
   DiaryLinks links_;

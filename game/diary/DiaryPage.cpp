@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/render/SpriteTweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/TextLayout.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/SFXManager.h"
@@ -68,6 +70,15 @@ bool StaysInsideFolder(const std::filesystem::path& path) {
     if (part == "..") return false;
   }
   return true;
+}
+
+// The largest size, up to the style's, at which `words` fit the label's box.
+int FittingPixelSize(const WorldLabel& label, const std::string& words) {
+  engine::TextStyle style = label.Style();
+  while (style.pixelSize > 1 && engine::MeasureText(words, style).x > label.BoxPixels().x) {
+    --style.pixelSize;
+  }
+  return style.pixelSize;
 }
 
 }  // namespace
@@ -171,6 +182,7 @@ void DiaryPage::ChangeLanguageData() {
   } else {
     allDiaryText_ = allText_;
   }
+  EvenLineSizes();
   if (engine::SpriteRenderer* title = title_.get(); title && !titleImages_.empty()) {
     const size_t index =
         static_cast<size_t>(languageId) < titleImages_.size() ? static_cast<size_t>(languageId) : 0;
@@ -178,10 +190,39 @@ void DiaryPage::ChangeLanguageData() {
   }
   if (WorldLabel* label = titleLabel_.get(); label && titleText_) {
     std::string text(titleText_->TextFor(languageId));
+    // The title keeps its own face while that face has the letters.
+    if (!titleFontTaken_) {
+      titleFont_ = label->Font();
+      titleFontTaken_ = true;
+    }
     const Localization* localization = Localization::Instance();
-    engine::Font font =
-        localization ? localization->FontCovering(label->Font(), text) : label->Font();
+    engine::Font font = localization ? localization->FontCovering(titleFont_, text) : titleFont_;
     label->SetTextAndFont(std::move(text), std::move(font));
+  }
+}
+
+void DiaryPage::EvenLineSizes() {
+  // A line too long for its box would be set smaller than the others; the
+  // whole page takes the size of its longest line instead, so it reads as
+  // one hand's writing.
+  int size = 0;
+  for (const engine::Handle<FillText>& handle : allDiaryText_) {
+    const FillText* line = handle.get();
+    const WorldLabel* label = line ? line->Label() : nullptr;
+    if (!label) continue;
+    // A line that has not woken yet still has its words on its label.
+    const std::string& words = line->TextToWrite().empty() ? label->Text() : line->TextToWrite();
+    if (words.empty()) continue;
+    const int fitting = FittingPixelSize(*label, words);
+    size = size == 0 ? fitting : std::min(size, fitting);
+  }
+  if (size == 0) return;
+  for (const engine::Handle<FillText>& handle : allDiaryText_) {
+    WorldLabel* label = handle ? handle->Label() : nullptr;
+    if (!label || label->Style().pixelSize == size) continue;
+    engine::TextStyle style = label->Style();
+    style.pixelSize = size;
+    label->SetStyle(std::move(style));
   }
 }
 
@@ -282,7 +323,9 @@ void DiaryPage::StartShowText() {
   if (languageId >= 0 && languageId < static_cast<int>(audioData_.size())) {
     SFXManager* sfx = SFXManager::Instance();
     // A narration that was not made is not heard; the page is written anyway.
-    if (auto clip = VoiceLines::Load(audioData_[static_cast<size_t>(languageId)]); clip && sfx) {
+    const std::string& narration = audioData_[static_cast<size_t>(languageId)];
+    if (auto clip = VoiceLines::Load(narration); clip && sfx) {
+      spdlog::debug("Diary page {}: the narrator reads {}", pageIndex_, narration);
       sfx->PlayDialog(std::move(clip));
     }
   }
@@ -293,6 +336,14 @@ void DiaryPage::StartShowText() {
   GetNextText();
 }
 
+void DiaryPage::WriteNextOrFinish() {
+  if (currentText_ < static_cast<int>(allDiaryText_.size())) {
+    GetNextText();
+  } else {
+    OnPageWritten();
+  }
+}
+
 void DiaryPage::GetNextText() {
   DiaryController* diary = controller_.get();
   if (!diary || currentText_ >= static_cast<int>(allDiaryText_.size())) return;
@@ -300,11 +351,7 @@ void DiaryPage::GetNextText() {
   if (!line) {
     // A line that has gone is skipped.
     ++currentText_;
-    if (currentText_ < static_cast<int>(allDiaryText_.size())) {
-      GetNextText();
-    } else {
-      OnPageWritten();
-    }
+    WriteNextOrFinish();
     return;
   }
   const engine::Handle<DiaryPage> self(this);
@@ -318,18 +365,15 @@ void DiaryPage::ShowText() {
   if (!diary || currentText_ >= static_cast<int>(allDiaryText_.size())) return;
   FillText* line = allDiaryText_[static_cast<size_t>(currentText_)].get();
   ++currentText_;
-  if (!line) return GetNextText();
+  if (!line) {
+    WriteNextOrFinish();
+    return;
+  }
   line->ShowContent();
   const PathData path = line->GetPath();
   const engine::Handle<DiaryPage> self(this);
   diary->WriteAction(path.Destination, path.Duration, [self] {
-    DiaryPage* page = self.get();
-    if (!page) return;
-    if (page->currentText_ < static_cast<int>(page->allDiaryText_.size())) {
-      page->GetNextText();
-    } else {
-      page->OnPageWritten();
-    }
+    if (DiaryPage* page = self.get()) page->WriteNextOrFinish();
   });
 }
 

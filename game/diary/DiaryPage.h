@@ -20,6 +20,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/sequence/Routine.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 class Camera;
@@ -122,6 +123,8 @@ class DiaryPage : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void EvenLineSizes();
+  void WriteNextOrFinish();
   void GetNextText();
   void ShowText();
   void OnPageWritten();
@@ -141,6 +144,8 @@ class DiaryPage : public engine::Component {
   engine::Handle<engine::SpriteRenderer> title_;
   std::shared_ptr<const StaticTextSO> titleText_;
   engine::Handle<WorldLabel> titleLabel_;
+  engine::Font titleFont_;
+  bool titleFontTaken_ = false;
   std::shared_ptr<engine::RenderTexture> texture_;
   int renderCount_ = 0;
   int currentText_ = 0;

@@ -252,6 +252,8 @@ class GameController : public Singleton<GameController> {
   engine::Routine HideMakeupRoutine(std::function<void()> callback);
   // The kit has gone: the made-up doll is photographed.
   void FinishDoll();
+  // The doll to the middle of the view at her photo size, then `photograph`.
+  void MoveToPhoto(ModelController& model, std::function<void(ModelController&)> photograph);
   void BackToBook();
   void RequestInterstitial();
   // Shows or hides the in-game medium rectangle.
@@ -292,6 +294,9 @@ class GameController : public Singleton<GameController> {
   // Set from the level's advance until the diary has turned (or the cycle
   // has started over), so a second continue, skip or close advances nothing.
   bool isAdvancing_ = false;
+  // From the popup's close until the diary has turned (or the cycle started
+  // over).
+  bool isTurningDiary_ = false;
   // The level's photo of the mid-story doll.
   std::shared_ptr<engine::RenderTexture> midStoryRender_;
   std::shared_ptr<engine::Texture> midStoryPhoto_;

@@ -45,7 +45,7 @@ void GameController::OnSelectStory() {
   UIManager* ui = UIManager::Instance();
   // Once per home screen: a second tap, or one while the curtain is up,
   // enters nothing more.
-  if (manager && !manager->IsHome()) return;
+  if (manager && (!manager->IsHome() || !manager->IsDoneLoading())) return;
   if (ui && ui->IsShowSplash()) return;
   if (manager) manager->SetIsHome(false);
   ShowInGameMrec(false);

@@ -80,6 +80,8 @@ void GameController::ConnectStory(StoryData& story) {
   links.initDiary = [self] {
     if (GameController* c = self.get()) {
       c->isStoryOver_ = true;
+      // The story is played: nothing is left to skip while the diary writes.
+      if (UIManager* ui = UIManager::Instance()) ui->ActiveButtonSkipStory(false);
       c->InitDiary();
     }
   };
@@ -221,15 +223,9 @@ void GameController::GetNewModel() {
 void GameController::EndDressUpMidStory() {
   if (BookController* book = fashionBook_.get()) book->HideBook();
   if (HandController* hand = hand_.get()) hand->DisableHand();
-  ModelController* model = storyModel_.get();
-  if (model == nullptr) return;
-  engine::Transform& doll = model->transform();
-  engine::tween::Kill(doll.gameObject());
-  engine::tween::Scale(doll, DOLL_PHOTO_SCALE, DOLL_TO_PHOTO_SECONDS);
-  const engine::Handle<ModelController> target(model);
-  engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS).OnComplete([target] {
-    if (ModelController* m = target.get()) m->GetScreenShotMidStory(nullptr);
-  });
+  if (ModelController* model = storyModel_.get()) {
+    MoveToPhoto(*model, [](ModelController& doll) { doll.GetScreenShotMidStory(nullptr); });
+  }
 }
 
 void GameController::SetModelScreenShotMidStory(std::shared_ptr<engine::Texture> texture) {
@@ -325,11 +321,13 @@ void GameController::OnStoryCompleteClosed() {
     if (StoryData* story = currentStory_.get()) story->SetClickItem();
     return;
   }
-  if (!isAdvancing_) return;
   ProgressNextStory();
 }
 
 void GameController::ProgressNextStory() {
+  // Once per advance: a second close of the popup turns nothing more.
+  if (!isAdvancing_ || isTurningDiary_) return;
+  isTurningDiary_ = true;
   if (UserData::CurrentLevel() <= MAX_LEVEL) {
     if (GameManager* manager = GameManager::Instance()) manager->SetIsHome(true);
     StartCoroutine(FlipDiary());
@@ -358,6 +356,7 @@ engine::Routine GameController::FlipDiary() {
   DestroyModel(storyModel_);
   isStoryOver_ = false;
   isAdvancing_ = false;
+  isTurningDiary_ = false;
 }
 
 void GameController::ResetCycle() {
@@ -386,6 +385,7 @@ void GameController::StartNewCycle() {
     if (UIManager* shown = UIManager::Instance()) shown->ShowSplash(false, nullptr);
     if (GameController* c = self.get()) {
       c->isAdvancing_ = false;
+      c->isTurningDiary_ = false;
       c->ShowSelectModel();
     }
   };

@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
-#include "game/book/EmoteBubble.h"
 #include "game/camera/CameraController.h"
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
@@ -30,6 +29,8 @@
 #include "game/localization/LanguageFont.h"
 #include "game/makeup/MakeupKit.h"
 #include "game/makeup/MakeupKitBuilder.h"
+#include "game/scripting/ChatBox.h"
+#include "game/scripting/CustomChatBox.h"
 #include "game/selection/SelectModel.h"
 #include "game/selection/SelectionScreen.h"
 #include "game/services/SDKManager.h"
@@ -187,8 +188,15 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   bookLinks.enableTextCoin = EnableTextCoin;
   bookLinks.isShowingAds = IsShowingAds;
   bookLinks.requestInterstitial = RequestPageTurnInterstitial;
-  // The emote bubble until the story's dialog bubble takes over.
-  bookLinks.showEmoteBubble = EmoteBubble::ShowFrom(prefabs.emoteBubble);
+  // The doll's comments are custom speech bubbles under the book.
+  bookLinks.showEmoteBubble = [bubble = prefabs.emoteBubble](
+                                  engine::Transform& parent, const glm::vec3& localPosition,
+                                  float scale, const EmoteText& line) -> engine::GameObject* {
+    ChatBox* said =
+        bubble ? ShowCustomChatBox(*bubble, parent, localPosition, scale, line.text, line.voice)
+               : nullptr;
+    return said ? &said->gameObject() : nullptr;
+  };
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
 

@@ -29,6 +29,7 @@
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
 #include "game/diary/DiaryPage.h"
+#include "game/scripting/ChatBox.h"
 #include "game/scripting/ScriptedItem.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
@@ -98,19 +99,21 @@ void StoryData::MakeDiaryPages() {
 // the step ends: the level fills them in after the story is made.
 void StoryData::ListenToTargets(const std::vector<ScriptedEvent>& steps) {
   engine::Handle<StoryData> self(this);
+  const auto stepCompleted = [self] {
+    StoryData* story = self.get();
+    if (story && story->links_.stepCompleted) story->links_.stepCompleted();
+  };
   for (const ScriptedEvent& step : steps) {
     engine::GameObject* target = step.Target.get();
     if (target == nullptr) continue;
     if (auto* prop = target->GetComponent<ScriptedItem>()) {
-      prop->SetOnCompleted([self] {
-        StoryData* story = self.get();
-        if (story && story->links_.stepCompleted) story->links_.stepCompleted();
-      });
+      prop->SetOnCompleted(stepCompleted);
       prop->SetOnDressRequested([self] {
         StoryData* story = self.get();
         if (story && story->links_.dressUpMidStory) story->links_.dressUpMidStory();
       });
     }
+    if (auto* bubble = target->GetComponent<ChatBox>()) bubble->SetOnCompleted(stepCompleted);
   }
 }
 
@@ -222,6 +225,10 @@ engine::Transform* StoryData::LayerSwitch() const {
 
 void StoryData::SetLayerSwitch(engine::Transform* layerSwitch) {
   layerSwitch_ = layerSwitch ? &layerSwitch->gameObject() : nullptr;
+}
+
+std::array<DiaryPage*, 2> StoryData::GetPageData() const {
+  return {PageAt(0), PageAt(1)};
 }
 
 std::array<engine::GameObject*, 2> StoryData::PageObjects() const {

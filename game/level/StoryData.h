@@ -132,6 +132,8 @@ class StoryData : public engine::Component {
   }
   // The story's two pages (left, right); an entry is null when the story has
   // no such page or the diary has taken it and let it go.
+  std::array<DiaryPage*, 2> GetPageData() const;
+  // The same as objects.
   std::array<engine::GameObject*, 2> PageObjects() const;
 
   // --- Steps --------------------------------------------------------------------

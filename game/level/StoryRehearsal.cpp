@@ -13,6 +13,7 @@
 #include "game/camera/CameraController.h"
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
+#include "game/diary/DiaryController.h"
 #include "game/doll/DollFromWardrobe.h"
 #include "game/doll/DollLinks.h"
 #include "game/doll/ModelController.h"
@@ -32,6 +33,13 @@ constexpr int WARDROBE_DOLLS = 3;
 
 }  // namespace
 
+StoryRehearsal::StoryRehearsal() : talk_(*this) {
+  talk_.SetOnTriggered([this](const ScriptedEvent&) {
+    if (ModelController* doll = talker_.get()) doll->ShakeHead();
+  });
+  talk_.SetOnFinished([this] { talking_ = false; });
+}
+
 StoryData* StoryRehearsal::Story() const {
   return story_.get();
 }
@@ -48,6 +56,9 @@ engine::Routine StoryRehearsal::Rehearse() {
   });
   co_await engine::WaitForSeconds(0.5);
   GameController* level = GameController::Instance();
+  // The story's lines and events are those of its level (the first of the
+  // cycle that shows it), as with the designers' level list.
+  UserData::SetCurrentLevel(storyId_);
   if (SelectModel* selection = level->GetSelectModel()) selection->gameObject().SetActive(false);
 
   std::shared_ptr<engine::Texture> photo;
@@ -70,6 +81,10 @@ engine::Routine StoryRehearsal::Rehearse() {
   story_ = story;
   story->transform().setLocalPosition(GameController::STORY_POS);
   WireStory(*story);
+  if (story->IsTalkStart() && !story->EventTalkStart().empty()) {
+    auto talk = Talk(*story);
+    co_await talk;
+  }
   story->SetModelPhoto(photo);
   spdlog::info("Rehearsal: story {} with {} steps slides in", storyId_,
                story->ScriptedEvents().size());
@@ -84,17 +99,28 @@ void StoryRehearsal::WireStory(StoryData& story) {
   engine::Handle<StoryRehearsal> self(this);
   const int id = storyId_;
   StoryLinks links;
-  links.stepCompleted = [handle] {
-    if (StoryData* s = handle.get()) s->GetNextEvent();
+  links.stepCompleted = [handle, self] {
+    StoryRehearsal* rehearsal = self.get();
+    if (rehearsal && rehearsal->talking_) {
+      rehearsal->talk_.Next();
+    } else if (StoryData* s = handle.get()) {
+      s->GetNextEvent();
+    }
   };
   links.dressUpMidStory = [self] {
     if (StoryRehearsal* rehearsal = self.get()) rehearsal->StartCoroutine(rehearsal->DressFriend());
   };
   links.isMidStoryWaiting = [] { return false; };
   links.initDiary = [handle, id] {
-    const StoryData* s = handle.get();
+    StoryData* s = handle.get();
     if (s == nullptr || !s->Texture()) return;
-    spdlog::info("Rehearsal: story {} is over after {} steps; its photo is {}x{}", id,
+    // The diary the level placed takes the story's pages, as at the end of
+    // a level; the story then slides onto its left page.
+    if (DiaryController* diary = s->world().FindObjectOfType<DiaryController>(true)) {
+      diary->gameObject().SetActive(true);
+      diary->InitDiary(s->GetPageData());
+    }
+    spdlog::info("Rehearsal: story {} is over after {} steps, photographed at {}x{}", id,
                  s->CurrentEventIndex(), s->Texture()->size().x, s->Texture()->size().y);
   };
   links.moveCamera = [](glm::vec3 pos, float delay, bool isChangeZ, float z,
@@ -104,6 +130,30 @@ void StoryRehearsal::WireStory(StoryData& story) {
     }
   };
   story.SetLinks(std::move(links));
+}
+
+engine::Routine StoryRehearsal::Talk(StoryData& story) {
+  engine::Resources* resources = world().resources();
+  const auto prefab = resources->Load<engine::Prefab>(DOLL_PREFAB);
+  const std::shared_ptr<WardrobeCatalog> catalog = WardrobeCatalog::Load(&resources->assets());
+  if (prefab && catalog) {
+    engine::GameObject& object = engine::Instantiate(*prefab, world(), &transform());
+    auto* doll = object.GetComponent<ModelController>();
+    if (doll && DressFromWardrobe(*doll, catalog->sprites(), UserData::ModelIndex())) {
+      object.transform().setPosition(GameController::DOLL_PHOTO_POS);
+      object.transform().setLocalScale(GameController::DOLL_TALK_SCALE);
+      talker_ = doll;
+    }
+  }
+  spdlog::info("Rehearsal: story {} opens with a talk of {} lines", storyId_,
+               story.EventTalkStart().size());
+  talking_ = true;
+  talk_.SetSteps(story.EventTalkStart());
+  talk_.SetCurrentIndex(-1);
+  talk_.Next();
+  co_await engine::WaitWhile([this] { return talking_; });
+  story.SetIsTalkStart(false);
+  if (ModelController* doll = talker_.get()) engine::Destroy(doll->gameObject());
 }
 
 engine::Routine StoryRehearsal::DressFriend() {

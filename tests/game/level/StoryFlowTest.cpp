@@ -25,20 +25,13 @@
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
 #include "game/services/SDKManager.h"
-#include "services/analytics/Analytics.h"
 #include "tests/game/core/GameContent.h"
+#include "tests/game/core/RecordingAnalytics.h"
 
 namespace game {
 namespace {
 
-class RecordingAnalytics final : public services::Analytics {
- public:
-  explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-  void LogEvent(std::string_view name) override { events_.emplace_back(name); }
-
- private:
-  std::vector<std::string>& events_;
-};
+using testing::RecordingAnalytics;
 
 class StoryFlowTest : public ::testing::Test {
  protected:
@@ -95,7 +88,10 @@ TEST_F(StoryFlowTest, ASkippedStoryAdvancesTheLevelOnceAndTheDiaryTurnsToTheNext
   EXPECT_EQ(UserData::CurrentLevel(), 5);
   EXPECT_EQ(UserData::Level(), 2);
   EXPECT_EQ(Count("Finish_Story_4"), 1);
+  controller.ProgressNextStory();  // the popup closed twice: the diary turns once
   Seconds(GameController::FLIP_PREPARE_SECONDS + GameController::FLIP_SECONDS + 0.2f);
+  controller.ProgressNextStory();  // a late close after the turn changes nothing
+  EXPECT_EQ(UserData::CurrentLevel(), 5);
   EXPECT_EQ(controller.CurrentStory(), nullptr) << "the played story goes once the diary turned";
   ASSERT_NE(controller.NextStory(), nullptr);
   EXPECT_EQ(controller.NextStory()->gameObject().name(), "Story5");

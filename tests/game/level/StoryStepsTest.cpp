@@ -26,6 +26,7 @@
 #include "game/core/ScriptedEvent.h"
 #include "game/core/UserData.h"
 #include "game/level/StoryData.h"
+#include "game/scripting/ScriptedItem.h"
 
 namespace game {
 namespace {
@@ -134,6 +135,29 @@ TEST_F(StoryStepsTest, AStepWithoutATargetStartsNothing) {
   EXPECT_EQ(story.CurrentEventIndex(), 0);
 }
 
+TEST_F(StoryStepsTest, AfterThePopupTheCurrentPropWaitsForATapWithoutItsHint) {
+  engine::GameObject& sign = rt_.world().CreateObject("Sign", &storyObject_.transform());
+  engine::GameObject& hint = rt_.world().CreateObject("TapHint", &sign.transform());
+  hint.SetActive(false);
+  auto& prop = sign.AddComponent<ScriptedItem>();
+  engine::GameObject& after = Performer("After");
+  StoryData& story = AddStory();
+  story.SetScriptedEvents({Step(&sign, SCRIPT_TYPE::POPUP, 0.0f, false),
+                           Step(&after, SCRIPT_TYPE::START, 1.0f, false)});
+  StoryLinks links;
+  links.stepCompleted = [&story] { story.GetNextEvent(); };
+  story.SetLinks(links);
+  Wake();
+  story.AttachModel();
+  EXPECT_FALSE(prop.IsClick()) << "the popup is up; the prop does not wait yet";
+  story.SetClickItem();  // the popup closed in the middle of the story
+  EXPECT_TRUE(prop.IsClick());
+  EXPECT_FALSE(hint.activeSelf());
+  prop.ClickItem();
+  ASSERT_EQ(notes_.size(), 1u);
+  EXPECT_EQ(notes_[0].who, "After");
+}
+
 TEST_F(StoryStepsTest, AttachingShowsTheDollPicture) {
   engine::GameObject& doll = rt_.world().CreateObject("Model", &storyObject_.transform());
   auto& picture = doll.AddComponent<engine::SpriteRenderer>();
@@ -199,6 +223,21 @@ TEST_F(StoryStepsTest, AfterTheLastStepItsPhotoGoesIntoTheDiaryAndItSlidesOut) {
   TickSeconds(StoryData::AFTER_MOVE_OUT_SECONDS);
   EXPECT_FALSE(backdrop.activeSelf()) << "the live stage goes";
   EXPECT_TRUE(layerSwitch.activeSelf()) << "its photo stays on the diary's page";
+}
+
+TEST_F(StoryStepsTest, AStoryWithoutStepsIsOverOnceTheDollIsIn) {
+  auto render = engine::RenderSystem::CreateOffscreen({108, 192});
+  ASSERT_TRUE(render) << "no offscreen renderer";
+  rt_.InstallRenderSystem(std::move(render));
+  int diaries = 0;
+  StoryLinks links;
+  links.initDiary = [&diaries] { ++diaries; };
+  AddStory().SetLinks(links);
+  Wake();
+  story_->AttachModel();
+  TickSeconds(0.1);
+  EXPECT_TRUE(story_->IsOver());
+  EXPECT_EQ(diaries, 1) << "its photo is taken and the diary opens";
 }
 
 // --- The goal line ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -22,25 +23,19 @@
 #include "game/core/ScriptedEvent.h"
 #include "game/core/UserData.h"
 #include "game/scripting/ScriptedItem.h"
+#include "game/scripting/TapHintPulse.h"
 #include "game/services/SDKManager.h"
-#include "services/analytics/Analytics.h"
+#include "tests/game/core/RecordingAnalytics.h"
 
 namespace game {
 namespace {
+
+using testing::RecordingAnalytics;
 
 using SCRIPT_TYPE = ScriptedEvent::SCRIPT_TYPE;
 using START = ScriptedItem::START_TYPE;
 using END = ScriptedItem::END_TYPE;
 using EVENT = ScriptedItem::EVENT_TYPE;
-
-class RecordingAnalytics final : public services::Analytics {
- public:
-  explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-  void LogEvent(std::string_view name) override { events_.emplace_back(name); }
-
- private:
-  std::vector<std::string>& events_;
-};
 
 std::shared_ptr<engine::Sprite> PlainSprite(engine::Rgba8 color) {
   engine::Image image(4, 4);
@@ -156,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      true, 1.5f, false, 1.5, true},
                       CompletionCase{"EventWaitsForATap", SCRIPT_TYPE::EVENT, START::ACTIVE,
                                      END::ACTIVE, true, 0.0f, false, -1.0, true},
+                      CompletionCase{"PopupWaitsForATap", SCRIPT_TYPE::POPUP, START::ACTIVE,
+                                     END::ACTIVE, true, 0.0f, false, -1.0, true},
                       CompletionCase{"IsClickOnlyShows", SCRIPT_TYPE::ISCLICK, START::ACTIVE,
                                      END::ACTIVE, true, 0.0f, false, -1.0, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -241,6 +238,23 @@ TEST_F(ScriptedItemTest, AnEventShowsTheHintAndATapGoesOn) {
   EXPECT_FALSE(prop.IsClick());
   EXPECT_FALSE(hint_->activeSelf());
   EXPECT_EQ(completed_, 1);
+}
+
+TEST_F(ScriptedItemTest, TheTapHintPulsesOnlyWhileItShows) {
+  ScriptedItem& prop = MakeProp();
+  hint_->transform().setLocalScale(2.0f);
+  hint_->AddComponent<TapHintPulse>();
+  prop.OnTrigger(Step(SCRIPT_TYPE::EVENT, 0.0f));
+  float largest = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    rt_.Tick();
+    largest = std::max(largest, hint_->transform().localScale().x);
+  }
+  EXPECT_GT(largest, 2.2f) << "it grows around the scale it was placed at";
+  prop.ClickItem();
+  EXPECT_EQ(hint_->transform().localScale(), glm::vec3(2.0f)) << "hidden, it rests";
+  TickSeconds(0.5);
+  EXPECT_EQ(hint_->transform().localScale(), glm::vec3(2.0f));
 }
 
 TEST_F(ScriptedItemTest, AReplacingTapKeepsItsNewPicture) {
