@@ -225,7 +225,19 @@ void DollHouseController::SeatSavedDolls() {
 }
 
 void DollHouseController::ActiveTut(bool isActive) {
-  if (engine::GameObject* pointer = tut_.get()) pointer->SetActive(isActive);
+  engine::GameObject* pointer = tut_.get();
+  if (!pointer) return;
+  if (tutBob_.IsActive()) {
+    tutBob_.Kill();
+    pointer->transform().setLocalPosition(tutRest_);
+  }
+  pointer->SetActive(isActive);
+  if (!isActive) return;
+  tutRest_ = pointer->transform().localPosition();
+  tutBob_ =
+      engine::tween::LocalMoveY(pointer->transform(), tutRest_.y + TUT_BOB_UNITS, TUT_BOB_SECONDS)
+          .SetEase(engine::Ease::InOutSine)
+          .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 // --- The open room ---------------------------------------------------------------------------

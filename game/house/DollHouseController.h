@@ -20,6 +20,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenRef.h"
 #include "game/core/Singleton.h"
 #include "game/dollhouse/DollHouseRecords.h"
 #include "game/dollhouse/DollPlacement.h"
@@ -50,6 +51,9 @@ class DollHouseController : public Singleton<DollHouseController> {
   // Where the main camera looks at the house, and how long the zoom takes.
   static constexpr glm::vec3 HOUSE_CAMERA_POSITION{40.0f, 0.0f, -65.0f};
   static constexpr float ZOOM_SECONDS = 1.0f;
+  // The first-visit pointer bobs this far, once a second.
+  static constexpr float TUT_BOB_UNITS = 0.8f;
+  static constexpr float TUT_BOB_SECONDS = 0.5f;
 
   // --- Template fields --------------------------------------------------------------
   std::vector<RoomController*> ListRoom() const;
@@ -129,6 +133,8 @@ class DollHouseController : public Singleton<DollHouseController> {
   std::vector<engine::Handle<RoomController>> rooms_;
   std::vector<DataMoveCamera> framing_;
   engine::Handle<engine::GameObject> tut_;
+  engine::TweenRef tutBob_;
+  glm::vec3 tutRest_{0.0f};
   engine::Handle<engine::Camera> camDollHouse_;
   std::shared_ptr<const engine::Prefab> panelPrefab_;
   engine::Handle<DollHouseScene> panel_;
