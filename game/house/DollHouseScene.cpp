@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/GameManager.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/dollhouse/CatalogSO.h"
 #include "game/dollhouse/ItemDollHouseSO.h"
@@ -60,7 +61,9 @@ void DollHouseScene::ClearSelectedTab() {
 }
 
 void DollHouseScene::InitData(const std::vector<std::shared_ptr<const CatalogSO>>& list) {
-  SetActivePutDoll(true);
+  // Before the first finished doll there is no photo to place.
+  const GameManager* manager = GameManager::Instance();
+  SetActivePutDoll(manager && manager->dollPhotos().GetSpriteDoll());
   isOpen_ = true;
   if (engine::ui::RectTransform* rect = panel_.get()) {
     rect->setAnchoredPosition({0.0f, HIDDEN_Y});
