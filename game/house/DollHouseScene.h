@@ -2,8 +2,9 @@
 // The furnishing panel: it slides up from below while a room is open, with
 // one tab per catalogue of the room, a strip of the chosen catalogue's items
 // for that room, a done button and a button that puts the newest doll photo
-// in the room (shown once there is a photo). Tabs and cells are reused from room to room; cells are
-// made from the template cell as needed and never destroyed.
+// in the room (shown once there is a photo). Tabs and cells are reused from
+// room to room; cells are made from the template cell as needed and never
+// destroyed.
 
 #include <memory>
 #include <vector>
