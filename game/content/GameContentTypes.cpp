@@ -1,6 +1,7 @@
 #include "game/content/GameContentTypes.h"
 
 #include "game/house/DollHouseContentTypes.h"
+#include "game/services/ServicesContentTypes.h"
 #include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
 
@@ -16,6 +17,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterAudioContentTypes(types);
   RegisterMakeupContentTypes(types);
   RegisterUiContentTypes(types);
+  RegisterServicesContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);
   RegisterDollHouseContentTypes(types);

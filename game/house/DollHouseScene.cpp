@@ -68,7 +68,7 @@ void DollHouseScene::InitData(const std::vector<std::shared_ptr<const CatalogSO>
   if (engine::ui::RectTransform* rect = panel_.get()) {
     rect->setAnchoredPosition({0.0f, HIDDEN_Y});
     engine::tween::Kill(rect->gameObject());
-    engine::tween::AnchorPosY(*rect, 0.0f, SLIDE_IN_SECONDS);
+    engine::tween::AnchorPosY(*rect, SHOWN_Y, SLIDE_IN_SECONDS);
   }
   SetDataTab(list);
 }

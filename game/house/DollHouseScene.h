@@ -30,6 +30,8 @@ class DollHouseScene : public Scene {
  public:
   // The panel rests this far below its shown place, and slides in this long.
   static constexpr float HIDDEN_Y = -800.0f;
+  // Shown, it stands above the advertisement banner's strip at the bottom.
+  static constexpr float SHOWN_Y = 150.0f;
   static constexpr float SLIDE_IN_SECONDS = 1.0f;
   // The room caption comes back this long after done.
   static constexpr float CAPTION_DELAY_SECONDS = 0.5f;

@@ -461,8 +461,9 @@ def main():
                     {"type": "WorldLabelLanguage", "textId": ROOM_CAPTION_IDS[index]}]},
             ]}
         rooms_json.append(room)
-        # The open room sits in the upper part of the screen, above the panel.
-        framing.append({"IndexRoom": index, "FOV": 14.5, "PosMoveCamera": [centre[0], centre[1] - 5.0, -10.0]})
+        # The open room sits in the upper part of the screen, above the panel
+        # and the banner below it.
+        framing.append({"IndexRoom": index, "FOV": 14.5, "PosMoveCamera": [centre[0], centre[1] - 6.2, -10.0]})
 
     for name, (cid, kind, display) in CATALOGS.items():
         write_json(os.path.join(CONTENT, "ItemDollHouseData", "Catalog", name + ".json"), {

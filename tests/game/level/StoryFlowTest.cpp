@@ -42,7 +42,9 @@ class StoryFlowTest : public ::testing::Test {
     // A world is named once at a time: the last one goes first.
     gameWorld_.reset();
     rt_.reset();
-    rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.seed = seed});
+    engine::RuntimeOptions options;
+    options.seed = seed;
+    rt_ = std::make_unique<engine::Runtime>(options);
     gameWorld_ = std::make_unique<GameWorld>(rt_->world());
     engine::World& world = rt_->world();
     auto& sdk = world.CreateObject("Services").AddComponent<SDKManager>();
