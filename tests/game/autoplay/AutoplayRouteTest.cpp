@@ -45,7 +45,8 @@ struct BadRouteCase {
 
 TEST(AutoplayRouteTest, RefusesMistakesNamingTheStep) {
   const BadRouteCase cases[] = {
-      {"dance", "unknown route step 'dance' (the steps are story, settings, daily, collection, house)"},
+      {"dance",
+       "unknown route step 'dance' (the steps are story, settings, daily, collection, house)"},
       {"Daily", "unknown route step 'Daily'"},
       {"story,dance", "unknown route step 'dance'"},
       {"Story", "unknown route step 'Story'"},
