@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "game/core/Stories.h"
 #include "game/localization/Languages.h"
 
 namespace app {
@@ -68,6 +69,11 @@ std::string UsageText() {
          "                                 the sound off and on, close them\n"
          "                     STEP*N repeats a step, e.g. story*3,settings\n"
          "  --dev              show the designers' tools (a list to jump to any level)\n"
+         "  --dev-story N      play story N (1-10) on stage over the level with the doll's\n"
+         "                     photo; tap the props that wait (level N becomes the\n"
+         "                     current one)\n"
+         "  --dev-diary        open the diary with the first story's pages, write the page\n"
+         "                     out and turn to the second story (a look at the diary)\n"
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
          "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
@@ -110,12 +116,23 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.autoplay = true;
     } else if (arg == "--dev") {
       o.dev = true;
+    } else if (arg == "--dev-diary") {
+      o.devDiary = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else if (arg == "--validate-content") {
       o.validateContent = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--dev-story") {
+      int64_t n = 0;
+      if (!value(v)) break;
+      if (!ParseNumber(v, n) || n < 1 || n > game::Configs::TOTAL_STORY) {
+        result.error = fmt::format("--dev-story expects a story from 1 to {}, not '{}'",
+                                   game::Configs::TOTAL_STORY, v);
+        break;
+      }
+      o.devStory = static_cast<int>(n);
     } else if (arg == "--frames") {
       int64_t n = 0;
       if (!value(v)) break;

@@ -36,11 +36,13 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/app/DiaryShowcase.h"
 #include "game/app/GameSetup.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
+#include "game/level/StoryRehearsal.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/DeveloperTools.h"
 #include "services/remote_config/LocalRemoteConfig.h"
@@ -190,6 +192,16 @@ int main(int argc, char** argv) {
         engine::GameObject& tools = runtime.world().CreateObject("DeveloperTools");
         runtime.world().DontDestroyOnLoad(tools);
         tools.AddComponent<game::DeveloperTools>();
+      }
+      if (launch.devStory) {
+        engine::GameObject& rehearsal = runtime.world().CreateObject("StoryRehearsal");
+        runtime.world().DontDestroyOnLoad(rehearsal);
+        rehearsal.AddComponent<game::StoryRehearsal>().SetStoryId(*launch.devStory);
+      }
+      if (launch.devDiary) {
+        engine::GameObject& showcase = runtime.world().CreateObject("DiaryShowcase");
+        runtime.world().DontDestroyOnLoad(showcase);
+        showcase.AddComponent<game::DiaryShowcase>();
       }
       if (launch.remoteConfig) {
         if (auto* hub = game::ServiceHub::Instance()) {

@@ -22,7 +22,8 @@ void LevelSetup::Awake() {
     return;
   }
   if (!prefabs.hand || !prefabs.tutorialHand || !prefabs.fashionBook || !prefabs.emoteBubble ||
-      !prefabs.doll || !prefabs.selectionScreen || !prefabs.itemSetPage || !prefabs.pageItem) {
+      !prefabs.doll || !prefabs.selectionScreen || !prefabs.itemSetPage || !prefabs.pageItem ||
+      !prefabs.diary || !prefabs.dollPhoto) {
     spdlog::error("LevelSetup on \"{}\" is missing a prefab: the level is not built",
                   gameObject().name());
     return;

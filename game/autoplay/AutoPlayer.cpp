@@ -109,9 +109,10 @@ void AutoPlayer::GiveUp(const std::string& why) {
   spdlog::error("Autoplay: stuck in {}", stuckReason_);
 }
 
-engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition) {
+engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition,
+                                    double timeoutSeconds) {
   // Real time: an open popup holds game time still.
-  const double deadline = world().time().unscaledTime + STEP_TIMEOUT_SECONDS;
+  const double deadline = world().time().unscaledTime + timeoutSeconds;
   lastWaitMet_ = false;
   while (!condition()) {
     const double now = world().time().unscaledTime;
@@ -186,12 +187,7 @@ engine::Routine AutoPlayer::Play() {
 
 // --- The level ---------------------------------------------------------------------
 
-engine::Routine AutoPlayer::PlayStory() {
-  if (UserData::CurrentLevel() != 1) {
-    engine::Routine later = PlayLaterLevel();
-    co_await later;
-    co_return;
-  }
+engine::Routine AutoPlayer::PlayFirstLevel() {
   co_await PickDoll();
   if (stuck_) co_return;
   co_await TearSheet();
@@ -678,7 +674,10 @@ ItemWearable* AutoPlayer::ChooseGarment(int page) const {
 
 std::optional<glm::vec3> AutoPlayer::DollTarget() const {
   const GameController* controller = GameController::Instance();
-  const ModelController* doll = controller ? controller->CurrentModel() : nullptr;
+  if (!controller) return std::nullopt;
+  // The friend of a story's dress-up while she is on stage, else the player's doll.
+  const ModelController* doll = controller->StoryModel();
+  if (!doll || !doll->gameObject().activeInHierarchy()) doll = controller->CurrentModel();
   if (!doll) return std::nullopt;
   return doll->transform().position() + DOLL_DROP_OFFSET;
 }

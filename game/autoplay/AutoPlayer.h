@@ -5,17 +5,20 @@
 // pointer there through the same input path as a finger. It never calls into
 // the game's logic; it only reads state to know when to act next.
 //
-// It plays a route of steps in order (AutoplayRoute.h), the first level
-// alone unless told otherwise. In the story step it picks a doll, swipes her
-// sheet open, waits out the dialog, dresses her from the first two pages,
-// takes one garment off and puts it back on, turns the page, dresses her
-// from both new pages and presses Next. In the settings step it opens the
-// settings with "BtnSetting", presses "BtnLanguage" once per language (a
-// shot of each when given a folder), presses "BtnSound" twice and closes
-// with "BtnClose". Every wait has a time limit, and so has every step of the
-// route (in real seconds, since an open popup stops game time); when one
-// runs out the player logs where it got stuck and stops, so a run that does
-// not get through says why.
+// It plays a route of steps in order (AutoplayRoute.h), one level alone
+// unless told otherwise. In the story step on the first level it picks a
+// doll, swipes her sheet open, waits out the dialog, dresses her from the
+// first two pages, takes one garment off and puts it back on, turns the
+// page, dresses her from both new pages and presses Next; on a later level
+// it presses the home screen's next-story button, dresses and makes up the
+// doll. Then it plays the story: it taps each prop that waits for a tap,
+// dresses the friend when the story asks for it, waits for the diary to be
+// written, takes the popup's plain reward and waits for the diary to turn. In the settings step it
+// opens the settings with "BtnSetting", presses "BtnLanguage" once per language (a shot of each
+// when given a folder), presses "BtnSound" twice and closes with "BtnClose". Every wait has a time
+// limit, and so has every step of the route (in real seconds, since an open popup stops game time);
+// when one runs out the player logs where it got stuck and stops, so a run that does not get
+// through says why.
 
 #include <filesystem>
 #include <functional>
@@ -84,8 +87,26 @@ class AutoPlayer : public engine::Component {
 
  private:
   engine::Routine Play();
-  // The story step: the first level, until the doll's photo is taken.
+  // The story step (AutoPlayerStory.cpp): one whole level, from doll
+  // selection or the home screen through dressing (and makeup), the story
+  // with its taps and the diary to the popup's plain reward and the diary's
+  // turn to the next story.
   engine::Routine PlayStory();
+  // Doll selection and dressing, until the doll's photo is taken.
+  engine::Routine PlayFirstLevel();
+  // From the home screen into the story.
+  engine::Routine EnterFromHome();
+  // Closes the rating prompt if the level's start shows it.
+  engine::Routine CloseRatePrompt();
+  // The story on stage: taps every prop that waits for one, dresses the
+  // friend when the story asks, until the story is written into the diary.
+  engine::Routine PlayStage();
+  engine::Routine DressFriend();
+  // Takes the plain reward of the story-complete popup.
+  engine::Routine ClaimStoryReward();
+  // Waits for the diary to turn to the next story (or doll selection after
+  // the last story).
+  engine::Routine WaitForNextStory(int levelBefore);
   // The settings step and its pieces.
   engine::Routine PlaySettings();
   engine::Routine PressButton(std::string name);
@@ -100,7 +121,7 @@ class AutoPlayer : public engine::Component {
   engine::Routine TakeOffAndPutBack();
   engine::Routine TurnPage();
   engine::Routine PressNext();
-  // The story step on a later level (AutoPlayerMakeup.cpp): the doll comes from the saved
+  // The dressing of a later level (AutoPlayerMakeup.cpp): the doll comes from the saved
   // game; she is dressed, made up (one blush, one lipstick, a lens, a second
   // lens, an eyelash style) and the kit's Next is pressed.
   engine::Routine PlayLaterLevel();
@@ -125,8 +146,9 @@ class AutoPlayer : public engine::Component {
   // doll and lets go there.
   engine::Routine CarryToDoll(ItemWearable& item);
 
-  // Waits until `condition` holds; false (and stuck) after the time limit.
-  engine::Routine WaitFor(std::string what, std::function<bool()> condition);
+  // Waits until `condition` holds; stuck after the time limit.
+  engine::Routine WaitFor(std::string what, std::function<bool()> condition,
+                          double timeoutSeconds = STEP_TIMEOUT_SECONDS);
   void BeginStep(std::string step);
   void GiveUp(const std::string& why);
 

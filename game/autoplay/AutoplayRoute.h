@@ -3,8 +3,11 @@
 // comma list ("story,settings", "story*3,settings"). A step name with "*N"
 // is played N times in a row.
 //
-//   story     the level as far as the autoplay plays it: choose a doll, dress
-//             her and press Next, until her photo is taken
+//   story     one whole level: choose a doll (first level) or enter the next
+//             story from the home screen, dress her (and make her up), play
+//             the story with its taps, watch the diary, take the popup's
+//             plain reward and wait for the diary to turn; "story*10" plays
+//             a whole cycle
 //   settings  open the settings, switch through the five languages, turn the
 //             sound off and on again, close the settings
 

@@ -86,8 +86,9 @@ class BookController : public engine::Component, public IFashionBook, public Tut
   static constexpr float PARKING_STEP = 20.0f;
   // The name tags turn away and back while the page turns.
   static constexpr float NAME_TAG_TURN_SECONDS = 0.5f;
-  // The emote bubble, in the book's space.
-  static constexpr glm::vec3 CHAT_BOX_POSITION{6.0f, 37.0f, 0.0f};
+  // The emote bubble, in the book's space: its middle, right of the doll's
+  // face and clear of the goal tag and coin counter above her.
+  static constexpr glm::vec3 CHAT_BOX_POSITION{6.0f, 33.5f, 0.0f};
   static constexpr float CHAT_BOX_SCALE = 2.0f;
   // Extra pages come from the collection slots 0..2.
   static constexpr int COLLECTION_SLOTS = 3;

@@ -30,9 +30,9 @@ std::vector<std::string> ContentNamedByCode() {
   }
   // The level's pieces (the main scene names them too; listed so that a
   // broken one is reported even when the scene itself is the problem).
-  for (const char* name :
-       {"Hand", "TutorialHand", "FashionBook", "EmoteBubble", "Doll", "SelectionScreen",
-        "PaperSheet1", "PaperSheet2", "PaperSheet3", "ItemSetPage", "PageItem"}) {
+  for (const char* name : {"Hand", "TutorialHand", "FashionBook", "EmoteBubble", "ChatBubble", "Doll",
+                           "SelectionScreen", "PaperSheet1", "PaperSheet2", "PaperSheet3",
+                           "ItemSetPage", "PageItem", "Diary", "DollPhoto"}) {
     paths.push_back(fmt::format("Prefabs/{}", name));
   }
   for (const char* name :

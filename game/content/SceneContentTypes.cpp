@@ -29,12 +29,14 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterWorldLabelLanguage(types);
   RegisterLoopingNudge(types);
   RegisterReturnHint(types);
-  RegisterEmoteBubble(types);
   RegisterModelController(types);
   RegisterSelectModel(types);
   RegisterPaperTear(types);
-  RegisterDialogBubble(types);
   RegisterItemSets(types);
+  RegisterChatBox(types);
+  RegisterDiaryController(types);
+  RegisterDiaryPage(types);
+  RegisterFillText(types);
 }
 
 }  // namespace game

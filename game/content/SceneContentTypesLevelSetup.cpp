@@ -8,13 +8,15 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Prefab.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/app/LevelSetup.h"
 #include "game/book/BookController.h"
-#include "game/book/EmoteBubble.h"
 #include "game/content/SceneContentTypesParts.h"
+#include "game/diary/DiaryController.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/SelectModel.h"
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
@@ -36,11 +38,13 @@ const PlacedPrefab PLACED_PREFABS[] = {
     {"hand", &LevelPrefabs::hand, typeid(HandController), "HandController"},
     {"tutorialHand", &LevelPrefabs::tutorialHand, typeid(TutorialHand), "TutorialHand"},
     {"fashionBook", &LevelPrefabs::fashionBook, typeid(BookController), "BookController"},
-    {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(EmoteBubble), "EmoteBubble"},
+    {"emoteBubble", &LevelPrefabs::emoteBubble, typeid(ChatBox), "ChatBox"},
     {"doll", &LevelPrefabs::doll, typeid(ModelController), "ModelController"},
     {"selectionScreen", &LevelPrefabs::selectionScreen, typeid(SelectModel), "SelectModel"},
     {"itemSetPage", &LevelPrefabs::itemSetPage, typeid(ItemSets), "ItemSets"},
     {"pageItem", &LevelPrefabs::pageItem, typeid(ItemWearable), "ItemWearable"},
+    {"diary", &LevelPrefabs::diary, typeid(DiaryController), "DiaryController"},
+    {"dollPhoto", &LevelPrefabs::dollPhoto, typeid(engine::SpriteRenderer), "SpriteRenderer"},
 };
 
 bool RootCarries(const engine::Prefab& prefab, std::type_index type) {
@@ -63,6 +67,11 @@ void RegisterLevelSetup(engine::ComponentRegistry& types) {
           level.prefabs.*slot = std::move(prefab);
         });
   }
+  table.Field(
+      "itemSetStory", [](const LevelSetup& level) { return level.prefabs.itemSetStory; },
+      [](LevelSetup& level, std::vector<std::string> ids) {
+        level.prefabs.itemSetStory = std::move(ids);
+      });
   table.OnFieldsSet([](LevelSetup& level, engine::AssetSource& source) { level.assets = &source; });
 
   // The level takes its pieces from the roots of the prefabs: a prefab

@@ -1,7 +1,7 @@
 #include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "game/content/SceneContentTypesParts.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/TearAnimation.h"
 
@@ -16,7 +16,7 @@ void RegisterPaperTear(engine::ComponentRegistry& types) {
   types.RegisterComponent<PaperTear>("PaperTear")
       .Field(
           "chatBox", [](const PaperTear& paper) { return paper.ChatBox(); },
-          [](PaperTear& paper, DialogBubble* bubble) { paper.SetChatBox(bubble); })
+          [](PaperTear& paper, ChatBox* bubble) { paper.SetChatBox(bubble); })
       .Field(
           "dollParent", [](const PaperTear& paper) { return paper.DollParent(); },
           [](PaperTear& paper, engine::Transform* parent) { paper.SetDollParent(parent); })

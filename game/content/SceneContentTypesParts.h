@@ -44,11 +44,16 @@ void RegisterWorldLabel(engine::ComponentRegistry& types);
 void RegisterWorldLabelLanguage(engine::ComponentRegistry& types);
 void RegisterLoopingNudge(engine::ComponentRegistry& types);
 void RegisterReturnHint(engine::ComponentRegistry& types);
-void RegisterEmoteBubble(engine::ComponentRegistry& types);
 void RegisterModelController(engine::ComponentRegistry& types);
 void RegisterSelectModel(engine::ComponentRegistry& types);
 void RegisterPaperTear(engine::ComponentRegistry& types);
-void RegisterDialogBubble(engine::ComponentRegistry& types);
 void RegisterItemSets(engine::ComponentRegistry& types);
+void RegisterDiaryController(engine::ComponentRegistry& types);
+void RegisterDiaryPage(engine::ComponentRegistry& types);
+void RegisterFillText(engine::ComponentRegistry& types);
+
+// The speech bubble of stories, doll selection and the book's emotes, with
+// the parts of its shared look.
+void RegisterChatBox(engine::ComponentRegistry& types);
 
 }  // namespace game::scene_types

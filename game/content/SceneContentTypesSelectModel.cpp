@@ -6,7 +6,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Prefab.h"
 #include "game/content/SceneContentTypesParts.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
 
@@ -18,16 +18,16 @@ void RegisterSelectModel(engine::ComponentRegistry& types) {
       .Field(
           "dialog",
           [](const SelectModel& select) {
-            std::vector<DialogBubble*> bubbles;
+            std::vector<ChatBox*> bubbles;
             for (const ScriptedEvent& step : select.DialogSteps()) {
               engine::GameObject* target = step.Target.get();
-              bubbles.push_back(target ? target->GetComponent<DialogBubble>() : nullptr);
+              bubbles.push_back(target ? target->GetComponent<ChatBox>() : nullptr);
             }
             return bubbles;
           },
-          [](SelectModel& select, std::vector<DialogBubble*> bubbles) {
+          [](SelectModel& select, std::vector<ChatBox*> bubbles) {
             std::vector<ScriptedEvent> steps;
-            for (DialogBubble* bubble : bubbles) {
+            for (ChatBox* bubble : bubbles) {
               ScriptedEvent step;
               step.Target =
                   engine::Handle<engine::GameObject>(bubble ? &bubble->gameObject() : nullptr);

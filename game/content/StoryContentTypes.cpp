@@ -6,14 +6,23 @@
 
 #include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/Prefab.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/content/GameContentTypes.h"
+#include "game/content/StoryContentTypesParts.h"
 #include "game/core/Interfaces.h"
 #include "game/core/ScriptedEvent.h"
+#include "game/diary/DiaryPage.h"
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
+#include "game/scripting/ScriptedItem.h"
 #include "game/wardrobe/WardrobeData.h"
 
 namespace game {
@@ -48,6 +57,39 @@ std::string ComponentNames(const engine::ComponentRegistry& types,
   return names.empty() ? "no components" : names;
 }
 
+// A prop ends some steps only in some forms: one that cannot would hold the
+// story for ever.
+void CheckPropCanEnd(const ScriptedItem& prop, const ScriptedEvent& step, std::string_view kind,
+                     std::string_view name, const std::string& where,
+                     engine::ValidationReport& report) {
+  const engine::GameObject& object = prop.gameObject();
+  switch (step.ScriptType) {
+    case SCRIPT_TYPE::ISCLICK:
+      report.Error(where, fmt::format("the prop \"{}\" never reports an {} step as done; set "
+                                      "IsInstant",
+                                      name, kind));
+      break;
+    case SCRIPT_TYPE::END:
+      if (prop.EndType() == ScriptedItem::END_TYPE::FADE &&
+          !object.GetComponent<engine::SpriteRenderer>()) {
+        report.Error(where, fmt::format("the prop \"{}\" fades out, but has no SpriteRenderer "
+                                        "to fade, so its {} step would never end",
+                                        name, kind));
+      }
+      break;
+    case SCRIPT_TYPE::EVENT:
+    case SCRIPT_TYPE::POPUP:
+      if (!object.GetComponent<engine::BoxCollider>()) {
+        report.Error(where, fmt::format("the prop \"{}\" waits for a tap in its {} step, but "
+                                        "has no BoxCollider for the tap to hit",
+                                        name, kind));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // A step the sequencer waits for ends only when its target says so
 // (IScriptedEvent::CompleteEvent), so a target that cannot would hang the
 // story. Instant steps and delays are not waited for on the target.
@@ -66,14 +108,19 @@ void CheckWaitedForSteps(const engine::ComponentRegistry& types,
                                       kind));
       continue;
     }
-    if (target->GetComponent<IScriptedEvent>()) continue;
     const std::string path = PathBelowRoot(*target);
-    report.Error(where,
-                 fmt::format("\"{}\" cannot report that the {} step is done: none of its "
-                             "components performs story steps (it has {}); give it a prop or "
-                             "dialog component, or set IsInstant",
-                             path.empty() ? "the story's root" : path, kind,
-                             ComponentNames(types, *target)));
+    const std::string name = path.empty() ? "the story's root" : path;
+    if (!target->GetComponent<IScriptedEvent>()) {
+      report.Error(where,
+                   fmt::format("\"{}\" cannot report that the {} step is done: none of its "
+                               "components performs story steps (it has {}); give it a prop or "
+                               "dialog component, or set IsInstant",
+                               name, kind, ComponentNames(types, *target)));
+      continue;
+    }
+    if (const auto* prop = target->GetComponent<ScriptedItem>()) {
+      CheckPropCanEnd(*prop, step, kind, name, where, report);
+    }
   }
 }
 
@@ -105,6 +152,22 @@ void CheckWearableSets(const StoryData& story, engine::AssetSource* source,
   }
 }
 
+// The story hands its pages to the diary, which drives them as DiaryPages.
+void CheckDiaryPages(const StoryData& story, engine::ValidationReport& report) {
+  const StoryData::PageTemplates& pages = story.DiaryPageTemplates();
+  for (size_t i = 0; i < pages.size(); ++i) {
+    if (!pages[i]) continue;  // a missing template is reported where it is named
+    bool carries = false;
+    for (const engine::PrefabComponent& component : pages[i]->root().components) {
+      carries = carries || (component.type && component.type->type() == typeid(DiaryPage));
+    }
+    if (!carries) {
+      report.Error(fmt::format("_diaryPages[{}]", i),
+                   fmt::format("the root of \"{}\" has no DiaryPage", pages[i]->resourcePath()));
+    }
+  }
+}
+
 void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
                 engine::AssetSource* source, engine::ValidationReport& report) {
   CheckWearableSets(story, source, report);
@@ -114,6 +177,7 @@ void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
                  fmt::format("{} lines; a goal needs one line per language ({}: {})", lines,
                              language::COUNT, fmt::join(language::NAMES, ", ")));
   }
+  CheckDiaryPages(story, report);
   CheckWaitedForSteps(types, story.EventTalkStart(), "_scriptedEventTalkStart", report);
   CheckWaitedForSteps(types, story.ScriptedEvents(), "_scriptedEvent", report);
 }
@@ -121,6 +185,7 @@ void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
 }  // namespace
 
 void RegisterStoryContentTypes(engine::ComponentRegistry& types) {
+  story_types::RegisterScriptedItem(types);
   types.RegisterEnum<SCRIPT_TYPE>("SCRIPT_TYPE", {{"START", SCRIPT_TYPE::START},
                                                   {"END", SCRIPT_TYPE::END},
                                                   {"MOVE", SCRIPT_TYPE::MOVE},
@@ -154,7 +219,41 @@ void RegisterStoryContentTypes(engine::ComponentRegistry& types) {
       .Field("_camZ", &StoryData::CamZ, &StoryData::SetCamZ)
       .Field("_isTalkStart", &StoryData::IsTalkStart, &StoryData::SetIsTalkStart)
       .Field("_scriptedEventTalkStart", &StoryData::EventTalkStart, &StoryData::SetEventTalkStart)
-      .Field("_scriptedEvent", &StoryData::ScriptedEvents, &StoryData::SetScriptedEvents);
+      .Field("_scriptedEvent", &StoryData::ScriptedEvents, &StoryData::SetScriptedEvents)
+      .Field(
+          "_camera", [](const StoryData& story) { return story.PhotoCamera(); },
+          [](StoryData& story, engine::Camera* camera) { story.SetPhotoCamera(camera); })
+      .Field(
+          "_misc", [](const StoryData& story) { return story.Misc(); },
+          [](StoryData& story, engine::Transform* misc) { story.SetMisc(misc); })
+      .Field(
+          "_flash", [](const StoryData& story) { return story.Flash(); },
+          [](StoryData& story, engine::ui::CanvasGroup* flash) { story.SetFlash(flash); })
+      .Field(
+          "_model", [](const StoryData& story) { return story.Model(); },
+          [](StoryData& story, engine::SpriteRenderer* model) { story.SetModel(model); })
+      .Field(
+          "_modelFriend", [](const StoryData& story) { return story.ModelFriend(); },
+          [](StoryData& story, engine::SpriteRenderer* friendDoll) {
+            story.SetModelFriend(friendDoll);
+          })
+      .Field(
+          "_preview", [](const StoryData& story) { return story.Preview(); },
+          [](StoryData& story, engine::SpriteRenderer* preview) { story.SetPreview(preview); })
+      .Field(
+          "_layerSwitch", [](const StoryData& story) { return story.LayerSwitch(); },
+          [](StoryData& story, engine::Transform* layerSwitch) {
+            story.SetLayerSwitch(layerSwitch);
+          })
+      .Field("_diaryPages", &StoryData::DiaryPageTemplates, &StoryData::SetDiaryPageTemplates)
+      .Field(
+          "_unlockEffect", [](const StoryData& story) { return story.UnlockEffect(); },
+          [](StoryData& story, engine::ParticleEmitter* effect) { story.SetUnlockEffect(effect); })
+      .Field(
+          "_highlightEffect", [](const StoryData& story) { return story.HighlightEffect(); },
+          [](StoryData& story, engine::ParticleEmitter* effect) {
+            story.SetHighlightEffect(effect);
+          });
 
   // The registry holds its validators, so it outlives this one.
   types.AddValidator<StoryData>(

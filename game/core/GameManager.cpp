@@ -26,6 +26,7 @@ void GameManager::OnAwake() {
   // platform's nature, so only the rate is set here.
   world().time().targetFrameRate = 60;
   isDoneLoading_ = false;
+  UserData::RepairCurrentLevel();
   if (UserData::CurrentLevel() == 1) ResetTutorialsForFirstLevel();
   dollPhotos_.LoadSpritePersistentDataPath();
   dollHouseBadge_.CheckNotiDollHouse();

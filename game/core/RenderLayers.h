@@ -12,6 +12,9 @@ inline constexpr int LAYER_3D = 7;
 inline constexpr int LAYER_2D = 8;
 // Whatever the hand carries, drawn above the doll; also the story photo.
 inline constexpr int LAYER_3D_OVERLAY = 9;
+// A diary page's own drawings; only its page camera renders them into the
+// page's picture (the story photo and the pen hand lying on it stay out).
+inline constexpr int LAYER_DIARY_PAGE = 10;
 // Interface; a touch over this layer or LAYER_UI_OVERLAY is an interface
 // touch.
 inline constexpr int LAYER_UI = 5;

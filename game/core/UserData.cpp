@@ -100,7 +100,16 @@ const std::string* CatalogNameOf(const ItemDollHouseSO& item) {
 // --- Progress ------------------------------------------------------------------
 
 int UserData::CurrentLevel() {
-  return ReadInt(Configs::CURRENT_LEVEL, 1);
+  return std::clamp(ReadInt(Configs::CURRENT_LEVEL, 1), 1, MAX_CURRENT_LEVEL);
+}
+bool UserData::RepairCurrentLevel() {
+  const int stored = ReadInt(Configs::CURRENT_LEVEL, 1);
+  const int level = std::clamp(stored, 1, MAX_CURRENT_LEVEL);
+  if (level == stored) return false;
+  spdlog::warn("The stored level {} is outside 1..{}: playing level {}", stored, MAX_CURRENT_LEVEL,
+               level);
+  WriteInt(Configs::CURRENT_LEVEL, level);
+  return true;
 }
 void UserData::SetCurrentLevel(int value) {
   WriteInt(Configs::CURRENT_LEVEL, value);
@@ -303,6 +312,9 @@ bool UserData::CheckUniqueKey(std::string_view eventName) {
 }
 void UserData::SetUniqueKey(std::string_view eventName) {
   WriteInt(eventName, 1);
+}
+void UserData::DeleteUniqueKey(std::string_view eventName) {
+  Store().DeleteKey(eventName);
 }
 
 // --- Furniture unlock lists ------------------------------------------------------

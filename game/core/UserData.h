@@ -33,8 +33,14 @@ class UserData : public Singleton<UserData> {
   static constexpr int NO_COLLECTION_DATA = -1;
 
   // --- Progress ----------------------------------------------------------------
-  // Level the player is on, 1-based; returns to 1 after the tenth story.
+  // Level the player is on, 1-based; returns to 1 after the tenth story. It
+  // is 11 only between the tenth story's win and the start of the new cycle;
+  // a stored value outside 1..MAX_CURRENT_LEVEL reads as the nearer bound.
+  static constexpr int MAX_CURRENT_LEVEL = Configs::TOTAL_STORY + 1;
   static int CurrentLevel();
+  // Writes back a stored level outside 1..MAX_CURRENT_LEVEL as the nearer
+  // bound and logs it; true when it had to.
+  static bool RepairCurrentLevel();
   static void SetCurrentLevel(int value);
   // Stories won plus one, never reset; the level number analytics use.
   static int Level();
@@ -121,6 +127,8 @@ class UserData : public Singleton<UserData> {
   // Whether the thing named by the key has happened (the store holds 1).
   static bool CheckUniqueKey(std::string_view eventName);
   static void SetUniqueKey(std::string_view eventName);
+  // Forgets a once-only key, so its event is sent again.
+  static void DeleteUniqueKey(std::string_view eventName);
 
   // --- Furniture unlock lists (per catalogue, need the instance) --------------
   // Loads the list of the item's catalogue into the cache and answers whether

@@ -22,6 +22,7 @@
 #include "game/core/Stories.h"
 #include "game/core/UserData.h"
 #include "game/core/Utils.h"
+#include "game/diary/DiaryController.h"
 #include "game/doll/DollScales.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -90,6 +91,26 @@ void GameController::SetMakeupKit(MakeupKit* kit) {
   makeupKit_ = engine::Handle<MakeupKit>(kit);
 }
 
+void GameController::SetDiary(DiaryController* diary) {
+  diary_ = diary;
+}
+
+DiaryController* GameController::Diary() const {
+  return diary_.get();
+}
+
+StoryData* GameController::NextStory() const {
+  return nextStory_.get();
+}
+
+void GameController::SetPhotoHolders(engine::GameObject* modelScreenShot,
+                                     engine::GameObject* midStory) {
+  photoHolder_ = modelScreenShot;
+  midStoryPhotoHolder_ = midStory;
+  if (modelScreenShot) modelScreenShot->SetActive(false);
+  if (midStory) midStory->SetActive(false);
+}
+
 MakeupKit* GameController::GetMakeupKit() const {
   return makeupKit_.get();
 }
@@ -134,15 +155,23 @@ void GameController::OnAwake() {
     showSelectModel_ =
         manager->OnShowSelectModel().Subscribe([this] { OpenFirstLevelSelection(); });
   }
+  if (UIManager* ui = UIManager::Instance()) {
+    storyCompleteClosed_ =
+        ui->OnStoryCompleteClosed().Subscribe([this] { OnStoryCompleteClosed(); });
+  }
 }
 
 void GameController::OnDestroyed() {
   showSelectModel_.Unsubscribe();
+  storyCompleteClosed_.Unsubscribe();
 }
 
 void GameController::Start() {
   if (SFXManager* sfx = SFXManager::Instance()) sfx->SetUpMusicBg(STORY_MUSIC);
   ResetDailyRewardCycle();
+  // The game ended between the tenth story's win and the new cycle: the
+  // cycle starts over now.
+  if (UserData::CurrentLevel() > MAX_LEVEL) ResetCycle();
   if (UserData::CurrentLevel() == 1) {
     if (!currentStory_) LoadStory();
     MoveCamera(CAM_STORY_POS);
@@ -152,17 +181,10 @@ void GameController::Start() {
     if (manager && manager->IsDoneLoading()) OpenFirstLevelSelection();
     return;
   }
-  // A later level: the player comes back to her story and her doll.
+  // A later level: the home screen, with the story to play next in the diary.
   if (SelectModel* selection = selectModel_.get()) selection->gameObject().SetActive(false);
-  StartCoroutine(EnterStoryAfterLoading());
-}
-
-engine::Routine GameController::EnterStoryAfterLoading() {
-  co_await engine::WaitUntil([] {
-    const GameManager* manager = GameManager::Instance();
-    return manager == nullptr || manager->IsDoneLoading();
-  });
-  OnSelectStory();
+  LoadStoryDiary();
+  ActiveFrameBattle(true);
 }
 
 void GameController::OpenFirstLevelSelection() {
@@ -195,10 +217,14 @@ void GameController::LoadStory() {
     currentStory_ = storyLoader_->Create(GetStoryId(), world(), &transform());
   }
   StoryData* story = currentStory_.get();
-  if (story) story->transform().setLocalPosition(STORY_POS);
+  if (story) {
+    story->transform().setLocalPosition(STORY_POS);
+    ConnectStory(*story);
+  }
   talkStart_.SetSteps(story ? story->EventTalkStart() : std::vector<ScriptedEvent>{});
   talkStart_.SetCurrentIndex(-1);
   currentStep_ = 1;
+  isStoryOver_ = false;
   if (GameManager* manager = GameManager::Instance()) manager->connection().StopCheckConnection();
 }
 
@@ -241,10 +267,18 @@ void GameController::InitFashionBook() {
 }
 
 std::vector<ItemSetSource> GameController::StoryWearableSets() const {
-  std::vector<ItemSetSource> sources;
   const StoryData* story = currentStory_.get();
-  if (!story || !itemSetLookup_) return sources;
-  const std::vector<std::string>& ids = story->WearableSets();
+  if (!story) return {};
+  return ItemSetsOf(story->WearableSets());
+}
+
+std::vector<ItemSetSource> GameController::MidStoryWearableSets() const {
+  return ItemSetsOf(itemSetStory_);
+}
+
+std::vector<ItemSetSource> GameController::ItemSetsOf(const std::vector<std::string>& ids) const {
+  std::vector<ItemSetSource> sources;
+  if (!itemSetLookup_) return sources;
   for (size_t i = 0; i < ids.size(); ++i) {
     const std::string& id = ids[i];
     if (std::optional<ItemSetSource> source = itemSetLookup_(id, static_cast<int>(i))) {
@@ -288,44 +322,16 @@ void GameController::AdoptModel(ModelController* model) {
   model->SetLinks(std::move(links));
 }
 
-// --- Later levels ------------------------------------------------------------------
-
-void GameController::OnSelectStory() {
-  if (GameManager* manager = GameManager::Instance()) manager->SetIsHome(false);
-  MoveCamera(CAM_STORY_POS);
-  StartCoroutine(StoryEntry());
-}
-
-engine::Routine GameController::StoryEntry() {
-  if (!currentStory_) LoadStory();
-  LoadModel();
-  StoryData* story = currentStory_.get();
-  if (story && story->IsTalkStart()) {
-    co_await engine::WaitForSeconds(TALK_DELAY_SECONDS);
-    if (ModelController* model = currentModel_.get()) {
-      engine::Transform& doll = model->transform();
-      engine::tween::Scale(doll, DOLL_TALK_SCALE, DOLL_TALK_SECONDS);
-      engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TALK_SECONDS).OnComplete([this] {
-        GetNextEvent();
-      });
-    }
-  } else if (BookController* book = fashionBook_.get()) {
-    book->gameObject().SetActive(true);
-    book->InitBookContent(StoryWearableSets(), true, false, 0);
-    book->UpdateSpriteShirt(UserData::ModelIndex());
-  }
-  LogStartLevelEvent();
-  MoveCamera(CAM_STORY_POS);
-}
+// --- The doll of a later level ------------------------------------------------------
 
 void GameController::LoadModel() {
   DestroyModel(currentModel_);
   DestroyModel(storyModel_);
   if (!dollMaker_) return;
-  ModelController* model = dollMaker_(UserData::ModelIndex());
+  const int index = ValidModelIndex();
+  ModelController* model = dollMaker_(index);
   if (model == nullptr) {
-    spdlog::error("No doll {} to bring into level {}", UserData::ModelIndex(),
-                  UserData::CurrentLevel());
+    spdlog::error("No doll {} to bring into level {}", index, UserData::CurrentLevel());
     return;
   }
   engine::Transform& doll = model->transform();
@@ -338,19 +344,22 @@ void GameController::LoadModel() {
 // --- Dressing ---------------------------------------------------------------------
 
 void GameController::ProgressStory() {
+  if (CheckDoneStory()) {
+    // The friend's dress-up ends once, while she is being dressed.
+    if (!isDressingFriend_) return;
+    isDressingFriend_ = false;
+    RequestInterstitial();
+    EndDressUpMidStory();
+    return;
+  }
   if (UserData::CurrentLevel() != 1) {
     // Each step finishes once: the book's Next only while dressing, the
     // kit's only while the kit is up and not already leaving.
     const MakeupKit* kit = makeupKit_.get();
     const bool dressing = currentStep_ == 1;
     const bool makingUp = currentStep_ == 2 && kit && kit->IsEnable();
-    if (!dressing && !makingUp && !CheckDoneStory()) return;
+    if (!dressing && !makingUp) return;
     RequestInterstitial();
-    if (CheckDoneStory()) {
-      // The mid-story doll's dress-up is ended by the story's own steps.
-      spdlog::warn("Continue pressed while the story waits on its mid-story doll");
-      return;
-    }
     if (dressing) {
       if (BookController* book = fashionBook_.get()) book->UnClickBook();
       InitMakeup();
@@ -473,12 +482,6 @@ void GameController::BackToBook() {
   }
 }
 
-void GameController::SetModelScreenShot(std::shared_ptr<engine::Texture> texture) {
-  modelScreenShot_ = std::move(texture);
-  if (ModelController* model = currentModel_.get()) model->gameObject().SetActive(false);
-  onModelPhotographed_.Invoke();
-}
-
 // --- Scripted steps -----------------------------------------------------------------
 
 void GameController::CompleteScriptedEvent() {
@@ -491,8 +494,10 @@ void GameController::CompleteScriptedEvent() {
     selection->GetNextEvent();
     return;
   }
-  // The story's own steps are played by the story flow, which is not part
-  // of the game yet.
+  if (StoryData* story = currentStory_.get()) {
+    story->GetNextEvent();
+    return;
+  }
   spdlog::warn("A story step finished, but no story is playing");
 }
 
@@ -562,8 +567,20 @@ void GameController::CheckStoryConsecutive() {
   UserData::SetLastScene(1);
 }
 
-void GameController::MoveCamera(const glm::vec3& position) {
-  if (cameraMove_) cameraMove_(position);
+void GameController::MoveCamera(const glm::vec3& position, float delay, bool isChangeZ, float z,
+                                std::function<void()> action) {
+  if (cameraMove_) {
+    cameraMove_(position, delay, isChangeZ, z, std::move(action));
+  } else if (action) {
+    action();
+  }
+}
+
+int GameController::ValidModelIndex() const {
+  const int index = UserData::ModelIndex();
+  if (index >= 0 && (dollCount_ <= 0 || index < dollCount_)) return index;
+  spdlog::warn("The stored doll {} is not one of the {} dolls: doll 0 comes", index, dollCount_);
+  return 0;
 }
 
 }  // namespace game

@@ -3,17 +3,22 @@
 // picks (first level) or brings a doll, dresses her from the fashion book,
 // and the finished doll is photographed and carried into the story.
 //
-// This part covers the start of the main scene, doll selection on the first
-// level, entering a later level from the saved game (the story, the stored
-// doll), loading the level's story (for its wearable sets), the dressing
-// steps up to the doll's photo (on later levels with the makeup step between
-// the book and the photo, and the way back from makeup to the book), and the
-// one entry through which dialog bubbles and story props report a finished
-// step (CompleteScriptedEvent).
+// GameController.cpp covers the start of the main scene, doll selection on
+// the first level, loading the level's story, the dressing steps up to the
+// doll's photo (on later levels with the makeup step between the book and
+// the photo, and the way back from makeup to the book), the opening dialog
+// and the one entry through which dialog bubbles and story props report a
+// finished step (CompleteScriptedEvent). GameControllerHome.cpp builds the
+// home screen (the diary showing the story to play next) and enters a story
+// from it behind the splash curtain. GameControllerStory.cpp carries the
+// finished doll's photo into the story, runs the mid-story dress-up, opens
+// the diary when the story has photographed itself, advances the level,
+// turns the diary to the next story and, after the last story, starts the
+// cycle over with doll selection.
 //
 // Set-up: the scene builder gives the controller its scene objects (the
-// fashion book, the hand, the makeup kit, the selection screen), the maker
-// of the stored doll and where story files live.
+// fashion book, the hand, the makeup kit, the selection screen, the diary,
+// the photo holders), the maker of the dolls and where story files live.
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -31,12 +36,15 @@
 #include "game/core/StepRunner.h"
 
 namespace engine {
+class GameObject;
+class RenderTexture;
 class Texture;
-}
+}  // namespace engine
 
 namespace game {
 
 class BookController;
+class DiaryController;
 class HandController;
 class MakeupKit;
 class ModelController;
@@ -71,6 +79,22 @@ class GameController : public Singleton<GameController> {
   // Where the level asks the mediation for its advertisements.
   static constexpr std::string_view DRESSING_STEP_PLACEMENT = "dressing_step";
   static constexpr std::string_view BACK_TO_BOOK_PLACEMENT = "makeup_back_to_book";
+  static constexpr std::string_view DIARY_CONTINUE_PLACEMENT = "diary_continue";
+  // The next story waits out of view, to the right of the current one.
+  static constexpr glm::vec3 NEXT_STORY_OFFSET{100.0f, 0.0f, 0.0f};
+  // The finished doll's photo is carried into the story.
+  static constexpr float TRANSITION_TIME = 0.75f;
+  static constexpr float STORY_CAMERA_SECONDS = 1.5f;
+  static constexpr float HAND_TO_STORY_SECONDS = 0.5f;
+  // The mid-story doll's photo flies there before the story takes it.
+  static constexpr glm::vec3 MID_STORY_PHOTO_POS{-14.0f, -4.0f, 0.0f};
+  static constexpr float MID_STORY_PHOTO_SECONDS = 0.5f;
+  // The story-entry splash stays this long over the new level.
+  static constexpr float ENTRY_SPLASH_SECONDS = 1.0f;
+  // After the diary's flip: the next story's effects, then home.
+  static constexpr float FLIP_PREPARE_SECONDS = 0.1f;
+  static constexpr float FLIP_SECONDS = 1.0f;
+  static constexpr float NEW_CYCLE_CAMERA_DELAY = 0.3f;
 
   GameController();
   ~GameController() override;
@@ -80,6 +104,14 @@ class GameController : public Singleton<GameController> {
   void SetHand(HandController* hand);
   void SetSelectModel(SelectModel* selectModel);
   void SetMakeupKit(MakeupKit* kit);
+  void SetDiary(DiaryController* diary);
+  // The holders of the two doll photos (each with a sprite renderer), and
+  // the anchor the mid-story photo flies to (the mid-story holder's parent).
+  void SetPhotoHolders(engine::GameObject* modelScreenShot, engine::GameObject* midStory);
+  // The book pages of the mid-story dress-up, as item set ids.
+  void SetItemSetStory(std::vector<std::string> setIds) { itemSetStory_ = std::move(setIds); }
+  // How many dolls there are; a stored doll index outside reads as 0.
+  void SetDollCount(int count) { dollCount_ = count; }
   // Makes doll `index` (the stored doll choice) for a level entered from the
   // saved game; without it no doll is made.
   using DollMaker = std::function<ModelController*(int index)>;
@@ -88,7 +120,10 @@ class GameController : public Singleton<GameController> {
   void SetStoryLoader(std::shared_ptr<const StoryLoader> loader);
   // The one camera move of the game (the camera controller's), to a point
   // at the camera's usual distance; without it the camera stays.
-  using CameraMove = std::function<void(const glm::vec3& position)>;
+  // `isChangeZ` moves to depth `z` (the story's camera), else to the usual
+  // distance; `action` runs when the camera has arrived.
+  using CameraMove = std::function<void(const glm::vec3& position, float delay, bool isChangeZ,
+                                        float z, std::function<void()> action)>;
   void SetCameraMove(CameraMove move) { cameraMove_ = std::move(move); }
   const CameraMove& cameraMove() const { return cameraMove_; }
   // Finds a fashion-book page by its item set id (the wardrobe catalogue);
@@ -100,6 +135,8 @@ class GameController : public Singleton<GameController> {
   // The pages of the current story, in order; ids the catalogue does not
   // know are left out.
   std::vector<ItemSetSource> StoryWearableSets() const;
+  // The pages of the mid-story dress-up.
+  std::vector<ItemSetSource> MidStoryWearableSets() const;
 
   // --- Entry points ---------------------------------------------------------------
   // Opens doll selection (first level, and after a finished cycle).
@@ -112,6 +149,8 @@ class GameController : public Singleton<GameController> {
   // A later level is entered from the saved game: the story, the player's
   // doll, then the book (or the story's opening dialog first).
   void OnSelectStory();
+  // The home screen: the diary shows the story to play next.
+  void LoadStoryDiary();
   // The continue button of the current dressing step (the book's, then the
   // makeup kit's); a press while the step is already being finished does
   // nothing.
@@ -133,8 +172,27 @@ class GameController : public Singleton<GameController> {
   int GetStoryId() const;
   // Replaces the current story with the one of the current level.
   void LoadStory();
-  // The player's doll has been photographed.
+  // The player's doll has been photographed: the photo goes into the story.
   void SetModelScreenShot(std::shared_ptr<engine::Texture> texture);
+  // A story prop asks for the friend's dress-up in the middle of the story.
+  void DressUpModelMidStory();
+  // The friend doll has been photographed: her photo joins the story.
+  void SetModelScreenShotMidStory(std::shared_ptr<engine::Texture> texture);
+  // The story has photographed itself: the diary opens with its pages.
+  void InitDiary();
+  // The diary's continue (the end of writing, or its button) and the skip:
+  // the level advances and the story-complete popup pays the reward. Only
+  // once a story has been played to its end or skipped; from a home screen
+  // whose story is still to be played it enters that story instead.
+  void PrepareNextStory();
+  // The story-complete popup has closed at the end of a story: the diary
+  // turns to the next story, or after the last one the cycle starts over.
+  void ProgressNextStory();
+  // The heads-up display's skip: the story is left and counted as played.
+  void SkipStory(bool withInterstitial);
+  bool IsSkip() const { return isSkip_; }
+  // The current story has played to its end and photographed itself.
+  bool IsStoryOver() const { return isStoryOver_; }
 
   // --- State -------------------------------------------------------------------------
   ModelController* CurrentModel() const;
@@ -145,6 +203,8 @@ class GameController : public Singleton<GameController> {
   BookController* FashionBook() const;
   MakeupKit* GetMakeupKit() const;
   SelectModel* GetSelectModel() const;
+  DiaryController* Diary() const;
+  StoryData* NextStory() const;
   int CurrentStep() const { return currentStep_; }
   void SetCurrentStep(int step) { currentStep_ = step; }
   const std::shared_ptr<engine::Texture>& ModelScreenShot() const { return modelScreenShot_; }
@@ -159,11 +219,19 @@ class GameController : public Singleton<GameController> {
 
  private:
   void ResetDailyRewardCycle();
+  // The book pages of item sets `ids`, in order; ids the wardrobe does not
+  // know are left out (logged).
+  std::vector<ItemSetSource> ItemSetsOf(const std::vector<std::string>& ids) const;
   void LogStartLevelEvent();
   void CheckStoryConsecutive();
   // The rate popup, when the remote values allow it at this level.
   void CheckRate();
-  void MoveCamera(const glm::vec3& position);
+  void MoveCamera(const glm::vec3& position, float delay = 0.0f, bool isChangeZ = false,
+                  float z = 0.0f, std::function<void()> action = nullptr);
+  // Gives a new story its links to the level.
+  void ConnectStory(StoryData& story);
+  // The stored doll, or 0 when the store names none of the dolls.
+  int ValidModelIndex() const;
   void DestroyStory(engine::Handle<StoryData>& story);
   void DestroyModel(engine::Handle<ModelController>& model);
   // Whether the story's opening dialog is running.
@@ -176,14 +244,31 @@ class GameController : public Singleton<GameController> {
   void AdoptModel(ModelController* model);
   void LoadModel();
   engine::Routine StoryEntry();
-  // Later levels enter their story once loading has closed.
-  engine::Routine EnterStoryAfterLoading();
+  // The diary's battle frame.
+  void ActiveFrameBattle(bool isActive);
+  // The new cycle's stored state: level 1 and the story keys cleared.
+  static void ResetCycle();
   void InitMakeup();
   engine::Routine HideMakeupRoutine(std::function<void()> callback);
   // The kit has gone: the made-up doll is photographed.
   void FinishDoll();
   void BackToBook();
   void RequestInterstitial();
+  // Shows or hides the in-game medium rectangle.
+  void ShowInGameMrec(bool show);
+  // The popup at the end of a story has closed (or one shown by a story step).
+  void OnStoryCompleteClosed();
+  // The story flow (GameControllerStory.cpp).
+  engine::Routine EndOfDressing();
+  void AttachModelToStory();
+  void ResetModelScreenShot();
+  void GetNewModel();
+  void EndDressUpMidStory();
+  void LogWinLevelEvent();
+  engine::Routine FlipDiary();
+  void StartNewCycle();
+  // Hides the book, the kit, the dolls and the photos of a level left early.
+  void ClearStage();
   // On the first level doll selection opens once per main scene: when the
   // application manager closes its loading screen, or at the start of the
   // scene if that happened before the scene existed.
@@ -193,6 +278,27 @@ class GameController : public Singleton<GameController> {
   engine::Handle<HandController> hand_;
   engine::Handle<SelectModel> selectModel_;
   engine::Handle<MakeupKit> makeupKit_;
+  engine::Handle<DiaryController> diary_;
+  engine::Handle<engine::GameObject> photoHolder_;
+  engine::Handle<engine::GameObject> midStoryPhotoHolder_;
+  std::vector<std::string> itemSetStory_;
+  int dollCount_ = 0;
+  bool isSkip_ = false;
+  // The current story has played to its end and photographed itself.
+  bool isStoryOver_ = false;
+  // The friend of the mid-story dress-up is being dressed (her Next not yet
+  // pressed).
+  bool isDressingFriend_ = false;
+  // Set from the level's advance until the diary has turned (or the cycle
+  // has started over), so a second continue, skip or close advances nothing.
+  bool isAdvancing_ = false;
+  // From the popup's close until the diary has turned (or the cycle started
+  // over).
+  bool isTurningDiary_ = false;
+  // The level's photo of the mid-story doll.
+  std::shared_ptr<engine::RenderTexture> midStoryRender_;
+  std::shared_ptr<engine::Texture> midStoryPhoto_;
+  engine::Subscription storyCompleteClosed_;
   DollMaker dollMaker_;
   std::shared_ptr<const StoryLoader> storyLoader_;
   ItemSetLookup itemSetLookup_;

@@ -12,10 +12,11 @@
 #include "engine/ui/Button.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
-#include "game/book/EmoteBubble.h"
 #include "game/camera/CameraController.h"
 #include "game/core/SoundIndex.h"
 #include "game/core/UserData.h"
+#include "game/diary/DiaryController.h"
+#include "game/diary/DiaryLinks.h"
 #include "game/doll/DollFromWardrobe.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -28,6 +29,8 @@
 #include "game/localization/LanguageFont.h"
 #include "game/makeup/MakeupKit.h"
 #include "game/makeup/MakeupKitBuilder.h"
+#include "game/scripting/ChatBox.h"
+#include "game/scripting/CustomChatBox.h"
 #include "game/selection/SelectModel.h"
 #include "game/selection/SelectionScreen.h"
 #include "game/services/SDKManager.h"
@@ -76,6 +79,48 @@ void MoveMainCamera(const glm::vec3& position) {
   if (CameraController* camera = CameraController::Instance()) {
     camera->MoveCamera(position, 0.0f, false, 0.0f, nullptr);
   }
+}
+
+void MoveCameraFully(const glm::vec3& position, float delay, bool isChangeZ, float z,
+                     std::function<void()> action) {
+  if (CameraController* camera = CameraController::Instance()) {
+    camera->MoveCamera(position, delay, isChangeZ, z, std::move(action));
+  } else if (action) {
+    action();
+  }
+}
+
+// The diary lies under the level controller; its continue goes back to it.
+DiaryController* PlaceDiary(engine::World& world, const engine::Prefab& prefab,
+                            GameController& controller) {
+  auto* diary =
+      engine::Instantiate(prefab, world, &controller.transform()).GetComponent<DiaryController>();
+  const engine::Handle<GameController> target(&controller);
+  DiaryLinks links;
+  links.prepareNextStory = [target] {
+    if (GameController* c = target.get()) c->PrepareNextStory();
+  };
+  // The continue is there to go on from a written story; on a home screen
+  // whose story is still to be played the next-story button leads into it.
+  links.isSkip = [target] {
+    const GameController* c = target.get();
+    return c != nullptr && (c->IsSkip() || !c->IsStoryOver());
+  };
+  diary->SetLinks(std::move(links));
+  diary->gameObject().SetActive(false);
+  return diary;
+}
+
+// The two photo holders: the player's under the controller, the friend's
+// under an anchor of its own that it flies with.
+void PlacePhotoHolders(engine::World& world, const engine::Prefab& prefab,
+                       GameController& controller) {
+  engine::GameObject& photo = engine::Instantiate(prefab, world, &controller.transform());
+  engine::GameObject& anchor = world.CreateObject("MidStoryPhotoAnchor");
+  anchor.transform().SetParent(&controller.transform(), false);
+  engine::GameObject& friendPhoto = engine::Instantiate(prefab, world, &anchor.transform());
+  anchor.SetActive(false);
+  controller.SetPhotoHolders(&photo, &friendPhoto);
 }
 
 // The kit's buttons call the level.
@@ -143,8 +188,15 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   bookLinks.enableTextCoin = EnableTextCoin;
   bookLinks.isShowingAds = IsShowingAds;
   bookLinks.requestInterstitial = RequestPageTurnInterstitial;
-  // The emote bubble until the story's dialog bubble takes over.
-  bookLinks.showEmoteBubble = EmoteBubble::ShowFrom(prefabs.emoteBubble);
+  // The doll's comments are custom speech bubbles under the book.
+  bookLinks.showEmoteBubble = [bubble = prefabs.emoteBubble](
+                                  engine::Transform& parent, const glm::vec3& localPosition,
+                                  float scale, const EmoteText& line) -> engine::GameObject* {
+    ChatBox* said =
+        bubble ? ShowCustomChatBox(*bubble, parent, localPosition, scale, line.text, line.voice)
+               : nullptr;
+    return said ? &said->gameObject() : nullptr;
+  };
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
 
@@ -198,7 +250,12 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   if (catalog) {
     controller.SetDollMaker([makeDoll](int index) { return makeDoll(index, nullptr); });
   }
-  controller.SetCameraMove(MoveMainCamera);
+  controller.SetCameraMove(MoveCameraFully);
+  controller.SetItemSetStory(prefabs.itemSetStory);
+  if (catalog) controller.SetDollCount(static_cast<int>(catalog->wardrobe().dolls.size()));
+  level.diary = PlaceDiary(world, *prefabs.diary, controller);
+  controller.SetDiary(level.diary);
+  PlacePhotoHolders(world, *prefabs.dollPhoto, controller);
   controller.SetStoryLoader(std::make_shared<StoryLoader>());
   if (catalog) {
     const ItemSetPrefabs pagePrefabs{prefabs.itemSetPage, prefabs.pageItem};

@@ -10,6 +10,8 @@
 // StoryLoader.h).
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class AssetSource;
@@ -21,6 +23,7 @@ class World;
 namespace game {
 
 class BookController;
+class DiaryController;
 class GameController;
 class HandController;
 class LevelWardrobeHost;
@@ -35,6 +38,7 @@ struct BuiltLevel {
   TutorialHand* tutorialHand = nullptr;
   SelectModel* selection = nullptr;
   MakeupKit* makeupKit = nullptr;
+  DiaryController* diary = nullptr;
   // The host of the book's garments; it lives as long as the book's pages
   // can be made.
   LevelWardrobeHost* wardrobeHost = nullptr;
@@ -56,6 +60,13 @@ struct LevelPrefabs {
   // for each of the set's garments; filled from the wardrobe.
   std::shared_ptr<const engine::Prefab> itemSetPage;
   std::shared_ptr<const engine::Prefab> pageItem;
+  // The diary of the home screen.
+  std::shared_ptr<const engine::Prefab> diary;
+  // A doll photo on its holder: one for the player's finished doll, carried
+  // into the story, one for the friend dressed in the middle of a story.
+  std::shared_ptr<const engine::Prefab> dollPhoto;
+  // The book pages (item set ids) of the friend's dress-up.
+  std::vector<std::string> itemSetStory;
 };
 
 // `mainCamera` is the scene's main camera (it gets the camera controller

@@ -23,6 +23,12 @@ void ConnectHudToLevel(GameController& controller) {
     if (!story) return std::nullopt;
     return story->GetTextGoal();
   };
+  links.selectStory = [target] {
+    if (GameController* c = target.get()) c->OnSelectStory();
+  };
+  links.skipStory = [target](bool withInterstitial) {
+    if (GameController* c = target.get()) c->SkipStory(withInterstitial);
+  };
   links.restartLevel = [target] {
     if (GameController* c = target.get()) {
       if (BookController* book = c->FashionBook()) book->gameObject().SetActive(false);

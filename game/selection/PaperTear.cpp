@@ -12,16 +12,16 @@
 #include "game/doll/DollScales.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/SelectModel.h"
 
 namespace game {
 
-void PaperTear::SetChatBox(DialogBubble* bubble) {
+void PaperTear::SetChatBox(game::ChatBox* bubble) {
   chatBox_ = bubble;
 }
 
-DialogBubble* PaperTear::ChatBox() const {
+ChatBox* PaperTear::ChatBox() const {
   return chatBox_.get();
 }
 

@@ -24,7 +24,7 @@ class Transform;
 
 namespace game {
 
-class DialogBubble;
+class ChatBox;
 class HandController;
 class ModelController;
 class SelectModel;
@@ -74,8 +74,8 @@ class PaperTear : public engine::Component {
   const TearLayout& Tear() const { return tear_; }
   void SetTear(const TearLayout& tear) { tear_ = tear; }
   void RigTear();
-  DialogBubble* ChatBox() const;
-  void SetChatBox(DialogBubble* bubble);
+  game::ChatBox* ChatBox() const;
+  void SetChatBox(game::ChatBox* bubble);
   // The selection screen that owns the sheet and gets its tutorial requests.
   void SetController(SelectModel* model);
   // The doll on the sheet: the first doll model among the sheet's children.
@@ -113,7 +113,7 @@ class PaperTear : public engine::Component {
   glm::vec3 dollPosition_{0.0f};
   float dollScale_ = 1.0f;
   TearLayout tear_;
-  engine::Handle<DialogBubble> chatBox_;
+  engine::Handle<game::ChatBox> chatBox_;
   engine::Handle<SelectModel> selectModel_;
   engine::Handle<engine::BoxCollider> collider_;
   engine::Handle<engine::Animator> animator_;

@@ -19,7 +19,7 @@
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/PaperTear.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/UIManager.h"
@@ -207,7 +207,7 @@ void SelectModel::OnSelectDoll(PaperTear& paper) {
   StopAllCoroutines();
   HideTutorialHand();
   isCheckSelect_ = false;
-  for (const engine::Handle<DialogBubble>& bubble : textPickme_) {
+  for (const engine::Handle<ChatBox>& bubble : textPickme_) {
     if (bubble) bubble->Hide();
   }
   SDKManager::AddTrackingEvent(fmt::format("Doll_choose_{}", id));
@@ -281,7 +281,7 @@ void SelectModel::ShakeDoll() {
 void SelectModel::SetLinks(Links links) {
   links_ = std::move(links);
   const engine::Handle<SelectModel> self(this);
-  for (DialogBubble* bubble : gameObject().GetComponentsInChildren<DialogBubble>(true)) {
+  for (ChatBox* bubble : gameObject().GetComponentsInChildren<ChatBox>(true)) {
     bubble->SetOnCompleted([self] {
       if (self && self->links_.onDialogStepDone) self->links_.onDialogStepDone();
     });
@@ -310,7 +310,7 @@ engine::Routine SelectModel::PickMeHint(int i) {
   if (PaperTear* paper = listModel_[static_cast<size_t>(i)].get()) {
     ShowClickTutorial(paper->transform().position());
   }
-  engine::Handle<DialogBubble> bubble =
+  engine::Handle<ChatBox> bubble =
       i < static_cast<int>(textPickme_.size()) ? textPickme_[static_cast<size_t>(i)] : nullptr;
   if (bubble) {
     bubble->gameObject().SetActive(true);

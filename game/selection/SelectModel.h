@@ -32,7 +32,7 @@ class Prefab;
 
 namespace game {
 
-class DialogBubble;
+class ChatBox;
 class HandController;
 class ModelController;
 class PaperTear;
@@ -157,7 +157,7 @@ class SelectModel : public engine::Component {
   StepRunner dialog_;
   engine::Handle<TutorialHand> tutHand_;
   std::vector<PaperTearTemplate> listPaperTear_;
-  std::array<engine::Handle<DialogBubble>, PICK_ME_COUNT> textPickme_{};
+  std::array<engine::Handle<ChatBox>, PICK_ME_COUNT> textPickme_{};
   std::vector<std::shared_ptr<const engine::Prefab>> sheetPrefabs_;
   engine::Handle<engine::GameObject> swipeIcon_;
   engine::Handle<engine::GameObject> textTap_;

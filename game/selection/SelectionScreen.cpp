@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/doll/ModelController.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
 #include "game/selection/SelectionTextIds.h"
@@ -43,7 +43,7 @@ void PrepareSelectionScreen(SelectModel& select, const SelectionScreenSetup& set
   const std::vector<ScriptedEvent>& steps = select.DialogSteps();
   for (size_t i = 0; i < steps.size() && i < SelectionTextIds::DIALOG_LINES.size(); ++i) {
     engine::GameObject* target = steps[i].Target.get();
-    DialogBubble* bubble = target ? target->GetComponent<DialogBubble>() : nullptr;
+    ChatBox* bubble = target ? target->GetComponent<ChatBox>() : nullptr;
     if (bubble)
       bubble->SetDialogLine(Configs::LOCALIZE_TYPE::SELECT, SelectionTextIds::DIALOG_LINES[i]);
   }
@@ -64,7 +64,7 @@ void PrepareSelectionScreen(SelectModel& select, const SelectionScreenSetup& set
                            PaperTear& paper = *object.GetComponent<PaperTear>();
                            paper.SetIndex(index);
                            ApplyFont(object, setup.font);
-                           if (DialogBubble* bubble = paper.ChatBox()) bubble->SetTextLine(line);
+                           if (ChatBox* bubble = paper.ChatBox()) bubble->SetTextLine(line);
                            engine::Transform* place = paper.DollParent();
                            if (setup.makeDoll && place) {
                              if (ModelController* doll = setup.makeDoll(index, *place)) {

@@ -8,7 +8,7 @@
 //
 // The screen's prefab:
 //   SelectModel (SelectModel)          inactive until the level opens it
-//   ├── Bubble, Bubble2 (DialogBubble) the dialog after the tear
+//   ├── Bubble, Bubble2 (ChatBox)      the dialog after the tear
 //   ├── SwipeArrow                     across the chosen sheet's tear line
 //   └── Hints (screen canvas)
 //       ├── TapHint
@@ -18,7 +18,7 @@
 //   └── Visual                         turned back to face the camera
 //       ├── Sheet, Top, Bottom         the whole sheet and its torn halves
 //       ├── Bits                       paper bits of the tear
-//       └── Bubble (DialogBubble)      the pick-me bubble
+//       └── Bubble (ChatBox)           the pick-me bubble
 
 #include <functional>
 

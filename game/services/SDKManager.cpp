@@ -18,6 +18,10 @@ void SDKManager::AddTrackingEvent(std::string_view log) {
   spdlog::warn("No services kit in this run: the analytics event {} is not sent", log);
 }
 
+void SDKManager::PushAFEvent(std::string_view name) {
+  spdlog::info("af_sendEvent {}", name);
+}
+
 void SDKManager::AddTrackingEventOnce(std::string_view key) {
   if (UserData::CheckUniqueKey(key)) return;
   AddTrackingEvent(key);

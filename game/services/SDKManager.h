@@ -30,6 +30,8 @@ class SDKManager : public Singleton<SDKManager> {
   // Sends `key` the first time ever and remembers it under the same
   // once-only key in the player data; later calls send nothing.
   static void AddTrackingEventOnce(std::string_view key);
+  // Sends `name` to the attribution service (offline: the kit's log line).
+  static void PushAFEvent(std::string_view name);
 
   services::Analytics& analytics() { return *analytics_; }
   // Replaces the analytics service; a null pointer keeps the one in place.

@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
 #include "game/core/AppInterface.h"
@@ -233,6 +234,8 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   void ShowSettingView();
   // The story's reward; the coin counter shows with it.
   void ShowStoryComplete();
+  // Raised each time the story-complete popup has closed after its claim.
+  engine::Action<>& OnStoryCompleteClosed() { return onStoryCompleteClosed_; }
   // The view offering a rewarded advertisement for an item the player
   // cannot pay for: `preview` is the item's picture, `callback` unlocks it
   // once the advertisement was watched. The coin counter shows with it.
@@ -283,6 +286,7 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
 
   int shownCoin_ = 0;
   bool isShowSplash_ = false;
+  engine::Action<> onStoryCompleteClosed_;
   bool isEnable_ = false;
   bool isShowPopup_ = false;
   bool isBlockConnection_ = false;

@@ -17,8 +17,9 @@ function(read_log data out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The story step alone: the first level up to the doll's photo, and the run
-# stops there instead of going on for all its frames.
+# The story step alone: the first level, from doll selection to the diary's
+# turn to the next story, and the run stops there instead of going on for all
+# its frames.
 execute_process(
   COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 7200 --data-dir ${w}/story
           --dump-prefs
@@ -51,24 +52,38 @@ if(at EQUAL -1)
   message(FATAL_ERROR "a route cut short should say where it was:\n${err}")
 endif()
 
-# The story step plays the first level from doll selection; a second one
-# finds no sheets to choose from and gives up, naming the step and the wait.
+# Three stories in a row: the first from doll selection, the next two from
+# the home screen (with makeup); each is written into the diary and paid.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --route story*2 --seed 7 --frames 20000 --data-dir ${w}/twice
-  OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
-read_log(${w}/twice log)
-if(rc EQUAL 0)
-  message(FATAL_ERROR "story*2 cannot get through the second story yet it exited 0:\n${log}")
+  COMMAND ${PAPERDOLL} --headless --route story*3 --seed 7 --frames 40000 --data-dir ${w}/three
+          --dump-prefs
+  OUTPUT_VARIABLE prefs ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
+read_log(${w}/three log)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "--route story*3 exited with ${rc}\n${err}\n${log}")
 endif()
-expect_count("${log}" "Autoplay: route story, story\n" 1 "the log")
-expect_count("${log}" "Autoplay: done with the first level" 1 "the log")
-string(REGEX MATCH "paperdoll: the autoplay's route was not done: [^\n]*" said "${err}")
-foreach(part "route step 2 of 2 (story)" "gave up waiting for a sheet")
-  string(FIND "${said}" "${part}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the program should say '${part}' when it stops:\n${err}")
+expect_count("${log}" "Autoplay: route story, story, story\n" 1 "the log")
+foreach(story 1 2 3)
+  expect_count("${log}" "Autoplay: done with story ${story} " 1 "the log")
+endforeach()
+foreach(key "Qira7_CurrentLevel" "Level")
+  string(JSON value ERROR_VARIABLE json_error GET "${prefs}" "${key}")
+  if(json_error OR NOT value EQUAL 4)
+    message(FATAL_ERROR "after three stories ${key} should be 4:\n${prefs}")
   endif()
 endforeach()
+foreach(story 1 2 3)
+  foreach(key "Start_Story_${story}" "Finish_Story_${story}")
+    string(JSON value ERROR_VARIABLE json_error GET "${prefs}" "${key}")
+    if(json_error OR NOT value EQUAL 1)
+      message(FATAL_ERROR "${key} should be set once the story was played:\n${prefs}")
+    endif()
+  endforeach()
+endforeach()
+string(JSON coins ERROR_VARIABLE json_error GET "${prefs}" "Coin")
+if(json_error OR NOT coins GREATER 0)
+  message(FATAL_ERROR "the stories' rewards should have paid coins:\n${prefs}")
+endif()
 
 # Unknown steps and malformed repeats are refused before anything runs.
 foreach(route "story,dance" "settings,Story" "story*0" "story,,settings")

@@ -122,8 +122,14 @@ void ViewRouter::ShowSettingView() {
 
 void ViewRouter::ShowStoryComplete() {
   ShowInGameMrec();
+  const bool isNew = !storyComplete_;
   game::StoryComplete* view = Open(storyComplete_, STORY_COMPLETE);
   if (view == nullptr) return;
+  if (isNew) {
+    UIManager* ui = &ui_;
+    storyCompleteClosed_ =
+        view->OnClosed().Subscribe([ui] { ui->OnStoryCompleteClosed().Invoke(); });
+  }
   ui_.EnableTextCoin(true);
   Present(*view);
   view->OnShow();

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
@@ -81,6 +82,8 @@ class ViewRouter {
   engine::Handle<engine::GameObject> frontLayer_;
   engine::Handle<Popup> settingView_;
   engine::Handle<game::StoryComplete> storyComplete_;
+  // Forwards the story-complete view's close to the UI manager's event.
+  engine::Subscription storyCompleteClosed_;
   engine::Handle<game::UnlockView> unlockView_;
   engine::Handle<game::RewardView> rewardView_;
   engine::Handle<game::RateView> rateView_;

@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "game/book/BookController.h"
-#include "game/book/EmoteBubble.h"
 #include "game/book/FlipMechanic.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/Transitions.h"
 #include "game/core/UserData.h"
 #include "game/hand/TutorialHand.h"
+#include "game/scripting/ChatBox.h"
+#include "game/scripting/CustomChatBox.h"
 #include "tests/game/hand/DressUpScene.h"
 
 namespace game::testing {
@@ -547,17 +549,23 @@ TEST_F(BookTest, EmotesAreUsedInOrderOneAtATime) {
 TEST_F(BookTest, TheBubbleFromItsPrefabRemovesItself) {
   auto bubble = resources_->Load<engine::Prefab>("Prefabs/EmoteBubble");
   ASSERT_TRUE(bubble) << bubble.ErrorText();
-  book_->Links().showEmoteBubble = EmoteBubble::ShowFrom(bubble.asset);
+  book_->Links().showEmoteBubble = [prefab = bubble.asset](
+                                       engine::Transform& parent, const glm::vec3& position,
+                                       float scale, const EmoteText& line) -> engine::GameObject* {
+    game::ChatBox* said =
+        ShowCustomChatBox(*prefab, parent, position, scale, line.text, line.voice);
+    return said ? &said->gameObject() : nullptr;
+  };
   book_->SetEmotes({EmoteLine{{{"Cute!", nullptr}}}});
   Open(2);
   book_->ShowChatBox();
   ASSERT_NE(book_->ChatBox(), nullptr);
   EXPECT_EQ(book_->ChatBox()->transform().localPosition(), BookController::CHAT_BOX_POSITION);
-  const auto* said = book_->ChatBox()->GetComponent<EmoteBubble>();
+  const auto* said = book_->ChatBox()->GetComponent<game::ChatBox>();
   ASSERT_NE(said, nullptr);
-  EXPECT_EQ(said->Text(), "Cute!");
-  ASSERT_NE(said->Label(), nullptr);
-  EXPECT_EQ(said->Label()->Text(), "Cute!");
+  EXPECT_EQ(said->Line(), "Cute!");
+  ASSERT_NE(said->DialogText(), nullptr);
+  EXPECT_EQ(said->DialogText()->text(), "Cute!");
   Seconds(2.5f);
   EXPECT_FALSE(book_->IsEnableChatBox());
   Seconds(0.6f);

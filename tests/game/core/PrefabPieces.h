@@ -58,6 +58,8 @@ inline LevelPrefabs LoadLevelPrefabs(engine::Resources& resources) {
   prefabs.selectionScreen = load("Prefabs/SelectionScreen");
   prefabs.itemSetPage = load("Prefabs/ItemSetPage");
   prefabs.pageItem = load("Prefabs/PageItem");
+  prefabs.diary = load("Prefabs/Diary");
+  prefabs.dollPhoto = load("Prefabs/DollPhoto");
   return prefabs;
 }
 

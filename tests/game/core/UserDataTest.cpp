@@ -114,6 +114,20 @@ TEST_F(UserDataTest, EachIntegerPropertyLivesUnderItsOwnKey) {
   }
 }
 
+TEST_F(UserDataTest, AStoredLevelOutsideTheCycleReadsAndIsRepairedAsTheNearestLevel) {
+  const struct {
+    int stored;
+    int read;
+  } cases[] = {{1, 1}, {11, 11}, {0, 1}, {-3, 1}, {12, 11}, {9999, 11}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    store.SetInt(Configs::CURRENT_LEVEL, c.stored);
+    EXPECT_EQ(UserData::CurrentLevel(), c.read);
+    EXPECT_EQ(UserData::RepairCurrentLevel(), c.stored != c.read);
+    EXPECT_EQ(store.GetInt(Configs::CURRENT_LEVEL, -100), c.read);
+  }
+}
+
 TEST_F(UserDataTest, FlagsAreStoredAsZeroOrOneAndOnlyOneReadsTrue) {
   for (const auto& p : BoolProperties()) {
     SCOPED_TRACE(p.name);

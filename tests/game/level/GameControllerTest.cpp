@@ -45,7 +45,10 @@ TEST_P(StoryIdTest, LevelsCycleThroughTheTenStories) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoryIdTest,
                          ::testing::Values(StoryIdCase{1, 1}, StoryIdCase{10, 10},
-                                           StoryIdCase{11, 1}, StoryIdCase{23, 3}));
+                                           StoryIdCase{11, 1},
+                                           // A damaged store: the nearest valid level.
+                                           StoryIdCase{23, 1}, StoryIdCase{0, 1},
+                                           StoryIdCase{-4, 1}));
 
 class GameControllerTest : public SelectionScene {
  protected:

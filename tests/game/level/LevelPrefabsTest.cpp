@@ -45,7 +45,9 @@ TEST(LevelPrefabsTest, TheMainSceneNamesEveryPrefabTheLevelPlaces) {
         std::pair{level->prefabs.doll, "Prefabs/Doll"},
         std::pair{level->prefabs.selectionScreen, "Prefabs/SelectionScreen"},
         std::pair{level->prefabs.itemSetPage, "Prefabs/ItemSetPage"},
-        std::pair{level->prefabs.pageItem, "Prefabs/PageItem"}}) {
+        std::pair{level->prefabs.pageItem, "Prefabs/PageItem"},
+        std::pair{level->prefabs.diary, "Prefabs/Diary"},
+        std::pair{level->prefabs.dollPhoto, "Prefabs/DollPhoto"}}) {
     ASSERT_NE(prefab, nullptr) << path;
     EXPECT_EQ(prefab->resourcePath(), path);
     EXPECT_NE(std::find(named.begin(), named.end(), path), named.end())
@@ -58,13 +60,23 @@ class BrokenLevelPrefabTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Write("Prefabs/Book.json", R"({ "components": [ { "type": "BookController" } ] })");
-    Write("Prefabs/Bubble.json", R"({ "components": [ { "type": "EmoteBubble" } ] })");
+    Write("Prefabs/Bubble.json", R"({ "components": [ { "type": "ChatBox" } ] })");
     Write("Prefabs/Doll.json", R"({ "components": [ { "type": "ModelController" } ] })");
     Write("Prefabs/Page.json", R"({ "components": [ { "type": "ItemSets" } ] })");
     Write("Prefabs/Item.json", R"({ "components": [ { "type": "ItemWearable" } ] })");
+    Write("Prefabs/Diary.json", R"({ "components": [ { "type": "DiaryController",
+        "pageParentLeft": "Left", "pageParentRight": "Right", "hand": "Pen", "flipMechanic": "Turner" } ],
+      "children": [ { "name": "Left" }, { "name": "Right" }, { "name": "Pen" },
+                    { "name": "Turner", "components": [ { "type": "FlipMechanic" } ] } ] })");
     Write("Prefabs/Sheet.json", R"({ "components": [ { "type": "PaperTear" } ] })");
     Write("Prefabs/Selection.json",
           R"({ "components": [ { "type": "SelectModel", "sheets": ["Prefabs/Sheet"] } ] })");
+    Write("Prefabs/Diary.json", R"({ "components": [ { "type": "DiaryController",
+        "pageParentLeft": "Left", "pageParentRight": "Right", "hand": "Pen",
+        "flipMechanic": "Flip" } ],
+      "children": [ { "name": "Left" }, { "name": "Right" }, { "name": "Pen" },
+        { "name": "Flip", "components": [ { "type": "FlipMechanic" } ] } ] })");
+    Write("Prefabs/Photo.json", R"({ "components": [ { "type": "SpriteRenderer" } ] })");
   }
 
   void Write(const std::string& path, const std::string& text) {
@@ -89,7 +101,7 @@ std::string LevelScene(const std::string& hand) {
          hand + R"(", "tutorialHand": "Prefabs/TutorialHand", "fashionBook": "Prefabs/Book",
       "emoteBubble": "Prefabs/Bubble", "doll": "Prefabs/Doll",
       "selectionScreen": "Prefabs/Selection", "itemSetPage": "Prefabs/Page",
-      "pageItem": "Prefabs/Item" } ] } ] })";
+      "pageItem": "Prefabs/Item", "diary": "Prefabs/Diary", "dollPhoto": "Prefabs/Photo" } ] } ] })";
 }
 
 TEST_F(BrokenLevelPrefabTest, ProblemsNameTheFileAndTheFieldAndStopTheStart) {

@@ -23,6 +23,7 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelWardrobeHost.h"
 #include "game/level/StoryData.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/PaperTear.h"
 #include "game/selection/SelectModel.h"
 #include "game/services/SDKManager.h"
@@ -124,10 +125,11 @@ TEST_F(LevelWiringTest, TheBooksRequestsReachTheirReceivers) {
 
   // The doll's comments come from content, and she says them.
   ASSERT_NE(SFXManager::Instance(), nullptr);
-  SFXManager::Instance()->StopSFXAudio();
+  SFXManager::Instance()->StopDialog();
   book_->ShowChatBox();
   EXPECT_NE(book_->ChatBox(), nullptr) << "the book has emote lines";
-  EXPECT_TRUE(rt_.audio().effects().isPlaying()) << "the comment's voice";
+  Frames(static_cast<int>(ChatBox::SHOW_DELAY * 60.0f) + 2);
+  EXPECT_TRUE(rt_.audio().voice().isPlaying()) << "the comment's voice, once it shows";
 
   // The goal tag shows the story's goal icon and line.
   book_->Links().enableGoal(true);

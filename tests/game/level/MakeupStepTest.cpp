@@ -61,12 +61,15 @@ class MakeupStepTest : public ::testing::Test {
     kit_ = &kitObject.AddComponent<MakeupKit>();
     controller_ = &world.CreateObject("GameController").AddComponent<GameController>();
     controller_->SetMakeupKit(kit_);
-    // The level brings the saved doll on stage as it starts.
     controller_->SetDollMaker([&world](int index) {
       auto& doll =
           world.CreateObject("Doll" + std::to_string(index)).AddComponent<ModelController>();
       return &doll;
     });
+    // A later level starts on the home screen; its next-story button
+    // brings the saved doll on stage.
+    Seconds(0.1f);
+    controller_->OnSelectStory();
     Seconds(0.6f);
     doll_ = controller_->CurrentModel();
     ASSERT_NE(doll_, nullptr);

@@ -21,6 +21,7 @@
 #include "game/level/StoryLoader.h"
 #include "game/localization/Languages.h"
 #include "tests/engine/storage/TempFolder.h"
+#include "tests/game/services/CapturedLog.h"
 
 namespace game {
 namespace {
@@ -120,7 +121,8 @@ TEST_F(StoryLoaderTest, WithoutResourcesOfItsOwnItUsesTheRuntimes) {
 // Each of these makes no story (and logs why) instead of half a story.
 struct UnusableStoryCase {
   const char* name;
-  const char* text;  // of Stories/Story5.json; null: no file
+  const char* text;    // of Stories/Story5.json; null: no file
+  const char* reason;  // what the log says about it
   friend void PrintTo(const UnusableStoryCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -130,26 +132,79 @@ class UnusableStoryTest : public StoryLoaderTest,
 TEST_P(UnusableStoryTest, MakesNoStory) {
   if (GetParam().text) Write("Stories/Story5.json", GetParam().text);
   const size_t objectsBefore = rt_.world().objects().size();
+  const testing::CapturedLog log;
   EXPECT_EQ(StoryLoader(&resources_).Create(5, rt_.world(), nullptr), nullptr);
   EXPECT_EQ(rt_.world().objects().size(), objectsBefore) << "nothing is left behind";
+  EXPECT_NE(log.Text().find(GetParam().reason), std::string::npos) << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stories, UnusableStoryTest,
     ::testing::Values(
-        UnusableStoryCase{"Missing", nullptr}, UnusableStoryCase{"MalformedJson", "{"},
-        UnusableStoryCase{"NoStoryData", R"({ "components": [ { "type": "SpriteRenderer" } ] })"},
+        UnusableStoryCase{"Missing", nullptr, "no such file"},
+        UnusableStoryCase{"MalformedJson", "{", "not valid JSON"},
+        UnusableStoryCase{"NoStoryData", R"({ "components": [ { "type": "SpriteRenderer" } ] })",
+                          "the root of a story has no StoryData"},
         UnusableStoryCase{"StoryDataBelowTheRoot",
                           R"({ "children": [ { "components": [ { "type": "StoryData",
-                               "_wearableSets": ["picnic", "party"] } ] } ] })"},
+                               "_wearableSets": ["picnic", "party"] } ] } ] })",
+                          "the root of a story has no StoryData"},
         UnusableStoryCase{"WrongFieldType", R"({ "components": [ { "type": "StoryData",
-                               "_wearableSets": ["picnic", "party"], "_camZ": "far" } ] })"},
+                               "_wearableSets": ["picnic", "party"], "_camZ": "far" } ] })",
+                          "_camZ: expected a number"},
         UnusableStoryCase{
             "WaitedForStepWithoutPerformer",
             R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Tree", "ScriptType": "MOVE" } ] } ],
-                             "children": [ { "name": "Tree" } ] })"}),
+                             "children": [ { "name": "Tree" } ] })",
+            "cannot report that the MOVE step is done"},
+        UnusableStoryCase{
+            "StepNamingAMissingObject",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "IsInstant": true } ] } ] })",
+            "no object \"Kite\""},
+        UnusableStoryCase{
+            "WaitedForIsClickOnAProp",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "ISCLICK" } ] } ],
+                             "children": [ { "name": "Kite",
+                               "components": [ { "type": "ScriptedItem" } ] } ] })",
+            "never reports an ISCLICK step as done"},
+        UnusableStoryCase{
+            "FadingOutAPropWithoutAPicture",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "END",
+                                                     "Duration": 0.5 } ] } ],
+                             "children": [ { "name": "Kite",
+                               "components": [ { "type": "ScriptedItem", "_endType": "FADE" } ] } ] })",
+            "has no SpriteRenderer to fade"},
+        UnusableStoryCase{
+            "TapOnAPropWithoutACollider",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "EVENT" } ] } ],
+                             "children": [ { "name": "Kite",
+                               "components": [ { "type": "ScriptedItem" } ] } ] })",
+            "has no BoxCollider"},
+        UnusableStoryCase{
+            "ReplacingWithoutANewPicture",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"] } ],
+                             "children": [ { "name": "Basket",
+                               "components": [ { "type": "SpriteRenderer" },
+                                              { "type": "ScriptedItem", "_eventType": "REPLACE" } ] } ] })",
+            "_sprReplace"},
+        UnusableStoryCase{
+            "MissingDiaryPage",
+            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+                               "_diaryPages": ["Stories/Pages/Story5Left"] } ] })",
+            "Stories/Pages/Story5Left"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(StoryLoaderTest, RefusesADiaryPageTemplateThatIsNoPage) {
+  Write("Stories/Pages/Plain.json", R"({ "components": [ { "type": "SpriteRenderer" } ] })");
+  Write("Stories/Story6.json", R"({ "components": [ { "type": "StoryData",
+      "_wearableSets": ["picnic", "party"], "_diaryPages": ["Stories/Pages/Plain"] } ] })");
+  EXPECT_EQ(StoryLoader(&resources_).Create(6, rt_.world(), nullptr), nullptr);
+}
 
 TEST(StoryLoaderWithoutContentTest, MakesNoStory) {
   engine::Runtime rt;  // a runtime without Resources, as in a run without content

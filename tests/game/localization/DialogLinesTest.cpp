@@ -49,8 +49,6 @@ TEST_F(DialogLinesTest, AStoryLineIsTakenFromTheCurrentStorysFolder) {
   Localization& localization = Start();
   UserData::SetCurrentLevel(3);
   EXPECT_TRUE(localization.GetBoxChatLocalizeData(LOCALIZE_TYPE::STORY, 7).has_value());
-  UserData::SetCurrentLevel(13);  // the stories come round again
-  EXPECT_TRUE(localization.GetBoxChatLocalizeData(LOCALIZE_TYPE::STORY, 7).has_value());
   UserData::SetCurrentLevel(4);
   EXPECT_FALSE(localization.GetBoxChatLocalizeData(LOCALIZE_TYPE::STORY, 7).has_value());
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ScriptedEvent.h"
 #include "game/localization/Languages.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "game/selection/SelectModel.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/core/PrefabPieces.h"
@@ -30,14 +30,14 @@ class LiveLanguageTest : public LocalizationFixture {
 
   // The game's dialog bubble, as the selection screen's prefab has it,
   // under the holder.
-  DialogBubble& Bubble() {
+  ChatBox& Bubble() {
     auto* screen = testing::PlacePrefab<SelectModel>(*cooked, world, "Prefabs/SelectionScreen");
     engine::Transform* found = screen ? screen->transform().Find("Bubble") : nullptr;
     EXPECT_NE(found, nullptr);
     found->SetParent(&holder->transform(), false);
-    return *found->gameObject().GetComponent<DialogBubble>();
+    return *found->gameObject().GetComponent<ChatBox>();
   }
-  static std::string_view Shown(const DialogBubble& bubble) { return bubble.ShownText(); }
+  static std::string_view Shown(const ChatBox& bubble) { return bubble.ShownText(); }
   void TickSeconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) rt.Tick();
   }
@@ -48,7 +48,7 @@ class LiveLanguageTest : public LocalizationFixture {
 
 TEST_F(LiveLanguageTest, AnOpenPickMeBubbleChangesItsLineAndFont) {
   Localization& localization = Start();
-  DialogBubble& bubble = Bubble();
+  ChatBox& bubble = Bubble();
   bubble.SetTextLine(1);
   bubble.gameObject().SetActive(true);
   bubble.OnManualShow();
@@ -63,11 +63,11 @@ TEST_F(LiveLanguageTest, AnOpenPickMeBubbleChangesItsLineAndFont) {
 
 TEST_F(LiveLanguageTest, ADialogBeingTypedGoesOnInTheNewLanguage) {
   Localization& localization = Start();
-  DialogBubble& bubble = Bubble();
+  ChatBox& bubble = Bubble();
   bubble.SetDialogLine(Configs::LOCALIZE_TYPE::SELECT, 1);
   bubble.gameObject().SetActive(true);
   bubble.OnTrigger(ScriptedEvent{});
-  TickSeconds(DialogBubble::OPEN_SECONDS + 0.2);  // a few letters typed
+  TickSeconds(ChatBox::OPEN_SECONDS + 0.2);  // a few letters typed
   ASSERT_GT(bubble.TypedCharacters(), 0);
   ASSERT_LT(bubble.TypedCharacters(), bubble.LineCharacters());
   EXPECT_EQ(Shown(bubble).substr(0, 3), "Tha");
@@ -85,7 +85,7 @@ TEST_F(LiveLanguageTest, ADialogBeingTypedGoesOnInTheNewLanguage) {
 
 TEST_F(LiveLanguageTest, AClosedBubbleOpensInTheLanguageOfTheMoment) {
   Localization& localization = Start();
-  DialogBubble& bubble = Bubble();
+  ChatBox& bubble = Bubble();
   bubble.SetDialogLine(Configs::LOCALIZE_TYPE::SELECT, 1);
   localization.ChangeLanguage(language::INDONESIAN);
   bubble.gameObject().SetActive(true);

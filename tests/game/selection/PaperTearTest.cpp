@@ -7,7 +7,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameWorld.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "tests/game/selection/SelectionScene.h"
 
 namespace game::test {
@@ -90,7 +90,7 @@ class SheetPassTest : public SelectionScene {};
 TEST_F(SheetPassTest, AWrappedSheetShowsItsPickMeBubbleAgainOnItsNextPass) {
   OpenScreen();
   PaperTear& sheet = Sheet(0);
-  DialogBubble* bubble = sheet.ChatBox();
+  ChatBox* bubble = sheet.ChatBox();
   ASSERT_NE(bubble, nullptr);
   // Sheet 0 starts left of the middle: its bubble shows as it starts to
   // drift and is gone again after 1.55 seconds.

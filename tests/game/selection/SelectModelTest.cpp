@@ -12,7 +12,7 @@
 #include "game/core/StorageKeys.h"
 #include "game/core/UserData.h"
 #include "game/doll/DollScales.h"
-#include "game/selection/DialogBubble.h"
+#include "game/scripting/ChatBox.h"
 #include "tests/game/selection/SelectionScene.h"
 
 namespace game::test {
@@ -223,7 +223,7 @@ TEST_F(SelectModelTest, TheDialogPlaysByTheStoryRules) {
 TEST_F(SelectModelTest, PickMeBubblesShowWhenASheetCrossesTheMiddle) {
   OpenScreen();
   PaperTear& sheet = Sheet(1);
-  DialogBubble* bubble = sheet.ChatBox();
+  ChatBox* bubble = sheet.ChatBox();
   ASSERT_NE(bubble, nullptr);
   // Sheet 1 starts right of the middle and drifts left at 6 units a second.
   ASSERT_GT(sheet.transform().position().x, 0.0f);

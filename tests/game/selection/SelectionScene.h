@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -37,7 +38,11 @@ class SelectionScene : public ::testing::Test {
     camera_->setMain(true);
 
     controller_ = &rt_.world().CreateObject("GameController").AddComponent<GameController>();
-    controller_->SetCameraMove([this](const glm::vec3& p) { cameraMoves_.push_back(p); });
+    controller_->SetCameraMove(
+        [this](const glm::vec3& p, float, bool, float, std::function<void()> arrived) {
+          cameraMoves_.push_back(p);
+          if (arrived) arrived();
+        });
 
     SelectionScreenSetup setup;
     setup.makeDoll = [this](int index, engine::Transform& parent) {
