@@ -49,7 +49,8 @@ class StoryFlowTest : public ::testing::Test {
     // A world is named once at a time: the last one goes first.
     gameWorld_.reset();
     rt_.reset();
-    rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.seed = seed});
+    rt_ = std::make_unique<engine::Runtime>(
+        engine::RuntimeOptions{.headless = true, .seed = seed, .dataFolder = {}});
     gameWorld_ = std::make_unique<GameWorld>(rt_->world());
     engine::World& world = rt_->world();
     auto& sdk = world.CreateObject("Services").AddComponent<SDKManager>();
