@@ -32,22 +32,7 @@ constexpr double WATCH_KIT_SECONDS = 1.5;
 engine::Routine AutoPlayer::PlayLaterLevel() {
   spdlog::info("Autoplay: level {} from the saved game", UserData::CurrentLevel());
   {
-    engine::Routine step = WaitForBook();
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(0, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(1, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = PressNext();
+    engine::Routine step = DressFromTwoPages();
     co_await step;
   }
   if (stuck_) co_return;
@@ -66,6 +51,26 @@ engine::Routine AutoPlayer::PlayLaterLevel() {
   }
   if (stuck_) co_return;
   BeginStep("done with the makeup level");
+}
+
+engine::Routine AutoPlayer::DressFromTwoPages() {
+  {
+    engine::Routine step = WaitForBook();
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = DressFromPage(0, 1);
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = DressFromPage(1, 1);
+    co_await step;
+  }
+  if (stuck_) co_return;
+  engine::Routine step = PressNext();
+  co_await step;
 }
 
 engine::Routine AutoPlayer::MakeUp() {

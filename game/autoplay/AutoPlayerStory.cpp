@@ -221,22 +221,7 @@ engine::Routine AutoPlayer::PlayStage() {
 engine::Routine AutoPlayer::DressFriend() {
   BeginStep("dressing the friend in the middle of the story");
   {
-    engine::Routine step = WaitForBook();
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(0, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(1, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = PressNext();
+    engine::Routine step = DressFromTwoPages();
     co_await step;
   }
   if (stuck_) co_return;

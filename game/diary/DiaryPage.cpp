@@ -153,6 +153,10 @@ void DiaryPage::Awake() {
                                             [this] { ChangeLanguageData(); });
 }
 
+void DiaryPage::OnEnable() {
+  if (renderWhenShown_) UpdateTexture();
+}
+
 void DiaryPage::Start() {
   // A page of no story has nothing to unlock.
   if (pageIndex_ == 0) ShowProcess(false);
@@ -282,9 +286,11 @@ void DiaryPage::UpdateTexture() {
   // sheet) before the picture is drawn into it.
   if (!texture_) texture_ = engine::RenderTexture::Create({TEXTURE_WIDTH, TEXTURE_HEIGHT});
   if (!isActiveAndEnabled()) {
-    spdlog::warn("Diary page {} is hidden: its picture is not rendered", pageIndex_);
+    // A hidden page draws nothing; it is rendered once it is shown.
+    renderWhenShown_ = true;
     return;
   }
+  renderWhenShown_ = false;
   StartCoroutine(GenerateTexture());
 }
 

@@ -96,7 +96,8 @@ class DiaryPage : public engine::Component {
   // Shows or hides the locked cover, at its resting place.
   void ShowProcess(bool isShow);
   bool IsProcessShown() const;
-  // Renders the page into Texture at the end of this frame.
+  // Renders the page into Texture at the end of this frame; a hidden page
+  // when it is shown again.
   void UpdateTexture();
   // Writes the page out: the narration starts, the diary's pen hand moves to
   // each line and crosses it while it is typed; once every line is written
@@ -119,6 +120,7 @@ class DiaryPage : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -148,6 +150,7 @@ class DiaryPage : public engine::Component {
   bool titleFontTaken_ = false;
   std::shared_ptr<engine::RenderTexture> texture_;
   int renderCount_ = 0;
+  bool renderWhenShown_ = false;
   int currentText_ = 0;
   engine::Handle<DiaryController> controller_;
   std::vector<engine::Handle<FillText>> allDiaryText_;

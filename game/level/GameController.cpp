@@ -379,13 +379,7 @@ void GameController::ProgressStory() {
   // call it home in the middle of its next move.
   if (HandController* hand = hand_.get()) hand->DisableHand();
   if (ModelController* model = currentModel_.get()) {
-    engine::Transform& doll = model->transform();
-    engine::tween::Kill(doll.gameObject());
-    engine::tween::Scale(doll, DOLL_PHOTO_SCALE, DOLL_TO_PHOTO_SECONDS);
-    engine::Handle<ModelController> target(model);
-    engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS).OnComplete([target] {
-      if (ModelController* m = target.get()) m->GetScreenShot();
-    });
+    MoveToPhoto(*model, [](ModelController& doll) { doll.GetScreenShot(); });
   }
   if (book) book->TriggerTutorialStage(false);
   SDKManager::AddTrackingEventOnce(Configs::KEY_FIRST_FINISH_DOLL);
@@ -439,14 +433,20 @@ void GameController::FinishDoll() {
   currentStep_ = 3;
   ModelController* model = currentModel_.get();
   if (model == nullptr) return;
-  engine::Transform& doll = model->transform();
+  MoveToPhoto(*model, [](ModelController& doll) { doll.GetScreenShot(); });
+  if (MakeupKit* kit = makeupKit_.get()) kit->ResetKit();
+}
+
+void GameController::MoveToPhoto(ModelController& model,
+                                 std::function<void(ModelController&)> photograph) {
+  engine::Transform& doll = model.transform();
   engine::tween::Kill(doll.gameObject());
   engine::tween::Scale(doll, DOLL_PHOTO_SCALE, DOLL_TO_PHOTO_SECONDS);
-  const engine::Handle<ModelController> target(model);
-  engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS).OnComplete([target] {
-    if (ModelController* m = target.get()) m->GetScreenShot();
-  });
-  if (MakeupKit* kit = makeupKit_.get()) kit->ResetKit();
+  const engine::Handle<ModelController> target(&model);
+  engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS)
+      .OnComplete([target, photograph = std::move(photograph)] {
+        if (ModelController* m = target.get()) photograph(*m);
+      });
 }
 
 void GameController::BacktrackStep() {

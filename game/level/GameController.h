@@ -252,6 +252,8 @@ class GameController : public Singleton<GameController> {
   engine::Routine HideMakeupRoutine(std::function<void()> callback);
   // The kit has gone: the made-up doll is photographed.
   void FinishDoll();
+  // The doll to the middle of the view at her photo size, then `photograph`.
+  void MoveToPhoto(ModelController& model, std::function<void(ModelController&)> photograph);
   void BackToBook();
   void RequestInterstitial();
   // Shows or hides the in-game medium rectangle.

@@ -223,15 +223,9 @@ void GameController::GetNewModel() {
 void GameController::EndDressUpMidStory() {
   if (BookController* book = fashionBook_.get()) book->HideBook();
   if (HandController* hand = hand_.get()) hand->DisableHand();
-  ModelController* model = storyModel_.get();
-  if (model == nullptr) return;
-  engine::Transform& doll = model->transform();
-  engine::tween::Kill(doll.gameObject());
-  engine::tween::Scale(doll, DOLL_PHOTO_SCALE, DOLL_TO_PHOTO_SECONDS);
-  const engine::Handle<ModelController> target(model);
-  engine::tween::Move(doll, DOLL_PHOTO_POS, DOLL_TO_PHOTO_SECONDS).OnComplete([target] {
-    if (ModelController* m = target.get()) m->GetScreenShotMidStory(nullptr);
-  });
+  if (ModelController* model = storyModel_.get()) {
+    MoveToPhoto(*model, [](ModelController& doll) { doll.GetScreenShotMidStory(nullptr); });
+  }
 }
 
 void GameController::SetModelScreenShotMidStory(std::shared_ptr<engine::Texture> texture) {
@@ -347,7 +341,12 @@ engine::Routine GameController::FlipDiary() {
   StoryData* current = currentStory_.get();
   StoryData* next = nextStory_.get();
   if (current) current->SetUpFlipDiary(false);
-  if (next) next->SetUpFlipDiary(true);
+  if (next) {
+    // Its pages render themselves for the turning page: out of view, to the
+    // right, but shown.
+    next->ShowDiaryPage(true);
+    next->SetUpFlipDiary(true);
+  }
   co_await engine::WaitForSeconds(FLIP_PREPARE_SECONDS);
   next = nextStory_.get();
   if (DiaryController* diary = diary_.get(); diary && next) diary->ShowNextStory(PagesOf(*next));

@@ -21,6 +21,7 @@
 #include "game/app/DiaryShowcase.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/FlipMechanic.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
 #include "game/diary/DiaryController.h"
@@ -29,6 +30,7 @@
 #include "game/localization/LanguageEvent.h"
 #include "game/services/ServiceHub.h"
 #include "services/ads/AdMediation.h"
+#include "tests/game/core/FakeServices.h"
 #include "tests/game/core/GameContent.h"
 #include "tests/game/core/PrefabPieces.h"
 
@@ -269,6 +271,29 @@ TEST_F(DiaryTest, TheFirstStoryIsWrittenDownAndTheDiaryTurnsToTheSecond) {
   EXPECT_FALSE(diary->IsContinueShown());
   Seconds(DiaryController::ENABLE_NEXT_DELAY);
   EXPECT_TRUE(diary->IsContinueShown());
+}
+
+TEST_F(DiaryTest, WithTheInGameMediumRectangleItShowsWhileThePageIsWrittenAndHidesAfter) {
+  testing::ServiceLog ads;
+  ServiceHub::Instance()->SetAppOpenAds(std::make_unique<testing::FakeAppOpenAds>(ads));
+  GameManager& manager = rt.world().CreateObject("GameManager").AddComponent<GameManager>();
+  manager.SetIsMrecInGame(true);
+  rt.Tick();
+  const std::array<DiaryPage*, 2> pages = Pages(1);
+  diary->InitDiary(pages);
+  rt.Tick();
+  pages[1]->StartShowText();
+  EXPECT_EQ(ads.mrecCalls, std::vector<bool>{true});
+  Seconds(30.0f);
+  EXPECT_EQ(nextStories, 1);
+  EXPECT_EQ(ads.mrecCalls, (std::vector<bool>{true, false}));
+
+  // Without it, neither.
+  manager.SetIsMrecInGame(false);
+  diary->ContinueStory();
+  Seconds(1.0f);
+  EXPECT_EQ(nextStories, 2);
+  EXPECT_EQ(ads.mrecCalls.size(), 2u);
 }
 
 TEST_F(DiaryTest, TheDiaryContinuesOnlyOnceTheNarrationIsOver) {

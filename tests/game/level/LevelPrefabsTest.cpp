@@ -64,10 +64,6 @@ class BrokenLevelPrefabTest : public ::testing::Test {
     Write("Prefabs/Doll.json", R"({ "components": [ { "type": "ModelController" } ] })");
     Write("Prefabs/Page.json", R"({ "components": [ { "type": "ItemSets" } ] })");
     Write("Prefabs/Item.json", R"({ "components": [ { "type": "ItemWearable" } ] })");
-    Write("Prefabs/Diary.json", R"({ "components": [ { "type": "DiaryController",
-        "pageParentLeft": "Left", "pageParentRight": "Right", "hand": "Pen", "flipMechanic": "Turner" } ],
-      "children": [ { "name": "Left" }, { "name": "Right" }, { "name": "Pen" },
-                    { "name": "Turner", "components": [ { "type": "FlipMechanic" } ] } ] })");
     Write("Prefabs/Sheet.json", R"({ "components": [ { "type": "PaperTear" } ] })");
     Write("Prefabs/Selection.json",
           R"({ "components": [ { "type": "SelectModel", "sheets": ["Prefabs/Sheet"] } ] })");

@@ -31,19 +31,11 @@
 #include "game/wardrobe/ItemSets.h"
 #include "game/wardrobe/ItemWearable.h"
 #include "game/wardrobe/WardrobeHost.h"
+#include "tests/game/core/RecordingAnalytics.h"
 #include "tests/game/level/MainSceneStartup.h"
 
 namespace game::testing {
 namespace {
-
-class RecordingAnalytics final : public services::Analytics {
- public:
-  explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-  void LogEvent(std::string_view name) override { events_.emplace_back(name); }
-
- private:
-  std::vector<std::string>& events_;
-};
 
 class LevelWiringTest : public MainSceneStartup {
  protected:

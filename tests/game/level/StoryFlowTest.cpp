@@ -25,20 +25,13 @@
 #include "game/level/StoryData.h"
 #include "game/level/StoryLoader.h"
 #include "game/services/SDKManager.h"
-#include "services/analytics/Analytics.h"
 #include "tests/game/core/GameContent.h"
+#include "tests/game/core/RecordingAnalytics.h"
 
 namespace game {
 namespace {
 
-class RecordingAnalytics final : public services::Analytics {
- public:
-  explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-  void LogEvent(std::string_view name) override { events_.emplace_back(name); }
-
- private:
-  std::vector<std::string>& events_;
-};
+using testing::RecordingAnalytics;
 
 class StoryFlowTest : public ::testing::Test {
  protected:
@@ -49,8 +42,9 @@ class StoryFlowTest : public ::testing::Test {
     // A world is named once at a time: the last one goes first.
     gameWorld_.reset();
     rt_.reset();
-    rt_ = std::make_unique<engine::Runtime>(
-        engine::RuntimeOptions{.headless = true, .seed = seed, .dataFolder = {}});
+    engine::RuntimeOptions options;
+    options.seed = seed;
+    rt_ = std::make_unique<engine::Runtime>(options);
     gameWorld_ = std::make_unique<GameWorld>(rt_->world());
     engine::World& world = rt_->world();
     auto& sdk = world.CreateObject("Services").AddComponent<SDKManager>();

@@ -25,24 +25,17 @@
 #include "game/scripting/ScriptedItem.h"
 #include "game/scripting/TapHintPulse.h"
 #include "game/services/SDKManager.h"
-#include "services/analytics/Analytics.h"
+#include "tests/game/core/RecordingAnalytics.h"
 
 namespace game {
 namespace {
+
+using testing::RecordingAnalytics;
 
 using SCRIPT_TYPE = ScriptedEvent::SCRIPT_TYPE;
 using START = ScriptedItem::START_TYPE;
 using END = ScriptedItem::END_TYPE;
 using EVENT = ScriptedItem::EVENT_TYPE;
-
-class RecordingAnalytics final : public services::Analytics {
- public:
-  explicit RecordingAnalytics(std::vector<std::string>& events) : events_(events) {}
-  void LogEvent(std::string_view name) override { events_.emplace_back(name); }
-
- private:
-  std::vector<std::string>& events_;
-};
 
 std::shared_ptr<engine::Sprite> PlainSprite(engine::Rgba8 color) {
   engine::Image image(4, 4);
