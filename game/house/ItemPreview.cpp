@@ -13,6 +13,7 @@
 #include "game/dollhouse/ItemDollHouseSO.h"
 #include "game/house/DollHouseController.h"
 #include "game/house/DollHouseScene.h"
+#include "game/house/SetShown.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/BindButton.h"
@@ -20,10 +21,6 @@
 
 namespace game {
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 bool InUnlockList(const ItemDollHouseSO& item) {
   UserData* data = UserData::Instance();

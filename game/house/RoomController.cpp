@@ -11,6 +11,7 @@
 #include "game/house/DollHouseController.h"
 #include "game/house/DollHouseScene.h"
 #include "game/house/ItemDollHouse.h"
+#include "game/house/SetShown.h"
 #include "game/services/SDKManager.h"
 #include "game/ui/UIManager.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 constexpr std::string_view EVENT_ROOM_PREFIX = "Dollhouse_room_";
 constexpr float LOCK_SHAKE_DEGREES = 20.0f;
-
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
