@@ -115,8 +115,8 @@ engine::Routine AutoPlayer::EnterFromHome() {
     engine::Routine step = WaitFor("the next-story button of the home screen", [this] {
       const UIManager* ui = UIManager::Instance();
       const GameManager* manager = GameManager::Instance();
-      return ui && !ui->IsShowSplash() && manager && manager->IsDoneLoading() &&
-             ButtonPoint("BtnNextStory").has_value();
+      return ui && !ui->IsShowSplash() && !ui->IsShowPopup() && manager &&
+             manager->IsDoneLoading() && ButtonPoint("BtnNextStory").has_value();
     });
     co_await step;
   }

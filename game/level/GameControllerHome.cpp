@@ -45,8 +45,14 @@ void GameController::OnSelectStory() {
   UIManager* ui = UIManager::Instance();
   // Once per home screen: a second tap, or one while the curtain is up,
   // enters nothing more.
-  if (manager && (!manager->IsHome() || !manager->IsDoneLoading())) return;
-  if (ui && ui->IsShowSplash()) return;
+  if (manager && (!manager->IsHome() || !manager->IsDoneLoading())) {
+    spdlog::debug("The next story waits: {}", manager->IsHome() ? "still loading" : "not home");
+    return;
+  }
+  if (ui && ui->IsShowSplash()) {
+    spdlog::debug("The next story waits for the curtain");
+    return;
+  }
   if (manager) manager->SetIsHome(false);
   ShowInGameMrec(false);
   ActiveFrameBattle(false);
@@ -56,7 +62,6 @@ void GameController::OnSelectStory() {
     return;
   }
   ui->SetActiveButtonDaily(false);
-  ui->ActiveButtonWhenBuildHome(false);
   const engine::Handle<GameController> self(this);
   ui->ShowSplash(true, [self] {
     GameController* controller = self.get();

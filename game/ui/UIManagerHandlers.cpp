@@ -102,7 +102,10 @@ void UIManager::OnClickBack() {
   if (GameManager* manager = GameManager::Instance()) manager->SetIsShowDollHouse(false);
   isTabTextShown_ = false;
   isTextCoinEnabled_ = true;
-  ApplyAll();
+  // Back on the home screen: the daily reward comes back with the buttons
+  // the house hid (without it the calendar could not be reached any more).
+  ActiveButtonClickDollHouse(false);
+  EnableDailyReward(true);
   if (links_.leaveDollHouse) links_.leaveDollHouse();
 }
 

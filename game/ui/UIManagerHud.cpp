@@ -59,7 +59,9 @@ void UIManager::ApplyAll() {
   SetShown(hud->iconAds, isSkipAdMarkShown_);
   SetShown(hud->txtTab, isTabTextShown_);
   SetShown(hud->mask, isMaskShown_);
-  SetShown(hud->handTut, isHandTutShown_ && static_cast<bool>(links_.enterDollHouse));
+  // The hint points at the doll-house button: it goes when the button goes.
+  SetShown(hud->handTut,
+           isHandTutShown_ && isBuildShown_ && static_cast<bool>(links_.enterDollHouse));
   SetShown(hud->tagController, isTagShown_);
   if (TagController* tag = hud->tagController.get()) {
     tag->SetGoalSource(links_.goalText);

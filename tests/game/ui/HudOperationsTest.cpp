@@ -449,6 +449,8 @@ TEST_F(HudOperationsTest, TheDollHouseHintComesOnceAtLevelThree) {
     rt.store().DeleteAll();
     UserData::SetCurrentLevel(c.level);
     if (c.tappedBefore) UserData::SetUniqueKey(UIManager::EVENT_DOLLHOUSE_TAP);
+    // The home screen's buttons are up, as the diary brings them.
+    ui->ActiveButtonWhenBuildHome(true);
     ui->CheckTutClickDollHouse();
     EXPECT_EQ(ui->IsHandTutShown(), c.hint);
     EXPECT_EQ(Shown(hud().handTut), c.hint);
