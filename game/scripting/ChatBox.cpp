@@ -236,10 +236,13 @@ void ChatBox::OnTrigger(const ScriptedEvent& /*se*/) {
   currentCharIndex_ = 0;
   ShowTyped();
   OpenFromTail();
-  tween::Scale(transform(), scale_, OPEN_SECONDS).SetEase(engine::Ease::OutBack).OnComplete([this] {
-    if (!isEnable_) return;
-    Speak(LineVoice());
-    StartCoroutine(Typing());
+  // The bubble may be gone when its opening ends (its story went first).
+  const engine::Handle<ChatBox> self(this);
+  tween::Scale(transform(), scale_, OPEN_SECONDS).SetEase(engine::Ease::OutBack).OnComplete([self] {
+    ChatBox* bubble = self.get();
+    if (bubble == nullptr || !bubble->isEnable_) return;
+    bubble->Speak(bubble->LineVoice());
+    bubble->StartCoroutine(bubble->Typing());
   });
 }
 
@@ -278,7 +281,9 @@ void ChatBox::MoveOut() {
   tween::Scale(transform(), glm::vec3(0.0f), CLOSE_SECONDS)
       .SetDelay(CLOSE_DELAY)
       .SetEase(engine::Ease::InBack)
-      .OnComplete([this] { ReportCompletion(); });
+      .OnComplete([self = engine::Handle<ChatBox>(this)] {
+        if (ChatBox* bubble = self.get()) bubble->ReportCompletion();
+      });
 }
 
 void ChatBox::ReportCompletion() {
