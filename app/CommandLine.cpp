@@ -91,6 +91,9 @@ std::string UsageText() {
          "  --record-audio FILE  on exit, save the run's mixed sound as a 16-bit 44.1 kHz WAV\n"
          "  --lang CODE        start in this language, as if the player had chosen it:\n"
          "                     en, vi, ru, pt or id (kept for later starts)\n"
+         "  --consent yes|no   answer the consent step for this run (no dialog, nothing stored)\n"
+         "  --ads house|none|fail  advertisements: the game's own cards (default), none to\n"
+         "                     serve, or loads that fail and are retried\n"
          "  --help             show this text\n";
 }
 
@@ -172,6 +175,28 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       }
       o.route = std::move(route.steps);
       o.autoplay = true;
+    } else if (arg == "--consent") {
+      if (!value(v)) break;
+      if (v == "yes") {
+        o.consent = true;
+      } else if (v == "no") {
+        o.consent = false;
+      } else {
+        result.error = fmt::format("--consent takes yes or no, not \"{}\"", v);
+        break;
+      }
+    } else if (arg == "--ads") {
+      if (!value(v)) break;
+      if (v == "house") {
+        o.ads = AdSupply::HOUSE;
+      } else if (v == "none") {
+        o.ads = AdSupply::NONE;
+      } else if (v == "fail") {
+        o.ads = AdSupply::FAIL;
+      } else {
+        result.error = fmt::format("--ads takes house, none or fail, not \"{}\"", v);
+        break;
+      }
     } else if (arg == "--remote-config") {
       if (!value(v)) break;
       if (v.empty()) {

@@ -13,6 +13,9 @@
 
 namespace app {
 
+// Where the run's advertisements come from (--ads).
+enum class AdSupply { HOUSE, NONE, FAIL };
+
 struct LaunchOptions {
   bool headless = false;
   std::optional<int64_t> frames;  // stop after this many frames
@@ -56,6 +59,11 @@ struct LaunchOptions {
   // The game starts in this language (an id of game/localization/Languages.h)
   // as if the player had chosen it in the settings.
   std::optional<int> language;
+  // The consent step answered for this run (--consent yes|no): no dialog,
+  // nothing stored.
+  std::optional<bool> consent;
+  // House cards (the default), no fill, or loads that fail.
+  AdSupply ads = AdSupply::HOUSE;
 };
 
 struct ParseResult {

@@ -22,6 +22,7 @@
 #include "AutoplayRun.h"
 #include "CommandLine.h"
 #include "FramePlan.h"
+#include "ServiceOptions.h"
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/RequiredContent.h"
@@ -208,6 +209,7 @@ int main(int argc, char** argv) {
           hub->SetRemoteConfig(std::make_unique<services::LocalRemoteConfig>(*launch.remoteConfig));
         }
       }
+      app::ApplyServiceOptions(launch);
       app::AutoplayRun autoplay(runtime, *platform, launch);
       engine::InputScriptPlayer script(runtime, *platform, plan.actions);
       engine::RunFrames(

@@ -31,11 +31,15 @@ class Input {
   // 1 while a touch is down, including the frame it is released on (so code
   // that reads touches sees the touch end), else 0.
   int touchCount() const;
+  // Whether the window has the focus (true until a backend says otherwise);
+  // a phone's app leaving for the home screen loses it the same way.
+  bool hasFocus() const { return hasFocus_; }
 
   // --- Feeding, by the window backend or a scripted feeder -------------------
   void FeedPress(glm::vec2 screenPos);
   void FeedMove(glm::vec2 screenPos);
   void FeedRelease(glm::vec2 screenPos);
+  void FeedFocus(bool hasFocus) { hasFocus_ = hasFocus; }
   // Applies the events fed since the last frame.
   void BeginFrame();
 
@@ -59,6 +63,7 @@ class Input {
   bool held_ = false;
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;
+  bool hasFocus_ = true;
   UiHitTest uiHitTest_;
 };
 

@@ -44,6 +44,10 @@ WindowRequest PointerEvents::Handle(const SDL_Event& event, const WindowGeometry
           if (pressed()) Release(last_);
           mouseDown_ = false;
           finger_.reset();
+          input_.FeedFocus(false);
+          return WindowRequest::None;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          input_.FeedFocus(true);
           return WindowRequest::None;
         default:
           return WindowRequest::None;

@@ -88,6 +88,8 @@ void AutoPlayer::Start() {
 }
 
 void AutoPlayer::Update() {
+  // A full-screen advertisement is closed as soon as it lets itself be.
+  if (script_.finished()) CloseAdvertisementCard();
   // Fed now, applied by the input at the start of the next frame, like a
   // finger touching the glass between two frames.
   script_.Step(world().input());
@@ -112,10 +114,17 @@ void AutoPlayer::GiveUp(const std::string& why) {
 engine::Routine AutoPlayer::WaitFor(std::string what, std::function<bool()> condition,
                                     double timeoutSeconds) {
   // Real time: an open popup holds game time still.
-  const double deadline = world().time().unscaledTime + timeoutSeconds;
+  double deadline = world().time().unscaledTime + timeoutSeconds;
   lastWaitMet_ = false;
-  while (!condition()) {
+  while (AdvertisementOnScreen() || !condition()) {
     const double now = world().time().unscaledTime;
+    if (AdvertisementOnScreen()) {
+      // An advertisement is watched to its end; the wait starts again after it.
+      deadline = now + timeoutSeconds;
+      routeStepDeadline_ = std::max(routeStepDeadline_, now + STEP_TIMEOUT_SECONDS);
+      co_await engine::NextFrame();
+      continue;
+    }
     if (now > deadline) {
       GiveUp("gave up waiting for " + what);
       co_return;
@@ -162,6 +171,11 @@ engine::Routine AutoPlayer::Tap(glm::vec2 screen) {
 
 engine::Routine AutoPlayer::Play() {
   spdlog::info("Autoplay: route {}", DescribeRoute(route_));
+  {
+    engine::Routine consent = AnswerConsent();
+    co_await consent;
+  }
+  if (stuck_) co_return;
   for (size_t index = 0; index < route_.size(); ++index) {
     routeIndex_ = index;
     routeStepDeadline_ = world().time().unscaledTime + ROUTE_STEP_TIMEOUT_SECONDS;
@@ -206,6 +220,8 @@ engine::Routine AutoPlayer::PlayFirstLevel() {
   co_await DressFromPage(0, 1);
   if (stuck_) co_return;
   co_await DressFromPage(1, 1);
+  if (stuck_) co_return;
+  co_await TryAdvertisementGarment();
   if (stuck_) co_return;
   co_await PressNext();
   if (stuck_) co_return;

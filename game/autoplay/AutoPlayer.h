@@ -15,10 +15,16 @@
 // dresses the friend when the story asks for it, waits for the diary to be
 // written, takes the popup's plain reward and waits for the diary to turn. In the settings step it
 // opens the settings with "BtnSetting", presses "BtnLanguage" once per language (a shot of each
-// when given a folder), presses "BtnSound" twice and closes with "BtnClose". Every wait has a time
-// limit, and so has every step of the route (in real seconds, since an open popup stops game time);
-// when one runs out the player logs where it got stuck and stops, so a run that does not get
-// through says why.
+// when given a folder), presses "BtnSound" twice and closes with "BtnClose".
+//
+// The services kit's screens (AutoPlayerServices.cpp): before anything else it answers the consent
+// dialog ("BtnAllow") when one is up; on the first level, before Next, it taps one advertisement
+// garment of the spread, if there is one, and watches the rewarded card to its end; a full-screen
+// card that can be closed is closed, and while one is up the other waits stand still.
+//
+// Every wait has a time limit, and so has every step of the route (in real seconds, since an open
+// popup stops game time); when one runs out the player logs where it got stuck and stops, so a run
+// that does not get through says why.
 
 #include <filesystem>
 #include <functional>
@@ -134,6 +140,14 @@ class AutoPlayer : public engine::Component {
   engine::Routine UseTool(MakeupTool& tool, int slot);
   engine::Routine PressKitNext();
   MakeupKit* Kit() const;
+  // The services kit's screens (AutoPlayerServices.cpp).
+  engine::Routine AnswerConsent();
+  engine::Routine TryAdvertisementGarment();
+  ItemWearable* ChooseAdvertisementGarment() const;
+  // A full-screen advertisement card is on screen.
+  bool AdvertisementOnScreen() const;
+  // Taps the close button of a card that may be closed; true when it did.
+  bool CloseAdvertisementCard();
   bool KitReady() const;
   MakeupTool* FindTool(int kind, int index) const;
 

@@ -1,5 +1,6 @@
 #include "game/content/GameContentTypes.h"
 
+#include "game/services/ServicesContentTypes.h"
 #include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
 
@@ -15,6 +16,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterAudioContentTypes(types);
   RegisterMakeupContentTypes(types);
   RegisterUiContentTypes(types);
+  RegisterServicesContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);
 }

@@ -12,6 +12,7 @@
 #include "game/localization/FontSlots.h"
 #include "game/localization/LanguageList.h"
 #include "game/selection/SelectionTextIds.h"
+#include "game/services/ServicesContentTypes.h"
 #include "game/ui/popups/ViewRouter.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "services/remote_config/RemoteConfigData.h"
@@ -55,6 +56,8 @@ std::vector<std::string> ContentNamedByCode() {
   paths.emplace_back(HandSkinSet::RESOURCE_PATH);
   // The interface's popup views.
   for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
+  // The services kit's advertisement cards and consent dialog.
+  for (const std::string& path : ServicesContentPaths()) paths.push_back(path);
   // The remote variables the game reads, with their defaults.
   paths.emplace_back(services::VM_RemoteConfig::RESOURCE_PATH);
   for (const auto& named : {LoadingArt::PicturePaths()}) {

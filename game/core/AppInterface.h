@@ -1,10 +1,11 @@
 #pragma once
 // What the application manager and its helpers ask of the game's interface:
-// input on or off, the splash curtain, the coin display and the
-// lost-connection popup. The interface's manager answers; the core finds it
+// input on or off, the splash curtain, the coin display, the
+// lost-connection popup and toasts. The interface's manager answers; the core finds it
 // in the loaded scenes by this face alone, so it never names the interface.
 
 #include <functional>
+#include <string>
 
 namespace game {
 
@@ -22,6 +23,8 @@ class AppInterface {
   // The lost-connection view is up.
   virtual bool IsBlockConnection() const = 0;
   virtual void ShowConnectionView() = 0;
+  // A short message rising over the screen.
+  virtual void ShowToast(const std::string& message) = 0;
 
  protected:
   ~AppInterface() = default;

@@ -341,7 +341,12 @@ engine::Routine GameController::FlipDiary() {
   StoryData* current = currentStory_.get();
   StoryData* next = nextStory_.get();
   if (current) current->SetUpFlipDiary(false);
-  if (next) next->SetUpFlipDiary(true);
+  if (next) {
+    // Its pages render themselves for the turning page: out of view, to the
+    // right, but shown.
+    next->ShowDiaryPage(true);
+    next->SetUpFlipDiary(true);
+  }
   co_await engine::WaitForSeconds(FLIP_PREPARE_SECONDS);
   next = nextStory_.get();
   if (DiaryController* diary = diary_.get(); diary && next) diary->ShowNextStory(PagesOf(*next));

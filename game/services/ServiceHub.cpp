@@ -1,16 +1,34 @@
 #include "game/services/ServiceHub.h"
 
 #include "engine/scene/World.h"
+#include "game/services/AppOpenAdManager.h"
+#include "game/services/MediationManager.h"
+#include "game/services/UMPManager.h"
 #include "services/remote_config/LocalRemoteConfig.h"
 
 namespace game {
 
-ServiceHub::ServiceHub()
-    : consent_(std::make_unique<services::LocalConsentService>()),
-      mediation_(std::make_unique<services::LocalAdMediation>()),
-      appOpenAds_(std::make_unique<services::LocalAppOpenAds>()) {}
+ServiceHub::ServiceHub() = default;
 
 ServiceHub::~ServiceHub() = default;
+
+services::ConsentService& ServiceHub::consent() {
+  if (consent_) return *consent_;
+  if (UMPManager* manager = UMPManager::Instance()) return *manager;
+  return localConsent_;
+}
+
+services::AdMediation& ServiceHub::mediation() {
+  if (mediation_) return *mediation_;
+  if (MediationManager* manager = MediationManager::Instance()) return *manager;
+  return localMediation_;
+}
+
+services::AppOpenAds& ServiceHub::appOpenAds() {
+  if (appOpenAds_) return *appOpenAds_;
+  if (AppOpenAdManager* manager = AppOpenAdManager::Instance()) return *manager;
+  return localAppOpenAds_;
+}
 
 void ServiceHub::SetConsent(std::unique_ptr<services::ConsentService> consent) {
   if (consent) consent_ = std::move(consent);

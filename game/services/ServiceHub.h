@@ -3,10 +3,12 @@
 // app-open advertisements and the remote values, each held by its interface.
 //
 // The hub lives on the long-lived object of the start-up scene, so the
-// services live as long as the run. It starts with the local implementations
-// (consent settles at once, no advertisement is ever shown, the remote values
-// come from remote_config.json in the data folder); a platform build
-// or a test swaps in its own with the setters before the managers start.
+// services live as long as the run. It answers with the kit's managers of
+// that object (UMPManager, MediationManager, AppOpenAdManager) and the remote
+// values of remote_config.json in the data folder; without a manager (a test
+// scene) with a local one that shows nothing and settles at once. A platform
+// build or a test swaps in its own with the setters before the managers
+// start.
 
 #include <memory>
 
@@ -24,9 +26,9 @@ class ServiceHub : public Singleton<ServiceHub>, public AdServices {
   ServiceHub();
   ~ServiceHub() override;
 
-  services::ConsentService& consent() override { return *consent_; }
-  services::AdMediation& mediation() override { return *mediation_; }
-  services::AppOpenAds& appOpenAds() override { return *appOpenAds_; }
+  services::ConsentService& consent() override;
+  services::AdMediation& mediation() override;
+  services::AppOpenAds& appOpenAds() override;
   // The local file of the data folder until another source is set.
   services::RemoteConfigService& remoteConfig();
 
@@ -37,9 +39,14 @@ class ServiceHub : public Singleton<ServiceHub>, public AdServices {
   void SetRemoteConfig(std::unique_ptr<services::RemoteConfigService> remoteConfig);
 
  private:
+  // Set by a platform build or a test; null while the managers answer.
   std::unique_ptr<services::ConsentService> consent_;
   std::unique_ptr<services::AdMediation> mediation_;
   std::unique_ptr<services::AppOpenAds> appOpenAds_;
+  // For a run without the kit's managers.
+  services::LocalConsentService localConsent_;
+  services::LocalAdMediation localMediation_;
+  services::LocalAppOpenAds localAppOpenAds_;
   std::unique_ptr<services::RemoteConfigService> remoteConfig_;
 };
 

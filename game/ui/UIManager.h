@@ -206,7 +206,7 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   // --- Toast and tap effect -----------------------------------------------------------
   // A fresh toast rises with `message`; dropped within TOAST_GAP_SECONDS of
   // the last one.
-  void ShowToast(const std::string& message);
+  void ShowToast(const std::string& message) override;
   int ToastCount() const { return toastCount_; }
   // A tap ring at `pos` (screen pixels on the overlay canvas).
   void ShowClickEffect(glm::vec2 pos);

@@ -21,8 +21,9 @@ class AdMediation {
   virtual bool IsShowingAds() const = 0;
 };
 
-// The offline build has no advertisement network: nothing is ever available,
-// and a requested rewarded advertisement reports that no reward was earned.
+// For a run without the kit's managers (a test scene): nothing is ever
+// available, and a requested rewarded advertisement reports that no reward
+// was earned.
 class LocalAdMediation final : public AdMediation {
  public:
   void Initialize() override { initialized_ = true; }

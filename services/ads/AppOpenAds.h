@@ -18,7 +18,8 @@ class AppOpenAds {
   virtual bool IsMrecShown() const = 0;
 };
 
-// Offline: no app-open advertisement is ever shown.
+// For a run without the kit's managers (a test scene): no app-open
+// advertisement is ever shown.
 class LocalAppOpenAds final : public AppOpenAds {
  public:
   void Initialize(std::function<void()> onFinished) override {

@@ -12,13 +12,14 @@ class ConsentService {
 
   // Runs the consent step. `pauseGame` runs before a consent dialog shows and
   // `resumeGame` after it closes; `onSettled` runs once advertisements may be
-  // requested (it does not run when the player declines).
+  // requested. The game's own step (UMPManager) settles on either answer: its
+  // advertisements use nothing about the player, and only the records of
+  // play wait for the player's yes.
   virtual void RequestConsent(std::function<void()> onSettled, std::function<void()> pauseGame,
                               std::function<void()> resumeGame) = 0;
 };
 
-// The desktop build shows no consent form and serves no personalised
-// advertisements, so consent is settled at once.
+// For a run without the kit's managers (a test scene): settled at once.
 class LocalConsentService final : public ConsentService {
  public:
   void RequestConsent(std::function<void()> onSettled, std::function<void()>,

@@ -21,7 +21,7 @@ endfunction()
 # turn to the next story, and the run stops there instead of going on for all
 # its frames.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 7200 --data-dir ${w}/story
+  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 7200 --consent yes --data-dir ${w}/story
           --dump-prefs
   OUTPUT_VARIABLE prefs ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
 read_log(${w}/story log)
@@ -42,7 +42,7 @@ endif()
 
 # Too few frames for the route: the run fails and says where it was.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 300 --data-dir ${w}/short
+  COMMAND ${PAPERDOLL} --headless --route story --seed 7 --frames 300 --consent yes --data-dir ${w}/short
   OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(rc EQUAL 0)
   message(FATAL_ERROR "a route cut short by --frames must fail")
@@ -55,7 +55,7 @@ endif()
 # Three stories in a row: the first from doll selection, the next two from
 # the home screen (with makeup); each is written into the diary and paid.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --route story*3 --seed 7 --frames 40000 --data-dir ${w}/three
+  COMMAND ${PAPERDOLL} --headless --route story*3 --seed 7 --frames 40000 --consent yes --data-dir ${w}/three
           --dump-prefs
   OUTPUT_VARIABLE prefs ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 540)
 read_log(${w}/three log)

@@ -10,7 +10,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(w ${WORK_DIR})
 
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --dev-diary --seed 7 --frames 1800 --data-dir ${w}/data
+  COMMAND ${PAPERDOLL} --headless --dev-diary --seed 7 --frames 1800 --consent yes --data-dir ${w}/data
           --screenshot ${w}/diary.png
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(NOT rc EQUAL 0)

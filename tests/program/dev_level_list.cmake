@@ -21,7 +21,7 @@ foreach(run dev player)
     set(flags --dev)
   endif()
   execute_process(
-    COMMAND ${PAPERDOLL} --headless ${flags} --seed 7 --frames 1000 --data-dir ${w}/${run}
+    COMMAND ${PAPERDOLL} --headless ${flags} --seed 7 --frames 1000 --consent yes --data-dir ${w}/${run}
             --input ${w}/jump.txt --dump-prefs
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
   if(NOT rc EQUAL 0)

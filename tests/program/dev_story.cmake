@@ -30,7 +30,7 @@ foreach(story 1 3)
   endforeach()
   file(WRITE ${w}/taps${story}.txt "${script}")
   execute_process(
-    COMMAND ${PAPERDOLL} --headless --seed 7 --frames 2600 --data-dir ${w}/story${story}
+    COMMAND ${PAPERDOLL} --headless --seed 7 --frames 2600 --consent yes --data-dir ${w}/story${story}
             --dev-story ${story} --input ${w}/taps${story}.txt
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
   if(NOT rc EQUAL 0)

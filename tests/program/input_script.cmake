@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 set(w ${WORK_DIR})
 
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 1100 --data-dir ${w}/auto --verbose
+  COMMAND ${PAPERDOLL} --headless --autoplay --seed 7 --frames 1100 --consent yes --data-dir ${w}/auto --verbose
   OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the autoplay run exited with ${rc}:\n${err}")
@@ -40,7 +40,7 @@ file(WRITE ${w}/pick.txt
      "900 shot ${w}/chosen.png\n"
      "1040 shot ${w}/torn.png\n")
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --seed 7 --frames 1040 --data-dir ${w}/replay --input ${w}/pick.txt
+  COMMAND ${PAPERDOLL} --headless --seed 7 --frames 1040 --consent yes --data-dir ${w}/replay --input ${w}/pick.txt
           --dump-prefs
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(NOT rc EQUAL 0)
@@ -73,7 +73,7 @@ file(WRITE ${w}/bad.txt
      "50 shot ${w}/nowhere/x.png\n"
      "5000 tap 1 1\n")
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --frames 900 --data-dir ${w}/bad --input ${w}/bad.txt --dump-prefs
+  COMMAND ${PAPERDOLL} --headless --frames 900 --consent yes --data-dir ${w}/bad --input ${w}/bad.txt --dump-prefs
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "a script with bad lines should be refused with exit 2, not ${rc}:\n${err}")

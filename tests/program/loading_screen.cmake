@@ -9,7 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/support/ProgramChecks.cmake)
 # Fifteen seconds: ten of loading, half a second of curtain, and the home of
 # doll selection after it.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --frames 900 --seed 5 --data-dir ${WORK_DIR}/data --dump-prefs
+  COMMAND ${PAPERDOLL} --headless --frames 900 --seed 5 --consent yes --data-dir ${WORK_DIR}/data --dump-prefs
           --screenshot ${WORK_DIR}/after_loading.png
   OUTPUT_VARIABLE prefs ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(NOT rc EQUAL 0)
@@ -51,7 +51,7 @@ endif()
 # Two seconds in, the loading screen is still up: it does not close early
 # without a reason.
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --frames 120 --data-dir ${WORK_DIR}/early --window 540x960
+  COMMAND ${PAPERDOLL} --headless --frames 120 --consent yes --data-dir ${WORK_DIR}/early --window 540x960
           --screenshot ${WORK_DIR}/loading.png
   ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)

@@ -31,7 +31,7 @@ file(WRITE ${w}/settings.txt
      "2050 tap 790 876           # sound on again\n"
      "2080 tap 912 440           # close\n")
 execute_process(
-  COMMAND ${PAPERDOLL} --headless --seed 7 --frames 2130 --data-dir ${w}/data --input
+  COMMAND ${PAPERDOLL} --headless --seed 7 --frames 2130 --consent yes --data-dir ${w}/data --input
           ${w}/settings.txt --dump-prefs --verbose
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 300)
 if(NOT rc EQUAL 0)

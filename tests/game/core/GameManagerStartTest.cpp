@@ -17,6 +17,7 @@
 #include "game/core/OnceOnlyKeys.h"
 #include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
+#include "game/services/UMPManager.h"
 #include "tests/game/core/StartupFixture.h"
 
 namespace {
@@ -198,6 +199,9 @@ TEST(GameStartTest, TheLoadingScreenRunsTenSecondsThenTheCurtainLiftsOnDollSelec
       engine::RuntimeOptions{.headless = true, .seed = 3, .dataFolder = folders.data});
   game::GameWorld gameWorld{rt.world()};
   rt.SetResources(game::testing::MakeGameResources());
+  // The player answered the consent step in an earlier run; a first run's
+  // dialog would hold the game (and the bar) until answered.
+  rt.store().SetInt(game::UMPManager::CHOICE_KEY, game::UMPManager::ALLOWED);
   game::GameSetup(rt).Start();
   GameManager& manager = *GameManager::Instance();
   int selections = 0;
