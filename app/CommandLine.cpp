@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/WallClock.h"
 #include "game/core/Stories.h"
 #include "game/localization/Languages.h"
 
@@ -67,6 +68,10 @@ std::string UsageText() {
          "                       settings  open the settings, switch through the languages\n"
          "                                 (a shot of each into --shots-dir when given), turn\n"
          "                                 the sound off and on, close them\n"
+         "                       daily     open the daily reward calendar, claim today's\n"
+         "                                 reward when it is free, close it\n"
+         "                       collection  open the collection, choose an owned pack\n"
+         "                                 (when there is one), close it\n"
          "                     STEP*N repeats a step, e.g. story*3,settings\n"
          "  --dev              show the designers' tools (a list to jump to any level)\n"
          "  --dev-story N      play story N (1-10) on stage over the level with the doll's\n"
@@ -91,6 +96,8 @@ std::string UsageText() {
          "  --record-audio FILE  on exit, save the run's mixed sound as a 16-bit 44.1 kHz WAV\n"
          "  --lang CODE        start in this language, as if the player had chosen it:\n"
          "                     en, vi, ru, pt or id (kept for later starts)\n"
+         "  --clock \"YYYY-MM-DD HH:MM:SS\"  start the game's local clock at that moment; it\n"
+         "                     runs on from there with the run's frames\n"
          "  --consent yes|no   answer the consent step for this run (no dialog, nothing stored)\n"
          "  --ads house|none|fail  advertisements: the game's own cards (default), none to\n"
          "                     serve, or loads that fail and are retried\n"
@@ -246,6 +253,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.language = game::language::IdOfCode(v);
       if (!o.language) {
         result.error = fmt::format("--lang expects en, vi, ru, pt or id, not '{}'", v);
+        break;
+      }
+    } else if (arg == "--clock") {
+      if (!value(v)) break;
+      o.clock = engine::WallClock::ParseMoment(v);
+      if (!o.clock) {
+        result.error = fmt::format(
+            "--clock expects a local date and time like \"2027-01-01 10:00:00\", not '{}'", v);
         break;
       }
     } else if (arg == "--shots-dir") {

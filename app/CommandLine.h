@@ -3,6 +3,7 @@
 // these flags; keep them stable.
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <optional>
@@ -59,6 +60,9 @@ struct LaunchOptions {
   // The game starts in this language (an id of game/localization/Languages.h)
   // as if the player had chosen it in the settings.
   std::optional<int> language;
+  // The game's local wall clock starts at this moment (--clock "YYYY-MM-DD
+  // HH:MM:SS") and runs on from there, so a run can be "tomorrow".
+  std::optional<std::tm> clock;
   // The consent step answered for this run (--consent yes|no): no dialog,
   // nothing stored.
   std::optional<bool> consent;

@@ -11,6 +11,7 @@
 // input script is wrong.
 
 #include <SDL2/SDL.h>
+#include <fmt/chrono.h>
 #include <spdlog/spdlog.h>
 
 #include <csignal>
@@ -28,6 +29,7 @@
 #include "engine/content/RequiredContent.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/DisplayCheck.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/LibraryMessages.h"
@@ -152,6 +154,10 @@ int main(int argc, char** argv) {
     // The game's managers and helpers find the engine's parts through it.
     game::GameWorld gameWorld(runtime.world());
     spdlog::info("Random seed {}", runtime.seed());
+    if (launch.clock) {
+      runtime.wallClock().StartAt(*launch.clock);
+      spdlog::info("Local clock starts at {:%Y-%m-%d %H:%M:%S}", runtime.wallClock().LocalNow());
+    }
 
     // Scenes, templates and stories are all content: without it there is no game.
     const std::filesystem::path content = ContentFolder(launch);

@@ -79,6 +79,7 @@ void Runtime::SetResources(std::unique_ptr<Resources> resources) {
 void Runtime::PublishServices() {
   world_->SetServices(WorldServices{
       .time = &time_,
+      .wallClock = &wallClock_,
       .screen = &screen_,
       .tweens = tweens_.get(),
       .input = input_.get(),

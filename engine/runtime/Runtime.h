@@ -18,6 +18,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ class Runtime {
   uint64_t seed() const { return seed_; }
 
   Time& time() { return time_; }
+  // The local date and time; the system's unless started at a moment.
+  WallClock& wallClock() { return wallClock_; }
   Screen& screen() { return screen_; }
   World& world() { return *world_; }
   SceneManager& scenes() { return *scenes_; }
@@ -98,6 +101,7 @@ class Runtime {
   RuntimeOptions options_;
   uint64_t seed_ = 0;
   Time time_;
+  WallClock wallClock_{time_};
   Screen screen_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Random> random_;

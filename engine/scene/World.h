@@ -39,6 +39,8 @@ class World {
   // The parts every run has; asking a world that was not given them is a
   // set-up mistake.
   Time& time() const { return Required(services_.time); }
+  // The local date and time (engine/core/WallClock.h).
+  WallClock& wallClock() const { return Required(services_.wallClock); }
   Screen& screen() const { return Required(services_.screen); }
   TweenManager& tweens() const { return Required(services_.tweens); }
   Input& input() const { return Required(services_.input); }

@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the running engine that the objects of a world use: its
-// clock, screen, tweens, input, random source, store, device bridge, sound,
+// clock, wall clock, screen, tweens, input, random source, store, device bridge, sound,
 // renderer, content and scene loader. Whoever makes the world (the runtime)
 // fills it in and keeps it up to date; a part left null is one the run does
 // not have (a world made on its own, a run that draws nothing).
@@ -10,6 +10,7 @@
 namespace engine {
 
 struct Time;
+class WallClock;
 struct Screen;
 class TweenManager;
 class Input;
@@ -23,6 +24,7 @@ class SceneManager;
 
 struct WorldServices {
   Time* time = nullptr;
+  WallClock* wallClock = nullptr;
   Screen* screen = nullptr;
   TweenManager* tweens = nullptr;
   Input* input = nullptr;

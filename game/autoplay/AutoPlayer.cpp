@@ -192,6 +192,16 @@ engine::Routine AutoPlayer::Play() {
         co_await step;
         break;
       }
+      case RouteStep::Daily: {
+        engine::Routine step = PlayDaily();
+        co_await step;
+        break;
+      }
+      case RouteStep::Collection: {
+        engine::Routine step = PlayCollection();
+        co_await step;
+        break;
+      }
     }
     if (stuck_) co_return;
   }

@@ -15,7 +15,10 @@
 // dresses the friend when the story asks for it, waits for the diary to be
 // written, takes the popup's plain reward and waits for the diary to turn. In the settings step it
 // opens the settings with "BtnSetting", presses "BtnLanguage" once per language (a shot of each
-// when given a folder), presses "BtnSound" twice and closes with "BtnClose".
+// when given a folder), presses "BtnSound" twice and closes with "BtnClose". In the daily step it
+// opens the calendar with "BtnDailyReward", presses "BtnClaim" when today's reward is free and
+// waits for the calendar to close; in the collection step it opens the collection with
+// "BtnCollection", taps the first owned pack not chosen yet and closes it with "BtnClose".
 //
 // The services kit's screens (AutoPlayerServices.cpp): before anything else it answers the consent
 // dialog ("BtnAllow") when one is up; on the first level, before Next, it taps one advertisement
@@ -115,6 +118,12 @@ class AutoPlayer : public engine::Component {
   engine::Routine WaitForNextStory(int levelBefore);
   // The settings step and its pieces.
   engine::Routine PlaySettings();
+  // The daily reward and collection steps (AutoPlayerRewards.cpp).
+  engine::Routine PlayDaily();
+  engine::Routine PlayCollection();
+  // Waits, longer than one ordinary wait, until the home screen offers the
+  // button `name`.
+  engine::Routine WaitForHomeButton(std::string name);
   engine::Routine PressButton(std::string name);
   // Presses the button until `done` holds, a few times at most.
   engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);

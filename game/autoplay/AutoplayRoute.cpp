@@ -11,9 +11,11 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, RouteStep>, 2> STEPS{{
+constexpr std::array<std::pair<std::string_view, RouteStep>, 4> STEPS{{
     {"story", RouteStep::Story},
     {"settings", RouteStep::Settings},
+    {"daily", RouteStep::Daily},
+    {"collection", RouteStep::Collection},
 }};
 
 std::string_view Trimmed(std::string_view text) {

@@ -10,6 +10,10 @@
 //             a whole cycle
 //   settings  open the settings, switch through the five languages, turn the
 //             sound off and on again, close the settings
+//   daily     open the daily reward calendar, claim today's reward when it
+//             is free, close the calendar
+//   collection  open the collection, choose an owned pack that is not
+//             chosen yet (when there is one), close the collection
 
 #include <span>
 #include <string>
@@ -18,7 +22,7 @@
 
 namespace game {
 
-enum class RouteStep { Story, Settings };
+enum class RouteStep { Story, Settings, Daily, Collection };
 
 // The step as it is written in a route.
 std::string_view NameOf(RouteStep step);

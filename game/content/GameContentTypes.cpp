@@ -1,5 +1,7 @@
 #include "game/content/GameContentTypes.h"
 
+#include "game/collection/CollectionContentTypes.h"
+#include "game/daily/DailyRewardContentTypes.h"
 #include "game/services/ServicesContentTypes.h"
 #include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
@@ -19,6 +21,8 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterServicesContentTypes(types);
   services::RegisterRemoteConfigTypes(types);
   RegisterPopupContentTypes(types);
+  RegisterDailyRewardContentTypes(types);
+  RegisterCollectionContentTypes(types);
 }
 
 }  // namespace game

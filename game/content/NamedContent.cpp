@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "game/app/GameSetup.h"
+#include "game/collection/CollectionUnlocks.h"
+#include "game/collection/ShowCollection.h"
 #include "game/core/LoadingArt.h"
 #include "game/core/Stories.h"
+#include "game/daily/ShowDailyReward.h"
 #include "game/hand/HandSkinSet.h"
 #include "game/level/EmoteLines.h"
 #include "game/level/StoryLoader.h"
@@ -56,6 +59,10 @@ std::vector<std::string> ContentNamedByCode() {
   paths.emplace_back(HandSkinSet::RESOURCE_PATH);
   // The interface's popup views.
   for (const std::string& view : ViewRouter::TemplatePaths()) paths.push_back(view);
+  // The reward calendar and the collection of outfit packs.
+  paths.emplace_back(daily::VIEW_PATH);
+  paths.emplace_back(collection::VIEW_PATH);
+  paths.emplace_back(collection::TABLE_PATH);
   // The services kit's advertisement cards and consent dialog.
   for (const std::string& path : ServicesContentPaths()) paths.push_back(path);
   // The remote variables the game reads, with their defaults.

@@ -21,6 +21,8 @@ void RegisterHudView(engine::ComponentRegistry& types) {
       .Field("settingPanel", &HudView::settingPanel)
       .Field("btnSetting", &HudView::btnSetting)
       .Field("btnDailyReward", &HudView::btnDailyReward)
+      .Field("btnCollection", &HudView::btnCollection)
+      .Field("collectionBadge", &HudView::collectionBadge)
       .Field("tagController", &HudView::tagController)
       .Field("btnNextStory", &HudView::btnNextStory)
       .Field("btnBattle", &HudView::btnBattle)

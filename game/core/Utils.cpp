@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/core/DeviceServices.h"
+#include "engine/core/WallClock.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
@@ -118,20 +119,29 @@ bool Utils::CheckValidDailyBonus(const std::tm& now) {
   const int claimed = UserData::DailyRewardCount();
   if (claimed >= Configs::TOTAL_REWARD) return false;
 
-  std::tm last = now;
-  if (const std::string stamp = UserData::TimeDailyReward(); !stamp.empty()) {
-    if (auto parsed = ParseTimeStamp(stamp)) {
-      last = *parsed;
-    } else {
-      spdlog::warn("Daily reward time stamp '{}' is unreadable; taking it as now", stamp);
-    }
-  }
-
+  const std::tm last = LastDailyClaim(now);
   if (last.tm_year < now.tm_year) return true;
   const int lastDay = DayOfYear(last);
   const int today = DayOfYear(now);
   if (lastDay != today || claimed != 0) return lastDay < today;
   return true;  // same day, nothing claimed in this cycle yet
+}
+
+std::tm Utils::LastDailyClaim(const std::tm& now) {
+  const std::string stamp = UserData::TimeDailyReward();
+  if (stamp.empty()) return now;
+  if (std::optional<std::tm> parsed = ParseTimeStamp(stamp)) return *parsed;
+  spdlog::warn("Daily reward time stamp '{}' is unreadable; taking it as a claim long ago", stamp);
+  std::tm longAgo{};
+  longAgo.tm_year = 70;
+  longAgo.tm_mday = 1;
+  longAgo.tm_isdst = -1;
+  return longAgo;
+}
+
+bool Utils::IsLaterCalendarDay(const std::tm& earlier, const std::tm& now) {
+  if (now.tm_year != earlier.tm_year) return now.tm_year > earlier.tm_year;
+  return DayOfYear(now) > DayOfYear(earlier);
 }
 
 bool Utils::CheckValidDailyBonus() {
@@ -183,6 +193,9 @@ std::optional<std::tm> Utils::ParseTimeStamp(std::string_view text) {
 }
 
 std::tm Utils::LocalNow() {
+  if (const engine::World* world = GameWorld::Find(); world && world->services().wallClock) {
+    return world->wallClock().LocalNow();
+  }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

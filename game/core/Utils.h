@@ -75,8 +75,16 @@ class Utils {
   // the seven days of the cycle are claimed; the first reward of a cycle at
   // once; every further one on a later calendar day than the previous claim.
   // Only the date and time fields of `now` are read.
+  // A damaged stamp reads as a claim long ago, so it never locks the player
+  // out of the calendar.
   static bool CheckValidDailyBonus(const std::tm& now);
   static bool CheckValidDailyBonus();  // at the current local time
+  // The time of the last claim as stored: `now` when nothing is stored, the
+  // first day of 1970 when the stamp cannot be read (logged).
+  static std::tm LastDailyClaim(const std::tm& now);
+  // Whether `now` falls on a later calendar day than `earlier`, the year
+  // included.
+  static bool IsLaterCalendarDay(const std::tm& earlier, const std::tm& now);
   // Stores `now` as the time of the last claim.
   static void SetTimeStamp(const std::tm& now);
   static void SetTimeStamp();  // the current local time
@@ -88,6 +96,8 @@ class Utils {
   // nothing when the text is not a valid date and time. The result has its
   // date, time, day of the week and day of the year set.
   static std::optional<std::tm> ParseTimeStamp(std::string_view text);
+  // The game world's wall clock (which a run may start at a chosen moment),
+  // or the system's when there is no game world.
   static std::tm LocalNow();
 
   // --- Device and input --------------------------------------------------------------

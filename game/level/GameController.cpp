@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/SFXManager.h"
 #include "game/book/BookController.h"
+#include "game/collection/CollectionUnlocks.h"
 #include "game/core/DailyReward.h"
 #include "game/core/GameManager.h"
 #include "game/core/Interfaces.h"
@@ -194,11 +195,9 @@ void GameController::OpenFirstLevelSelection() {
 }
 
 void GameController::ResetDailyRewardCycle() {
+  // A damaged stamp reads as a claim long ago, as for the claim itself.
   const std::tm now = Utils::LocalNow();
-  const std::optional<std::tm> claimed = Utils::ParseTimeStamp(UserData::TimeDailyReward());
-  const std::tm last = claimed.value_or(now);
-  const bool laterDay =
-      now.tm_year > last.tm_year || (now.tm_year == last.tm_year && now.tm_yday > last.tm_yday);
+  const bool laterDay = Utils::IsLaterCalendarDay(Utils::LastDailyClaim(now), now);
   if (laterDay && UserData::DailyRewardCount() == Configs::TOTAL_REWARD) {
     UserData::SetDailyRewardCount(0);
   }
@@ -286,6 +285,16 @@ std::vector<ItemSetSource> GameController::ItemSetsOf(const std::vector<std::str
     } else {
       spdlog::warn("Story {} names the item set '{}', which the wardrobe does not have",
                    GetStoryId(), id);
+    }
+  }
+  // The packs chosen in the collection follow the story's own pages.
+  for (const std::string& id : collection::ChosenSetIds()) {
+    const int page = static_cast<int>(sources.size());
+    if (std::optional<ItemSetSource> source = itemSetLookup_(id, page)) {
+      sources.push_back(std::move(*source));
+    } else {
+      spdlog::warn("A collection pack names the item set '{}', which the wardrobe does not have",
+                   id);
     }
   }
   return sources;

@@ -3,8 +3,10 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "game/book/BookController.h"
+#include "game/collection/ShowCollection.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneIndex.h"
+#include "game/daily/ShowDailyReward.h"
 #include "game/doll/ModelController.h"
 #include "game/level/GameController.h"
 #include "game/level/StoryData.h"
@@ -17,6 +19,8 @@ void ConnectHudToLevel(GameController& controller) {
   if (!ui) return;
   HudLinks links = ui->Links();
   engine::Handle<GameController> target(controller);
+  links.showDailyRewardView = [] { daily::ShowDailyRewardView(); };
+  links.showCollectionView = [] { collection::ShowCollectionView(); };
   links.goalText = [target]() -> std::optional<std::string> {
     const GameController* c = target.get();
     const StoryData* story = c ? c->CurrentStory() : nullptr;

@@ -14,6 +14,8 @@ namespace game {
 struct HudLinks {
   // The daily-reward view.
   std::function<void()> showDailyRewardView;
+  // The collection of outfit packs.
+  std::function<void()> showCollectionView;
   // The next story from the home screen (the level controller's story choice).
   std::function<void()> selectStory;
   // Into a fashion battle.

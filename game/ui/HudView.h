@@ -45,6 +45,10 @@ class HudView : public engine::Component {
   engine::Handle<engine::ui::Button> btnSetting;
   // The daily-reward button; its first child is the ready badge.
   engine::Handle<engine::ui::Button> btnDailyReward;
+  // The collection button and its badge: a pack has opened since the
+  // collection was last looked at.
+  engine::Handle<engine::ui::Button> btnCollection;
+  engine::Handle<engine::GameObject> collectionBadge;
 
   engine::Handle<TagController> tagController;
 

@@ -166,9 +166,10 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   bool IsDailyBadgeShown() const { return isDailyBadgeShown_; }
   // The story and battle buttons; made clickable when shown.
   void SetActiveButtonDaily(bool isActive);
-  // A call point for the views that change the collection; nothing on screen
-  // depends on it.
+  // Shows the collection button with its badge of a new pack (not while
+  // the connection view blocks), or hides it.
   void EnableCollection(bool isEnable);
+  bool IsCollectionShown() const { return isCollectionShown_; }
   void SetActiveBtnBuildHome(bool isActive);
   // Story and battle follow `isActive`, back the opposite.
   void ActiveButtonWhenBuildHome(bool isActive);
@@ -269,6 +270,7 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   void ApplyButton(engine::ui::Button* button, bool wanted, bool linked);
   void ApplyCoinCounter();
   void ApplyDailyReward();
+  void ApplyCollection();
   void ApplyTopButtons();
   bool RemoteSkipStory() const;
   void SkipSteps(bool withInterstitial);
@@ -296,6 +298,7 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   bool isTextCoinEnabled_ = false;
   bool isTopButtonShown_ = true;
   bool isDailyRewardShown_ = false;
+  bool isCollectionShown_ = false;
   bool isDailyBadgeShown_ = false;
   bool isNextStoryShown_ = false;
   bool isBattleShown_ = false;

@@ -46,6 +46,15 @@ void UIManager::BindButtons() {
         })
         .Detach();
   }
+  if (engine::ui::Button* collection = hud->btnCollection.get()) {
+    collection->onClick()
+        .Subscribe([self] {
+          if (UIManager* ui = self.get(); ui && ui->links_.showCollectionView) {
+            ui->links_.showCollectionView();
+          }
+        })
+        .Detach();
+  }
   Bind(hud->btnNextStory.get(), *this, &UIManager::OnClickNextStory);
   Bind(hud->btnBattle.get(), *this, &UIManager::OnClickBattle);
   Bind(hud->btnBuild.get(), *this, &UIManager::OnClickBuildHome);

@@ -50,6 +50,7 @@ void UIManager::ApplyAll() {
   ApplyCoinCounter();
   ApplyTopButtons();
   ApplyDailyReward();
+  ApplyCollection();
   ApplyButton(hud->btnNextStory.get(), isNextStoryShown_, static_cast<bool>(links_.selectStory));
   ApplyButton(hud->btnBattle.get(), isBattleShown_, static_cast<bool>(links_.enterBattle));
   ApplyButton(hud->btnBuild.get(), isBuildShown_, static_cast<bool>(links_.enterDollHouse));
@@ -88,6 +89,14 @@ void UIManager::ApplyDailyReward() {
   if (engine::Transform* badge = button->transform().GetChild(0)) {
     badge->gameObject().SetActive(isDailyBadgeShown_);
   }
+}
+
+void UIManager::ApplyCollection() {
+  HudView* hud = hud_.get();
+  if (!hud) return;
+  ApplyButton(hud->btnCollection.get(), isCollectionShown_,
+              static_cast<bool>(links_.showCollectionView));
+  SetShown(hud->collectionBadge, UserData::IsNotifyNewCollection());
 }
 
 // --- Coins ------------------------------------------------------------------------------
@@ -182,7 +191,12 @@ void UIManager::SetActiveButtonDaily(bool isActive) {
 }
 
 void UIManager::EnableCollection(bool isEnable) {
-  spdlog::debug("Collection {}", isEnable ? "enabled" : "disabled");
+  if (isEnable && isBlockConnection_) return;
+  if (isCollectionShown_ != isEnable) {
+    spdlog::debug("Collection button {}", isEnable ? "shown" : "hidden");
+  }
+  isCollectionShown_ = isEnable;
+  ApplyCollection();
 }
 
 void UIManager::SetActiveBtnBuildHome(bool isActive) {

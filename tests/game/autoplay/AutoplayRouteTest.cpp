@@ -27,6 +27,8 @@ TEST(AutoplayRouteTest, ReadsTheStepsInOrderWithRepeatsWrittenOut) {
       {"story*2,settings,story", {S::Story, S::Story, S::Settings, S::Story}},
       {" story , settings*2 ", {S::Story, S::Settings, S::Settings}},
       {"story * 2", {S::Story, S::Story}},
+      {"story,daily,collection", {S::Story, S::Daily, S::Collection}},
+      {"daily*2", {S::Daily, S::Daily}},
   };
   for (const RouteCase& c : cases) {
     const RouteParse parsed = ParseRoute(c.text);
@@ -42,7 +44,8 @@ struct BadRouteCase {
 
 TEST(AutoplayRouteTest, RefusesMistakesNamingTheStep) {
   const BadRouteCase cases[] = {
-      {"dance", "unknown route step 'dance' (the steps are story, settings)"},
+      {"dance", "unknown route step 'dance' (the steps are story, settings, daily, collection)"},
+      {"Daily", "unknown route step 'Daily'"},
       {"story,dance", "unknown route step 'dance'"},
       {"Story", "unknown route step 'Story'"},
       {"stories", "unknown route step 'stories'"},
@@ -71,6 +74,8 @@ TEST(AutoplayRouteTest, RefusesMistakesNamingTheStep) {
 TEST(AutoplayRouteTest, NamesStepsAsARouteWritesThem) {
   EXPECT_EQ(NameOf(S::Story), "story");
   EXPECT_EQ(NameOf(S::Settings), "settings");
+  EXPECT_EQ(NameOf(S::Daily), "daily");
+  EXPECT_EQ(NameOf(S::Collection), "collection");
   const std::vector<RouteStep> steps = {S::Story, S::Settings, S::Story};
   EXPECT_EQ(DescribeRoute(steps), "story, settings, story");
   // What DescribeRoute writes reads back as the same route once the spaces go.

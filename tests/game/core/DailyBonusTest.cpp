@@ -58,8 +58,12 @@ TEST_F(DailyBonusTest, ClaimableScenarios) {
       {"cycle complete", 7, "", LocalTime(2024, 5, 10), false},
       {"cycle complete, days later", 7, "05/01/2024 08:00:00", LocalTime(2024, 5, 10), false},
       {"past the cycle", 8, "05/01/2024 08:00:00", LocalTime(2025, 1, 1), false},
-      {"unreadable stamp counts as now", 1, "yesterday", LocalTime(2024, 5, 10), false},
+      // A damaged stamp must never lock the player out of the calendar.
+      {"unreadable stamp counts as long ago", 1, "yesterday", LocalTime(2024, 5, 10), true},
+      {"unreadable stamp, mid cycle", 4, "31/12/2023 10:00:00", LocalTime(2024, 5, 10, 0, 0, 1),
+       true},
       {"unreadable stamp, new cycle", 0, "31/12/2023 10:00:00", LocalTime(2024, 5, 10), true},
+      {"unreadable stamp, cycle complete", 7, "garbage", LocalTime(2024, 5, 10), false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

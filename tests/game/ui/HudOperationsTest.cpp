@@ -59,6 +59,7 @@ class HudOperationsTest : public testing::HudFixture {
   void LinkEverything() {
     HudLinks links;
     links.showDailyRewardView = [] {};
+    links.showCollectionView = [] {};
     links.selectStory = [this] { ++calls.selectStory; };
     links.enterBattle = [this] { ++calls.enterBattle; };
     links.enterDollHouse = [this](std::function<void()> onArrived) {
@@ -81,10 +82,10 @@ TEST_F(HudOperationsTest, TheDisplayIsMadeBelowTheCurtainWithEverythingHidden) {
       << "the curtain covers the display";
   for (const engine::GameObject* part :
        {view.coinPanel.get(), view.settingPanel.get(), &view.btnDailyReward->gameObject(),
-        &view.btnNextStory->gameObject(), &view.btnBattle->gameObject(),
-        &view.btnBuild->gameObject(), &view.btnBack->gameObject(), &view.btnSkip->gameObject(),
-        &view.tagController->gameObject(), view.mask.get(), view.handTut.get(),
-        &view.btnCheat->gameObject(), &view.scrollSelectLv->gameObject()}) {
+        &view.btnCollection->gameObject(), &view.btnNextStory->gameObject(),
+        &view.btnBattle->gameObject(), &view.btnBuild->gameObject(), &view.btnBack->gameObject(),
+        &view.btnSkip->gameObject(), &view.tagController->gameObject(), view.mask.get(),
+        view.handTut.get(), &view.btnCheat->gameObject(), &view.scrollSelectLv->gameObject()}) {
     EXPECT_FALSE(Shown(part)) << part->name();
   }
   EXPECT_TRUE(Shown(view.fakeBanner)) << "the banner's place is kept from the start";
@@ -115,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LinkedButtonCase{"DailyReward", [](UIManager& ui) { ui.EnableDailyReward(true); },
                          [](HudView& v) { return &v.btnDailyReward->gameObject(); }},
+        LinkedButtonCase{"Collection", [](UIManager& ui) { ui.EnableCollection(true); },
+                         [](HudView& v) { return &v.btnCollection->gameObject(); }},
         LinkedButtonCase{"NextStory", [](UIManager& ui) { ui.SetActiveButtonDaily(true); },
                          [](HudView& v) { return &v.btnNextStory->gameObject(); }},
         LinkedButtonCase{"Battle", [](UIManager& ui) { ui.SetActiveButtonDaily(true); },
@@ -151,6 +154,12 @@ engine::GameObject* AdMark(HudView& v) {
 }
 engine::GameObject* Daily(HudView& v) {
   return &v.btnDailyReward->gameObject();
+}
+engine::GameObject* Collection(HudView& v) {
+  return &v.btnCollection->gameObject();
+}
+engine::GameObject* CollectionBadge(HudView& v) {
+  return v.collectionBadge.get();
 }
 engine::GameObject* Back(HudView& v) {
   return &v.btnBack->gameObject();
@@ -198,6 +207,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ui.EnableDailyReward(true);
                   },
                   Daily, false},
+        GuardCase{"CollectionBlockedByTheConnectionView",
+                  [](UIManager& ui, engine::KeyValueStore&) {
+                    ui.SetIsBlockConnection(true);
+                    ui.EnableCollection(true);
+                  },
+                  Collection, false},
+        GuardCase{"CollectionHidden",
+                  [](UIManager& ui, engine::KeyValueStore&) {
+                    ui.EnableCollection(true);
+                    ui.EnableCollection(false);
+                  },
+                  Collection, false},
+        GuardCase{"ANewPackShowsTheCollectionBadge",
+                  [](UIManager& ui, engine::KeyValueStore&) {
+                    UserData::SetIsNotifyNewCollection(true);
+                    ui.EnableCollection(true);
+                  },
+                  CollectionBadge, true},
+        GuardCase{"NoNewPackNoCollectionBadge",
+                  [](UIManager& ui, engine::KeyValueStore&) {
+                    UserData::SetIsNotifyNewCollection(false);
+                    ui.EnableCollection(true);
+                  },
+                  CollectionBadge, false},
         GuardCase{"DailyRewardHidden",
                   [](UIManager& ui, engine::KeyValueStore&) {
                     ui.EnableDailyReward(true);
