@@ -22,13 +22,13 @@ using nlohmann::json;
 
 constexpr std::array<std::string_view, 2> SOUND_EXTENSIONS = {".ogg", ".wav"};
 
-bool IsFile(const fs::path& path) {
+bool IsRegularFile(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
 }
 
 template <class T>
-void Collect(const LoadResult<T>& result, ContentErrors& errors) {
+void CollectErrors(const LoadResult<T>& result, ContentErrors& errors) {
   errors.insert(errors.end(), result.errors.begin(), result.errors.end());
 }
 
@@ -48,17 +48,17 @@ void LoadAsset(Resources& resources, const std::string& path, ContentErrors& err
     return;
   }
   const fs::path& root = resources.contentRoot();
-  if (IsFile(ResourceFile(root, path, ".json"))) {
+  if (IsRegularFile(ResourceFile(root, path, ".json"))) {
     LoadJsonAsset(resources, path, errors);
     return;
   }
-  if (IsFile(ResourceFile(root, path, ".png"))) {
-    Collect(resources.LoadSprite(path), errors);
+  if (IsRegularFile(ResourceFile(root, path, ".png"))) {
+    CollectErrors(resources.LoadSprite(path), errors);
     return;
   }
   for (std::string_view extension : SOUND_EXTENSIONS) {
-    if (IsFile(ResourceFile(root, path, extension))) {
-      Collect(resources.assets().LoadAudioClip(path), errors);
+    if (IsRegularFile(ResourceFile(root, path, extension))) {
+      CollectErrors(resources.assets().LoadAudioClip(path), errors);
       return;
     }
   }

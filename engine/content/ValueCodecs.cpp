@@ -86,7 +86,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::optional<glm::vec4> ParseHexColor(std::string_view text) {
+std::optional<glm::vec4> ParseHexColorText(std::string_view text) {
   if (text.empty() || text[0] != '#' || (text.size() != 7 && text.size() != 9)) return std::nullopt;
   glm::vec4 color(1.0f);
   for (size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
@@ -104,7 +104,7 @@ std::optional<glm::vec4> DecodeColor(const json& value, DecodeContext& context) 
   constexpr std::string_view EXPECTED =
       "expected a colour: \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers from 0 to 1";
   if (value.is_string()) {
-    auto color = ParseHexColor(value.get_ref<const std::string&>());
+    auto color = ParseHexColorText(value.get_ref<const std::string&>());
     if (!color) context.Error(std::string(EXPECTED));
     return color;
   }

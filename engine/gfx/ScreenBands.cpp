@@ -13,16 +13,16 @@
 namespace engine {
 namespace {
 
-uint8_t ToByte(float channel) {
+uint8_t ChannelByte(float channel) {
   return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Color ToColor(const glm::vec4& c) {
-  return {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
+SDL_Color BandColor(const glm::vec4& c) {
+  return {ChannelByte(c.x), ChannelByte(c.y), ChannelByte(c.z), ChannelByte(c.w)};
 }
 
 void Fill(SDL_Renderer* renderer, const SDL_Rect& rect, const glm::vec4& color) {
-  const SDL_Color c = ToColor(color);
+  const SDL_Color c = BandColor(color);
   SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer, &rect);
 }
@@ -66,8 +66,8 @@ SDL_Rect CoverRect(glm::ivec2 output, glm::ivec2 picture) {
 // colour at the edge to nothing.
 void Shadow(SDL_Renderer* renderer, const Band& band, const ScreenRect& area, float reach,
             const glm::vec4& color) {
-  const SDL_Color dark = ToColor(color);
-  const SDL_Color clear = ToColor({color.x, color.y, color.z, 0.0f});
+  const SDL_Color dark = BandColor(color);
+  const SDL_Color clear = BandColor({color.x, color.y, color.z, 0.0f});
   const glm::vec2 a(area.origin);
   const glm::vec2 b(area.origin + area.size);
   glm::vec2 edgeFrom, edgeTo;  // along the area's edge

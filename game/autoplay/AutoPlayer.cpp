@@ -202,6 +202,11 @@ engine::Routine AutoPlayer::Play() {
         co_await step;
         break;
       }
+      case RouteStep::House: {
+        engine::Routine step = PlayHouse();
+        co_await step;
+        break;
+      }
     }
     if (stuck_) co_return;
   }

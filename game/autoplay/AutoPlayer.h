@@ -124,6 +124,8 @@ class AutoPlayer : public engine::Component {
   // Waits, longer than one ordinary wait, until the home screen offers the
   // button `name`.
   engine::Routine WaitForHomeButton(std::string name);
+  // The doll-house step (AutoPlayerHouse.cpp).
+  engine::Routine PlayHouse();
   engine::Routine PressButton(std::string name);
   // Presses the button until `done` holds, a few times at most.
   engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);

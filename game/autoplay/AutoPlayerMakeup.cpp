@@ -24,7 +24,7 @@ using MK = Configs::MAKE_UP_TYPE;
 // The finger lets go a little above the slot it paints, inside the face.
 constexpr glm::vec3 FACE_DROP_OFFSET{0.0f, 0.3f, 0.0f};
 constexpr int CARRY_FRAMES = 30;
-constexpr int SETTLE_FRAMES = 8;
+constexpr int MAKEUP_SETTLE_FRAMES = 8;
 constexpr double WATCH_KIT_SECONDS = 1.5;
 
 }  // namespace
@@ -146,7 +146,7 @@ engine::Routine AutoPlayer::UseTool(MakeupTool& tool, int slot) {
     co_return;
   }
   engine::PointerScript carry;
-  carry.Press(*on).MoveTo(*face, CARRY_FRAMES).Hold(SETTLE_FRAMES).Release();
+  carry.Press(*on).MoveTo(*face, CARRY_FRAMES).Hold(MAKEUP_SETTLE_FRAMES).Release();
   {
     engine::Routine step = Perform(std::move(carry));
     co_await step;

@@ -11,11 +11,12 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, RouteStep>, 4> STEPS{{
+constexpr std::array<std::pair<std::string_view, RouteStep>, 5> STEPS{{
     {"story", RouteStep::Story},
     {"settings", RouteStep::Settings},
     {"daily", RouteStep::Daily},
     {"collection", RouteStep::Collection},
+    {"house", RouteStep::House},
 }};
 
 std::string_view Trimmed(std::string_view text) {

@@ -14,6 +14,8 @@
 //             is free, close the calendar
 //   collection  open the collection, choose an owned pack that is not
 //             chosen yet (when there is one), close the collection
+//   house     open the doll house, furnish one piece with an item it can
+//             have, place the newest doll photo in the room, go back
 
 #include <span>
 #include <string>
@@ -22,7 +24,7 @@
 
 namespace game {
 
-enum class RouteStep { Story, Settings, Daily, Collection };
+enum class RouteStep { Story, Settings, Daily, Collection, House };
 
 // The step as it is written in a route.
 std::string_view NameOf(RouteStep step);

@@ -11,14 +11,14 @@ namespace game {
 
 namespace {
 
-engine::Handle<engine::GameObject> ObjectOf(engine::Transform* transform) {
+engine::Handle<engine::GameObject> OwnerOf(engine::Transform* transform) {
   return engine::Handle<engine::GameObject>(transform ? &transform->gameObject() : nullptr);
 }
 
 }  // namespace
 
 void FlipMechanic::SetRootSkeleton(engine::Transform* root) {
-  rootSkeleton_ = ObjectOf(root);
+  rootSkeleton_ = OwnerOf(root);
 }
 
 void FlipMechanic::SetAnimator(engine::Animator* animator) {
@@ -26,7 +26,7 @@ void FlipMechanic::SetAnimator(engine::Animator* animator) {
 }
 
 void FlipMechanic::SetFace(int index, engine::Transform* face) {
-  faces_.at(static_cast<size_t>(index)) = ObjectOf(face);
+  faces_.at(static_cast<size_t>(index)) = OwnerOf(face);
 }
 
 engine::Transform* FlipMechanic::Face(int index) const {

@@ -2,6 +2,7 @@
 
 #include "game/collection/CollectionContentTypes.h"
 #include "game/daily/DailyRewardContentTypes.h"
+#include "game/house/DollHouseContentTypes.h"
 #include "game/services/ServicesContentTypes.h"
 #include "game/ui/popups/PopupContentTypes.h"
 #include "services/remote_config/RemoteConfigData.h"
@@ -23,6 +24,7 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterPopupContentTypes(types);
   RegisterDailyRewardContentTypes(types);
   RegisterCollectionContentTypes(types);
+  RegisterDollHouseContentTypes(types);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ std::vector<std::string> ContentNamedByCode() {
   // broken one is reported even when the scene itself is the problem).
   for (const char* name : {"Hand", "TutorialHand", "FashionBook", "EmoteBubble", "ChatBubble",
                            "Doll", "SelectionScreen", "PaperSheet1", "PaperSheet2", "PaperSheet3",
-                           "ItemSetPage", "PageItem", "Diary", "DollPhoto"}) {
+                           "ItemSetPage", "PageItem", "Diary", "DollPhoto", "DollHouse"}) {
     paths.push_back(fmt::format("Prefabs/{}", name));
   }
   for (const char* name :
@@ -63,6 +63,7 @@ std::vector<std::string> ContentNamedByCode() {
   paths.emplace_back(daily::VIEW_PATH);
   paths.emplace_back(collection::VIEW_PATH);
   paths.emplace_back(collection::TABLE_PATH);
+  paths.emplace_back("Views/DollHouseScene");  // the doll house's furnishing panel
   // The services kit's advertisement cards and consent dialog.
   for (const std::string& path : ServicesContentPaths()) paths.push_back(path);
   // The remote variables the game reads, with their defaults.

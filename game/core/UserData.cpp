@@ -88,11 +88,11 @@ std::string SerializeUnlockList(const std::vector<int>& ids) {
 // The catalogue's name, or nothing (with a warning) when the item cannot have
 // a list: without a name its key would be the photographed-doll counter.
 const std::string* CatalogNameOf(const ItemDollHouseSO& item) {
-  if (item.Catalog == nullptr || item.Catalog->name.empty()) {
+  if (item.Catalog == nullptr || item.Catalog->AssetName().empty()) {
     spdlog::warn("Furniture item {} has no named catalogue; its unlock is not kept", item.ItemID);
     return nullptr;
   }
-  return &item.Catalog->name;
+  return &item.Catalog->AssetName();
 }
 
 }  // namespace
@@ -290,6 +290,12 @@ int UserData::CountOfDoll() {
 }
 void UserData::SetCountOfDoll(int value) {
   WriteInt(Configs::COUNT_OF_DOLL, value);
+}
+int UserData::DollInRoom(int room) {
+  return ReadInt(Configs::IndexedKey(Configs::DOLL_IN_ROOM, room), NO_DOLL_IN_ROOM);
+}
+void UserData::SetDollInRoom(int room, int value) {
+  WriteInt(Configs::IndexedKey(Configs::DOLL_IN_ROOM, room), value);
 }
 
 // --- Interface -------------------------------------------------------------------

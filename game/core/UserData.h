@@ -115,6 +115,9 @@ class UserData : public Singleton<UserData> {
   static void SetLevelUnLockNextRoom(int value);
   static int CountOfDoll();
   static void SetCountOfDoll(int value);
+  // The doll photo shown in `room` ("doll_in_room" + room), NO_DOLL_IN_ROOM for none.
+  static int DollInRoom(int room);
+  static void SetDollInRoom(int room, int value);
 
   // --- Interface -----------------------------------------------------------------
   static bool FirstClickSkip();

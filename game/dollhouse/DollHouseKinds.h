@@ -41,3 +41,11 @@ enum class TYPE_ITEM_DOLL_HOUSE : int32_t {
 };
 
 }  // namespace game::Configs
+
+namespace game {
+
+// The doll house has six rooms, indexed 0 to 5 everywhere (save files,
+// store keys, items).
+inline constexpr int DOLL_HOUSE_ROOM_COUNT = 6;
+
+}  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/SceneIndex.h"
 #include "game/daily/ShowDailyReward.h"
 #include "game/doll/ModelController.h"
+#include "game/house/DollHouseHudLinks.h"
 #include "game/level/GameController.h"
 #include "game/level/StoryData.h"
 #include "game/ui/UIManager.h"
@@ -50,6 +51,7 @@ void ConnectHudToLevel(GameController& controller) {
       });
     });
   };
+  LinkDollHouse(links);
   ui->SetLinks(std::move(links));
 }
 

@@ -171,8 +171,10 @@ class UIManager : public Singleton<UIManager>, public AppInterface {
   void EnableCollection(bool isEnable);
   bool IsCollectionShown() const { return isCollectionShown_; }
   void SetActiveBtnBuildHome(bool isActive);
-  // Story and battle follow `isActive`, back the opposite.
+  // Story, battle and the doll house follow `isActive`, back the opposite.
   void ActiveButtonWhenBuildHome(bool isActive);
+  // The doll house's room caption (shown once the house is reached).
+  void ShowDollHouseCaption(bool isShown);
   // Back follows `isActive`, the coin counter the opposite; false also hides
   // the doll-house caption.
   void ActiveButtonClickDollHouse(bool isActive);

@@ -207,7 +207,14 @@ void UIManager::SetActiveBtnBuildHome(bool isActive) {
 void UIManager::ActiveButtonWhenBuildHome(bool isActive) {
   isBattleShown_ = isActive;
   isNextStoryShown_ = isActive;
+  // The house button is a home-screen button like these two.
+  isBuildShown_ = isActive;
   isBackShown_ = !isActive;
+  ApplyAll();
+}
+
+void UIManager::ShowDollHouseCaption(bool isShown) {
+  isTabTextShown_ = isShown;
   ApplyAll();
 }
 

@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-void Play(Configs::SOUND_INDEX sound) {
+void PlaySfx(Configs::SOUND_INDEX sound) {
   if (SFXManager* sfx = SFXManager::Instance()) sfx->PlaySound(sound);
 }
 
@@ -59,7 +59,7 @@ void StoryComplete::OnShow() {
     engine::ui::RequireRectTransform(panel->gameObject())
         .setAnchoredPosition(mrec ? PANEL_POS_WITH_MREC : PANEL_POS);
   }
-  Play(Configs::SOUND_INDEX::REWARD_APPEAR);
+  PlaySfx(Configs::SOUND_INDEX::REWARD_APPEAR);
   if (engine::GameObject* ads = btnAds_.get()) ads->SetActive(true);
   if (engine::ui::CanvasGroup* plain = btnNothanks_.get()) {
     plain->gameObject().SetActive(true);
@@ -114,7 +114,7 @@ void StoryComplete::ReceiveCoin(int value) {
 }
 
 engine::Routine StoryComplete::CollectCoins(int value) {
-  Play(Configs::SOUND_INDEX::COIN);
+  PlaySfx(Configs::SOUND_INDEX::COIN);
   if (engine::GameObject* icon = iconDiamon_.get()) {
     FlyCoins(*icon, transform(), CoinCounterPosition(*icon), CoinFlight{});
   }

@@ -20,8 +20,8 @@ namespace {
 using engine::AudioClip;
 using engine::AudioSource;
 
-constexpr int kRate = 44100;
-constexpr int kFrame = kRate / 60;  // 735 frames of sound per frame of game time
+constexpr int kMixRate = 44100;
+constexpr int kFrame = kMixRate / 60;  // 735 frames of sound per frame of game time
 
 class NullDeviceMix : public ::testing::Test {
  protected:
@@ -39,7 +39,7 @@ class NullDeviceMix : public ::testing::Test {
       samples.push_back(static_cast<int16_t>(base + i));
       samples.push_back(static_cast<int16_t>(-(base + i)));
     }
-    auto result = rt.audio().CreateClip(samples, 2, kRate, "ramp");
+    auto result = rt.audio().CreateClip(samples, 2, kMixRate, "ramp");
     EXPECT_TRUE(result) << result.error;
     return result.clip;
   }
@@ -58,7 +58,7 @@ TEST_F(NullDeviceMix, EveryFrameOfGameTimeIs735FramesOfSound) {
   Frames(1);
   EXPECT_EQ(heardFrames(), kFrame);
   Frames(59);
-  EXPECT_EQ(heardFrames(), kRate);
+  EXPECT_EQ(heardFrames(), kMixRate);
   for (int16_t sample : heard) ASSERT_EQ(sample, 0);  // nothing plays yet
 }
 
@@ -76,23 +76,23 @@ TEST_F(NullDeviceMix, AClipAppearsSampleForSampleWhereItWasStarted) {
 }
 
 TEST_F(NullDeviceMix, MonoAndOtherRatesAreConvertedToStereo44100) {
-  const std::vector<int16_t> mono(kRate / 2, 1000);  // one second at 22.05 kHz
-  auto clip = rt.audio().CreateClip(mono, 1, kRate / 2, "mono");
+  const std::vector<int16_t> mono(kMixRate / 2, 1000);  // one second at 22.05 kHz
+  auto clip = rt.audio().CreateClip(mono, 1, kMixRate / 2, "mono");
   ASSERT_TRUE(clip) << clip.error;
   rt.audio().effects().PlayOneShot(clip.clip);
   Frames(70);
   // The middle of the clip is the same level on both sides.
-  EXPECT_NEAR(Left(kRate / 2), 1000, 2);
-  EXPECT_EQ(Left(kRate / 2), Right(kRate / 2));
-  EXPECT_EQ(Left(kRate + 10), 0);  // it lasted one second at the device's rate too
+  EXPECT_NEAR(Left(kMixRate / 2), 1000, 2);
+  EXPECT_EQ(Left(kMixRate / 2), Right(kMixRate / 2));
+  EXPECT_EQ(Left(kMixRate + 10), 0);  // it lasted one second at the device's rate too
 }
 
 TEST_F(NullDeviceMix, OverlappingVoicesAddAndVolumesScale) {
   AudioSource& effects = rt.audio().effects();
-  effects.PlayOneShot(Ramp(kRate, 100));
-  effects.PlayOneShot(Ramp(kRate, 100), 0.5f);
+  effects.PlayOneShot(Ramp(kMixRate, 100));
+  effects.PlayOneShot(Ramp(kMixRate, 100), 0.5f);
   rt.audio().music().setVolume(0.25f);
-  rt.audio().music().Play(Ramp(kRate, 400));
+  rt.audio().music().Play(Ramp(kMixRate, 400));
   Frames(1);
   // 100 + 50 + 100 at frame 0; 101 + 50.5 + 100.25 rounds to 252 at frame 1.
   EXPECT_EQ(Left(0), 250);
@@ -102,7 +102,7 @@ TEST_F(NullDeviceMix, OverlappingVoicesAddAndVolumesScale) {
 
 TEST_F(NullDeviceMix, LoudSumsClipInsteadOfWrappingAround) {
   const std::vector<int16_t> loud(2 * kFrame, 30000);
-  auto clip = rt.audio().CreateClip(loud, 2, kRate, "loud");
+  auto clip = rt.audio().CreateClip(loud, 2, kMixRate, "loud");
   ASSERT_TRUE(clip);
   rt.audio().effects().PlayOneShot(clip.clip);
   rt.audio().effects().PlayOneShot(clip.clip);
@@ -154,7 +154,7 @@ TEST_F(NullDeviceMix, StopSilencesFromThatFrame) {
 
 TEST_F(NullDeviceMix, ADecodedWavFilePlaysItsSamples) {
   // test_audio::Wav writes sample i as (i * 97) % 2000.
-  auto clip = rt.audio().LoadClip(test_audio::Wav(kRate, 2, 100), "file.wav");
+  auto clip = rt.audio().LoadClip(test_audio::Wav(kMixRate, 2, 100), "file.wav");
   ASSERT_TRUE(clip) << clip.error;
   rt.audio().effects().PlayOneShot(clip.clip);
   Frames(1);
@@ -168,31 +168,31 @@ TEST(AudioRecording, WritesTheMixAsA16BitWavOfTheRunsLength) {
   engine::Runtime rt;
   engine::AudioRecorder recorder(rt.audio().device());
   std::vector<int16_t> tone(2 * kFrame, 1234);
-  auto clip = rt.audio().CreateClip(tone, 2, kRate, "tone");
+  auto clip = rt.audio().CreateClip(tone, 2, kMixRate, "tone");
   ASSERT_TRUE(clip);
   for (int i = 0; i < 120; ++i) {
     if (i == 60) rt.audio().effects().PlayOneShot(clip.clip);
     rt.Tick();
   }
   ASSERT_TRUE(recorder.Finish(file));
-  EXPECT_EQ(recorder.frameCount(), 2 * kRate);
+  EXPECT_EQ(recorder.frameCount(), 2 * kMixRate);
 
   const auto bytes = engine::ReadFileBytes(file);
   ASSERT_TRUE(bytes);
   const engine::SoundFileInfoResult info = engine::ReadSoundFileInfo(*bytes);
   ASSERT_TRUE(info.info) << info.error;
-  EXPECT_EQ(info.info->sampleRate, kRate);
+  EXPECT_EQ(info.info->sampleRate, kMixRate);
   EXPECT_EQ(info.info->channels, 2);
-  EXPECT_EQ(info.info->frames, 2 * kRate);
+  EXPECT_EQ(info.info->frames, 2 * kMixRate);
   // The tone starts one second in: right after the 44-byte header.
   const auto sampleAt = [&](int64_t frame) {
     const size_t at = 44 + static_cast<size_t>(frame) * 4;
     return static_cast<int16_t>(static_cast<uint16_t>((*bytes)[at]) |
                                 static_cast<uint16_t>((*bytes)[at + 1]) << 8);
   };
-  EXPECT_EQ(sampleAt(kRate - 1), 0);
-  EXPECT_EQ(sampleAt(kRate), 1234);
-  EXPECT_EQ(sampleAt(kRate + 2 * kFrame), 0);
+  EXPECT_EQ(sampleAt(kMixRate - 1), 0);
+  EXPECT_EQ(sampleAt(kMixRate), 1234);
+  EXPECT_EQ(sampleAt(kMixRate + 2 * kFrame), 0);
 }
 
 TEST(AudioRecording, HearsNothingOnceFinished) {

@@ -29,6 +29,7 @@ TEST(AutoplayRouteTest, ReadsTheStepsInOrderWithRepeatsWrittenOut) {
       {"story * 2", {S::Story, S::Story}},
       {"story,daily,collection", {S::Story, S::Daily, S::Collection}},
       {"daily*2", {S::Daily, S::Daily}},
+      {"story*2,house", {S::Story, S::Story, S::House}},
   };
   for (const RouteCase& c : cases) {
     const RouteParse parsed = ParseRoute(c.text);
@@ -44,7 +45,8 @@ struct BadRouteCase {
 
 TEST(AutoplayRouteTest, RefusesMistakesNamingTheStep) {
   const BadRouteCase cases[] = {
-      {"dance", "unknown route step 'dance' (the steps are story, settings, daily, collection)"},
+      {"dance",
+       "unknown route step 'dance' (the steps are story, settings, daily, collection, house)"},
       {"Daily", "unknown route step 'Daily'"},
       {"story,dance", "unknown route step 'dance'"},
       {"Story", "unknown route step 'Story'"},
@@ -76,6 +78,7 @@ TEST(AutoplayRouteTest, NamesStepsAsARouteWritesThem) {
   EXPECT_EQ(NameOf(S::Settings), "settings");
   EXPECT_EQ(NameOf(S::Daily), "daily");
   EXPECT_EQ(NameOf(S::Collection), "collection");
+  EXPECT_EQ(NameOf(S::House), "house");
   const std::vector<RouteStep> steps = {S::Story, S::Settings, S::Story};
   EXPECT_EQ(DescribeRoute(steps), "story, settings, story");
   // What DescribeRoute writes reads back as the same route once the spaces go.

@@ -32,7 +32,7 @@ class UnlockDataTest : public ::testing::Test {
   ItemDollHouseSO deskLamp{12, &lamps};
 
   std::string Stored(const CatalogSO& catalog) const {
-    return store.GetString("Unlock_" + catalog.name, "<absent>");
+    return store.GetString("Unlock_" + catalog.AssetName(), "<absent>");
   }
 };
 

@@ -26,7 +26,7 @@ namespace {
 using game::UserData;
 using game::Utils;
 
-class FakeDevice : public engine::DeviceServices {
+class RecordingDevice : public engine::DeviceServices {
  public:
   std::vector<int> vibrations;
   bool reachable = true;
@@ -38,14 +38,14 @@ class FakeDevice : public engine::DeviceServices {
 class UtilsDeviceTest : public ::testing::Test {
  protected:
   UtilsDeviceTest() {
-    auto device = std::make_unique<FakeDevice>();
+    auto device = std::make_unique<RecordingDevice>();
     fake = device.get();
     rt.SetDevice(std::move(device));
   }
 
   engine::Runtime rt;
   game::GameWorld gameWorld{rt.world()};
-  FakeDevice* fake = nullptr;  // owned by the runtime
+  RecordingDevice* fake = nullptr;  // owned by the runtime
 };
 
 TEST_F(UtilsDeviceTest, VibratesBrieflyOnlyWhileVibrationIsOn) {
