@@ -72,8 +72,9 @@ class DiaryPagesContentTest : public ::testing::Test {
 
 TEST_F(DiaryPagesContentTest, EveryStoryHasATitledLeftPageAndARightPageInEveryLanguage) {
   const std::map<std::string, std::string> spoken = VoiceScript();
-  // Stories 1-3 are written in full; the later ones sum up their goal.
-  const std::map<int, size_t> linesOf = {{1, 4}, {2, 4}, {3, 5}};
+  // How many handwritten lines each story's right page has.
+  const std::map<int, size_t> linesOf = {{1, 4}, {2, 4}, {3, 5}, {4, 4}, {5, 4},
+                                         {6, 5}, {7, 4}, {8, 5}, {9, 4}, {10, 5}};
   for (int story = 1; story <= Configs::TOTAL_STORY; ++story) {
     SCOPED_TRACE("story " + std::to_string(story));
     DiaryPage* left = Page(story, "Left");
@@ -103,11 +104,8 @@ TEST_F(DiaryPagesContentTest, EveryStoryHasATitledLeftPageAndARightPageInEveryLa
             << "\"" << text << "\" in " << label->Font().familyName();
         words.push_back(text);
       }
-      if (auto expected = linesOf.find(story); expected != linesOf.end()) {
-        EXPECT_EQ(words.size(), expected->second);
-      } else {
-        EXPECT_EQ(words.size(), 2u);
-      }
+      ASSERT_EQ(linesOf.count(story), 1u);
+      EXPECT_EQ(words.size(), linesOf.at(story));
       std::string page;
       for (const std::string& w : words) page += (page.empty() ? "" : " ") + w;
       const std::string& narration = right->AudioData()[static_cast<size_t>(id)];
