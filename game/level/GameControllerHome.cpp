@@ -62,6 +62,8 @@ void GameController::OnSelectStory() {
     return;
   }
   ui->SetActiveButtonDaily(false);
+  // The doll house is a home-screen place too; the story hides its button.
+  ui->SetActiveBtnBuildHome(false);
   const engine::Handle<GameController> self(this);
   ui->ShowSplash(true, [self] {
     GameController* controller = self.get();
