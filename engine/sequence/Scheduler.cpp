@@ -26,12 +26,15 @@ RoutineHandle Scheduler::Start(const Tracked& owner, Routine routine) {
   auto entry = std::make_unique<Entry>(
       Entry{nextId_++, owner.lifeToken(), &owner, std::move(routine), false});
   Entry& ref = *entry;
+  const auto id = ref.id;
   entries_.push_back(std::move(entry));
   ++resumeDepth_;
   Resume(ref, Phase::Frame);
   --resumeDepth_;
+  // A routine that ended in its first step is swept at once: `ref` is gone
+  // after the sweep.
   if (ref.routine.done() && resumeDepth_ == 0) Sweep();
-  return RoutineHandle{ref.id};
+  return RoutineHandle{id};
 }
 
 void Scheduler::Stop(RoutineHandle handle) {

@@ -171,6 +171,20 @@ TEST_F(RoutineTest, RoutineMayStopItself) {
   EXPECT_EQ(log, (std::vector<std::string>{"still running until it yields", "frame destroyed"}));
 }
 
+TEST_F(RoutineTest, ARoutineThatEndsInItsFirstStepIsGoneAndItsHandleStopsNothing) {
+  auto body = [](std::vector<std::string>& out) -> Routine {
+    out.push_back("ran");
+    co_return;
+  };
+  // Started outside any other routine: it is swept as it ends, and the
+  // handle is made from what was known before the sweep.
+  const RoutineHandle handle = owner.StartCoroutine(body(log));
+  EXPECT_EQ(log, (std::vector<std::string>{"ran"}));
+  owner.StopCoroutine(handle);
+  Frames(2);
+  EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(RoutineTest, InactiveOwnerCannotStartRoutines) {
   owner.setEnabled(false);
   auto body = [](std::vector<std::string>& out) -> Routine {
