@@ -178,7 +178,7 @@ TEST_F(RoutineTest, ARoutineThatEndsInItsFirstStepIsGoneAndItsHandleStopsNothing
   };
   // Started outside any other routine: it is swept as it ends, and the
   // handle is made from what was known before the sweep.
-  const RoutineHandle handle = owner.StartCoroutine(body(log));
+  const auto handle = owner.StartCoroutine(body(log));
   EXPECT_EQ(log, (std::vector<std::string>{"ran"}));
   owner.StopCoroutine(handle);
   Frames(2);
