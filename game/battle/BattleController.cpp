@@ -236,8 +236,7 @@ void BattleController::LoadBattleTheme(std::array<int, 2> themeIndex) {
       loadedTheme_[i] = loaded.asset;
     }
     const ThemeDataSO* theme = loadedTheme_[i].get();
-    if (!theme) continue;
-    if (half) half->SetBackground(LoadSprite(theme->Background()));
+    if (half && theme) half->SetBackground(LoadSprite(theme->Background()));
     DestroyModel(modelGenerated_[i]);
     if (!dollMaker_ || dollCount_ <= 0) continue;
     // The last doll of the list is kept for later battles.
@@ -248,7 +247,8 @@ void BattleController::LoadBattleTheme(std::array<int, 2> themeIndex) {
     modelGenerated_[i] = doll;
     doll->transform().setPosition(i == 0 ? place : -place);
     doll->gameObject().SetActive(false);
-    if (engine::ui::Image* preview = previewSprite[i].get()) {
+    engine::ui::Image* preview = previewSprite[i].get();
+    if (preview && theme) {
       preview->setSprite(LoadSprite(theme->PreviewOf(doll->ModelIndex())));
       preview->SetNativeSize();
     }

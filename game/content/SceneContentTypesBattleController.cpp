@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
@@ -63,18 +65,35 @@ void CheckRollerThemes(const ThemeRandomize& roller, engine::ValidationReport& r
   }
 }
 
+// A pair of references (left, right) is written as a list of two.
+template <class T>
+auto PairGetter(std::array<engine::Handle<T>, 2> BattleController::*pair) {
+  return [pair](const BattleController& battle) {
+    return std::vector<engine::Handle<T>>((battle.*pair).begin(), (battle.*pair).end());
+  };
+}
+
+template <class T>
+auto PairSetter(std::array<engine::Handle<T>, 2> BattleController::*pair) {
+  return [pair](BattleController& battle, std::vector<engine::Handle<T>> list) {
+    for (size_t i = 0; i < 2; ++i) (battle.*pair)[i] = i < list.size() ? list[i] : nullptr;
+  };
+}
+
 }  // namespace
 
 void RegisterBattleSceneContentTypes(engine::ComponentRegistry& types) {
   types.RegisterComponent<BattleController>("BattleController")
       .Field("selectedBg", &BattleController::selectedBg)
       .Field("botNameUI", &BattleController::botNameUI)
-      .Field("playerName", &BattleController::playerName)
+      .Field("playerName", PairGetter(&BattleController::playerName),
+             PairSetter(&BattleController::playerName))
       .Field("textSelectColor", &BattleController::textSelectColor)
       .Field("textFindOpponent", &BattleController::textFindOpponent)
-      .Field("previewSprite", &BattleController::previewSprite)
+      .Field("previewSprite", PairGetter(&BattleController::previewSprite),
+             PairSetter(&BattleController::previewSprite))
       .Field("previewGroup", &BattleController::previewGroup)
-      .Field("light", &BattleController::light);
+      .Field("light", PairGetter(&BattleController::light), PairSetter(&BattleController::light));
   types.AddValidator<ThemeRandomize>("ThemeRandomize", CheckRollerThemes);
 
   auto& setup = types.RegisterComponent<BattleSetup>("BattleSetup");
