@@ -66,7 +66,9 @@ struct HeadlessGame {
     if (!engine::LoadRequiredContent(*runtime->resources(), game::ContentNamedByCode()).empty()) {
       return;
     }
-    platform = engine::SdlPlatform::Create(*runtime, {.headless = true});
+    engine::PlatformOptions headless;
+    headless.headless = true;
+    platform = engine::SdlPlatform::Create(*runtime, headless);
     if (!platform) return;
     game::GameSetup(*runtime).Start();
     runtime->Tick();
