@@ -5,13 +5,17 @@
 #include <cstdint>
 
 #include "engine/core/Time.h"
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
@@ -20,10 +24,11 @@
 namespace game {
 namespace {
 
-// What the half leaves to the other half: nothing at all.
+// What the half leaves to the other half: nothing at all. A few pixels, not
+// one: the software renderer draws a single-pixel texture as a solid colour.
 std::shared_ptr<engine::Texture> ClearTexture() {
-  constexpr std::array<uint8_t, 4> clear{0, 0, 0, 0};
-  return engine::Texture::FromPixels(1, 1, clear);
+  constexpr int SIDE = 4;
+  return engine::Texture::FromImage(engine::Image(SIDE, SIDE, engine::Rgba8{0, 0, 0, 0}));
 }
 
 }  // namespace
@@ -72,7 +77,21 @@ void BgSplit::WireButton() {
 }
 
 glm::vec2 BgSplit::OffScreenPosition() const {
-  return {0.0f, range_[0] == 0.0f ? -SLIDE_DISTANCE : SLIDE_DISTANCE};
+  // 1800 units leave the edge of a 1920-unit screen showing: the half waits
+  // at least a whole screen away.
+  float distance = SLIDE_DISTANCE;
+  if (engine::ui::Image* image = image_.get()) {
+    // Sized for the screen as it is now, not as it was last drawn.
+    if (engine::ui::Canvas* canvas = image->canvas()) canvas->rootCanvas().RefreshLayout();
+  }
+  if (const engine::ui::RectTransform* rect = rect_.get()) {
+    if (const engine::Transform* parent = rect->transform().parent()) {
+      if (const auto* screen = parent->gameObject().GetComponent<engine::ui::RectTransform>()) {
+        distance = std::max(distance, screen->rect().size.y);
+      }
+    }
+  }
+  return {0.0f, range_[0] == 0.0f ? -distance : distance};
 }
 
 void BgSplit::SetPercent(float value) {

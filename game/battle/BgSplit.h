@@ -34,7 +34,8 @@ namespace game {
 class BgSplit : public engine::Component {
  public:
   static constexpr float EVEN_SPLIT = 0.5f;
-  // How far off-screen a half waits before sliding in, interface units.
+  // How far off-screen a half waits before sliding in, interface units: at
+  // least this, and at least the height of the screen it covers.
   static constexpr float SLIDE_DISTANCE = 1800.0f;
   static constexpr float SLIDE_SECONDS = 0.4f;
   static constexpr double TRANSITION_SECONDS = 0.5;
@@ -61,7 +62,8 @@ class BgSplit : public engine::Component {
   // The select button's tap.
   void SetOnSelect(std::function<void()> onSelect) { onSelect_ = std::move(onSelect); }
   engine::GameObject* SelectButton() const { return btnSelect_.get(); }
-  // Where the half waits before sliding in.
+  // Where the half waits before sliding in: below when `_range[0]` is 0,
+  // else above.
   glm::vec2 OffScreenPosition() const;
 
   // --- Content ------------------------------------------------------------------

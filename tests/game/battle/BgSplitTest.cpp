@@ -30,11 +30,12 @@ class BgSplitTest : public testing::BattleScreensFixture {
 TEST_F(BgSplitTest, EachHalfEntersFromItsOwnSideThenOffersItsButton) {
   const struct {
     BgSplit* half;
-    float startY;
-  } cases[] = {{&left, -BgSplit::SLIDE_DISTANCE}, {&right, BgSplit::SLIDE_DISTANCE}};
+    float side;  // -1 below, +1 above
+  } cases[] = {{&left, -1.0f}, {&right, 1.0f}};
   for (const auto& c : cases) {
     c.half->SetBackground(nullptr);
-    EXPECT_EQ(PlaceOf(*c.half), glm::vec2(0.0f, c.startY));
+    // A whole screen (1920 units here) away: nothing of it shows yet.
+    EXPECT_EQ(PlaceOf(*c.half), glm::vec2(0.0f, c.side * 1920.0f));
     EXPECT_FLOAT_EQ(c.half->Percent(), 0.5f);
     EXPECT_FALSE(c.half->SelectButton()->activeSelf());
     c.half->ShowBgSlideIn();
