@@ -30,12 +30,24 @@ OUT = os.path.join(ART, "battle", "previews")
 # layering). A top (UPPER) is drawn in the doll's own variant; without a top the doll's bare
 # arms are added, and without hair the doll's own hair.
 THEMES = {
-    0: ["picnic_braids", "picnic_sunhat", "picnic_sundress", "picnic_sandals", "picnic_bouquet"],
-    1: ["party_glam_curls", "party_sparkle_top", "party_tutu", "party_heels", "party_clutch"],
-    2: ["picnic_sunhat", "picnic_gingham_blouse", "picnic_denim_shorts", "picnic_sandals"],
-    3: ["rainy_rain_hat", "rainy_striped_tee", "rainy_jeans", "rainy_raincoat", "rainy_rain_boots", "rainy_cocoa"],
-    4: ["party_tiara", "party_party_dress", "party_bolero", "party_heels", "party_heart_balloon"],
-    5: ["rainy_bob", "rainy_striped_tee", "picnic_denim_shorts", "rainy_rain_boots", "school_satchel"],
+    # 0 Garden Tea: garden and picnic
+    0: ["garden_long_waves", "garden_flower_crown", "garden_tea_dress", "garden_cropped_cardigan",
+        "garden_ballet_flats", "garden_teacup"],
+    # 1 Disco Night: disco and party
+    1: ["disco_big_waves", "disco_star_clips", "disco_sequin_top", "disco_shiny_skirt",
+        "disco_platform_boots", "disco_mirror_ball"],
+    # 2 Beach Day: beach and sunny
+    2: ["beach_side_braid", "beach_floppy_hat", "beach_halter_top", "beach_sarong", "beach_flip_flops",
+        "beach_bucket_spade"],
+    # 3 Snow Day: winter and splash
+    3: ["winter_snow_waves", "winter_knit_hat", "winter_scarf_jumper", "winter_snow_trousers",
+        "winter_puffer_coat", "winter_snow_boots", "winter_mittens"],
+    # 4 Stage Star: stage and ballet
+    4: ["stage_pop_ponytail", "stage_big_bow", "stage_star_gown", "stage_star_boots", "stage_microphone",
+        "stage_star_wand"],
+    # 5 Adventure: explorer and sporty
+    5: ["explorer_side_braid", "explorer_safari_hat", "explorer_field_shirt", "explorer_cargo_shorts",
+        "explorer_pocket_vest", "explorer_hiking_boots", "explorer_treasure_map"],
 }
 
 # The paper margin of a garment reaches a few pixels beyond its viewBox crop.
