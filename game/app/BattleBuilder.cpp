@@ -92,11 +92,12 @@ std::vector<std::string> LoadOpponentNames(engine::Resources* resources) {
   return names->names;
 }
 
+// A screen is a canvas of its own at the scene's root; the battle drives
+// the component of type T somewhere in it.
 template <class T>
-T* PlaceScreen(engine::World& world, const std::shared_ptr<const engine::Prefab>& prefab,
-               engine::Transform* parent) {
+T* PlaceScreen(engine::World& world, const std::shared_ptr<const engine::Prefab>& prefab) {
   if (!prefab) return nullptr;
-  T* screen = engine::Instantiate(*prefab, world, parent).template GetComponent<T>();
+  T* screen = engine::Instantiate(*prefab, world).template GetComponentInChildren<T>(true);
   if (!screen)
     spdlog::error("\"{}\" is not the battle screen it should be", prefab->resourcePath());
   return screen;
@@ -104,13 +105,11 @@ T* PlaceScreen(engine::World& world, const std::shared_ptr<const engine::Prefab>
 
 void PlaceBattleScreens(engine::World& world, const BattlePrefabs& prefabs,
                         const BattleScreenPlaces& places, BattleController& controller) {
-  controller.bgSplit[0] = PlaceScreen<BgSplit>(world, prefabs.bgSplitLeft, places.backCanvas);
-  controller.bgSplit[1] = PlaceScreen<BgSplit>(world, prefabs.bgSplitRight, places.backCanvas);
-  controller.themeRandomize =
-      PlaceScreen<ThemeRandomize>(world, prefabs.themeRoller, places.frontCanvas);
-  controller.battleUI = PlaceScreen<BattleUI>(world, prefabs.battleHeader, places.frontCanvas);
-  controller.battleResultUI =
-      PlaceScreen<BattleResultUI>(world, prefabs.battleResult, places.frontCanvas);
+  controller.bgSplit[0] = PlaceScreen<BgSplit>(world, prefabs.bgSplitLeft);
+  controller.bgSplit[1] = PlaceScreen<BgSplit>(world, prefabs.bgSplitRight);
+  controller.themeRandomize = PlaceScreen<ThemeRandomize>(world, prefabs.themeRoller);
+  controller.battleUI = PlaceScreen<BattleUI>(world, prefabs.battleHeader);
+  controller.battleResultUI = PlaceScreen<BattleResultUI>(world, prefabs.battleResult);
   if (BattleResultUI* result = controller.battleResultUI.get()) {
     const engine::Handle<BattleController> target(&controller);
     result->SetLinks(BattleResultLinks{

@@ -48,12 +48,10 @@ struct BattlePrefabs {
   std::shared_ptr<const engine::Prefab> scoreBoard;
 };
 
-// Where the screens go in the scene: the halves on the canvas behind the
-// dolls (after what it holds), the roller, header and result on the canvas
-// in front; a flip board on each board place, the player's two first.
+// Where the flip boards stand in the scene: one on each place, the player's
+// two first. The other screens are canvases of their own at the scene's
+// root.
 struct BattleScreenPlaces {
-  engine::Transform* backCanvas = nullptr;
-  engine::Transform* frontCanvas = nullptr;
   std::vector<engine::Transform*> scoreBoards;
 };
 

@@ -31,8 +31,6 @@ void BattleSetup::Awake() {
     return;
   }
   BattleScreenPlaces places;
-  places.backCanvas = backCanvas ? &backCanvas->transform() : nullptr;
-  places.frontCanvas = frontCanvas ? &frontCanvas->transform() : nullptr;
   for (const engine::Handle<engine::GameObject>& place : scoreBoardPlaces) {
     places.scoreBoards.push_back(place ? &place->transform() : nullptr);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // Puts the battle's dressing stage into the battle scene when it wakes
 // (BattleBuilder.h), around the scene's battle controller and main camera,
-// with the battle's screens at the scene's places for them,
+// with the battle's screens (the flip boards at the scene's places for them),
 // and lets the scene's shared effects (ObjectsManager) sound through the
 // sound manager.
 
@@ -24,9 +24,7 @@ class BattleSetup : public engine::Component {
   engine::Handle<BattleController> controller;
   // What the battle places; it is not built while one is missing.
   BattlePrefabs prefabs;
-  // Where the battle's screens go (BattleScreenPlaces).
-  engine::Handle<engine::GameObject> backCanvas;
-  engine::Handle<engine::GameObject> frontCanvas;
+  // Where the flip boards stand, the player's two first.
   std::vector<engine::Handle<engine::GameObject>> scoreBoardPlaces;
   // Where the battle's content comes from; set when the component is made
   // from content (the source outlives the scene).

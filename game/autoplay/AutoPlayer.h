@@ -59,6 +59,7 @@ class BookController;
 class ItemWearable;
 class MakeupKit;
 class MakeupTool;
+struct BattleOutfitNeeds;
 class ModelController;
 
 class AutoPlayer : public engine::Component {
@@ -142,7 +143,15 @@ class AutoPlayer : public engine::Component {
   engine::Routine EnterBattle();
   engine::Routine ChooseBattleSide();
   engine::Routine DressForBattle();
+  // A garment of page `page` the battle's doll still needs: a free one, or
+  // with `unlocking` a locked top, dress or bottom (an advertisement's
+  // first, else the cheapest the coins pay for).
+  ItemWearable* ChooseBattleGarment(int page, const BattleOutfitNeeds& needs, bool unlocking) const;
   engine::Routine SitThroughJudging();
+  // Whether the hand holds `item`, and a drag of the garment it holds onto
+  // the doll.
+  bool HeldByHand(const ItemWearable* item) const;
+  engine::Routine DropHeldOnDoll(ItemWearable& item);
   engine::Routine LeaveBattle();
   engine::Routine PressButton(std::string name);
   // Presses the button until `done` holds, a few times at most.

@@ -22,6 +22,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
+#include "game/hand/HandController.h"
 #include "game/level/GameController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/popups/RewardView.h"
@@ -37,6 +38,8 @@ using Configs::SLOT_ID;
 // result's wait take longer than an ordinary wait.
 constexpr double BATTLE_LOAD_SECONDS = 60.0;
 constexpr double JUDGING_TIMEOUT_SECONDS = 120.0;
+// Frames a finger rests before and after dragging a garment.
+constexpr int BATTLE_SETTLE_FRAMES = 6;
 
 BattleController* Battle() {
   return BattleController::Instance();
@@ -59,6 +62,8 @@ bool ResultButtonsReady() {
   const BattleResultUI* result = battle ? battle->battleResultUI.get() : nullptr;
   return result && result->gameObject().activeInHierarchy() && result->ButtonsReady();
 }
+
+}  // namespace
 
 // What the battle's doll still needs: a top or a dress, a bottom unless she
 // wears a dress, shoes and hair.
@@ -91,7 +96,76 @@ struct BattleOutfitNeeds {
   }
 };
 
-}  // namespace
+ItemWearable* AutoPlayer::ChooseBattleGarment(int page, const BattleOutfitNeeds& needs,
+                                              bool unlocking) const {
+  const BookController* book = Book();
+  const ItemSets* set = book ? book->CurrentPage(page) : nullptr;
+  if (!set || !BookReady() || !HandIdle()) return nullptr;
+  ItemWearable* best = nullptr;
+  for (ItemWearable* item : set->GetAllItem()) {
+    if (!item) continue;
+    // A dress the book sells stands in for a missing top or bottom.
+    const bool wanted = needs.Wants(*item) || (unlocking && item->IsDress());
+    if (!item->isActiveAndEnabled() || item->IsEquipped() || !item->Collider() || !wanted ||
+        !ScreenPointOf(item->Collider()->worldBox().center)) {
+      continue;
+    }
+    if (!unlocking) {
+      if (!item->IsLock()) return item;
+      continue;
+    }
+    if (!item->IsLock() || (!needs.top && !needs.bottom)) continue;
+    if (item->SlotID() != SLOT_ID::UPPER && item->SlotID() != SLOT_ID::LOWER && !item->IsDress()) {
+      continue;
+    }
+    // An advertisement first; coins only when there are enough.
+    if (item->IsRequireAds()) return item;
+    if (item->CostInCoin() > 0 && item->CostInCoin() <= UserData::Coin() &&
+        (!best || item->CostInCoin() < best->CostInCoin())) {
+      best = item;
+    }
+  }
+  return best;
+}
+
+bool AutoPlayer::HeldByHand(const ItemWearable* item) const {
+  const BookController* book = Book();
+  const HandController* hand = book ? book->Hand() : nullptr;
+  return item && hand && hand->ItemHold() == item;
+}
+
+engine::Routine AutoPlayer::DropHeldOnDoll(ItemWearable& item) {
+  const engine::Handle<ItemWearable> garment(item);
+  const std::optional<glm::vec2> on = ScreenPointOf(item.transform().position());
+  const std::optional<glm::vec3> doll = DollTarget();
+  const std::optional<glm::vec2> to = doll ? ScreenPointOf(*doll) : std::nullopt;
+  if (!on || !to) {
+    GiveUp("the garment in the hand or the doll is not on screen");
+    co_return;
+  }
+  // A press drags the garment the hand holds; let go over the doll.
+  engine::PointerScript carry;
+  carry.Press(*on)
+      .Hold(BATTLE_SETTLE_FRAMES)
+      .MoveTo(*to, MOVE_FRAMES)
+      .Hold(BATTLE_SETTLE_FRAMES)
+      .Release();
+  {
+    engine::Routine step = Perform(std::move(carry));
+    co_await step;
+  }
+  {
+    engine::Routine step = WaitFor("the doll to put the garment on",
+                                   [garment] { return garment && garment->IsEquipped(); });
+    co_await step;
+  }
+  if (stuck_) co_return;
+  worn_.push_back(garment);
+  {
+    engine::Routine step = WaitFor("the hand to go home", [this] { return HandIdle(); });
+    co_await step;
+  }
+}
 
 engine::Routine AutoPlayer::PlayBattle() {
   {
@@ -139,7 +213,12 @@ engine::Routine AutoPlayer::EnterBattle() {
   if (stuck_) co_return;
   BeginStep("entering the battle");
   {
-    engine::Routine step = PressButton("BtnBattle");
+    // An advertisement card that comes up on the way home may take the
+    // first press.
+    engine::Routine step = PressUntil("BtnBattle", "the curtain before the battle", [] {
+      const UIManager* ui = UIManager::Instance();
+      return Battle() != nullptr || (ui && ui->IsCurtainActive());
+    });
     co_await step;
   }
   if (stuck_) co_return;
@@ -150,7 +229,7 @@ engine::Routine AutoPlayer::EnterBattle() {
           const BattleController* battle = Battle();
           const ThemeRandomize* roller = battle ? battle->themeRandomize.get() : nullptr;
           const UIManager* ui = UIManager::Instance();
-          return roller && roller->IsReady() && !(ui && ui->IsShowSplash());
+          return roller && roller->IsReady() && !(ui && ui->IsCurtainActive());
         },
         BATTLE_LOAD_SECONDS);
     co_await step;
@@ -227,36 +306,61 @@ engine::Routine AutoPlayer::DressForBattle() {
   if (stuck_) co_return;
   worn_.clear();
   BattleOutfitNeeds needs;
-  const BookController* book = Book();
-  const int spreads = book ? std::max(1, static_cast<int>(book->ListSet().size() + 1) / 2) : 1;
-  for (int spread = 0; spread < spreads && needs.Any(); ++spread) {
-    if (spread > 0) {
-      engine::Routine step = TurnPage();
-      co_await step;
-      if (stuck_) co_return;
-    }
+  // Free garments first; a top, dress or bottom the book only sells is then
+  // unlocked as a player would: by watching the advertisement, else with
+  // coins when there are enough.
+  for (const bool unlocking : {false, true}) {
     for (int page = 0; page < 2 && needs.Any(); ++page) {
-      BeginStep(fmt::format("dressing the battle's doll from page {}", page));
+      if (unlocking && !needs.top && !needs.bottom) break;
+      BeginStep(fmt::format("{} the battle's doll from page {}",
+                            unlocking ? "unlocking a garment for" : "dressing", page));
       while (needs.Any()) {
-        ItemWearable* chosen = nullptr;
-        const BookController* open = Book();
-        const ItemSets* set = open ? open->CurrentPage(page) : nullptr;
-        if (set) {
-          for (ItemWearable* item : set->GetAllItem()) {
-            if (!item || !item->isActiveAndEnabled() || item->IsLock() || item->IsEquipped() ||
-                !item->Collider() || !needs.Wants(*item)) {
-              continue;
+        ItemWearable* chosen = ChooseBattleGarment(page, needs, unlocking);
+        if (!chosen) break;
+        if (unlocking && !needs.top && !needs.bottom) break;
+        const engine::Handle<ItemWearable> garment(chosen);
+        if (chosen->IsLock()) {
+          const std::optional<glm::vec2> on = ScreenPointOf(chosen->Collider()->worldBox().center);
+          if (!on) break;
+          spdlog::info("Autoplay: unlocking {} for the battle", chosen->gameObject().name());
+          {
+            engine::Routine step = Tap(*on);
+            co_await step;
+          }
+          {
+            // WaitFor stands still while an advertisement card is up.
+            engine::Routine step = WaitFor("the garment to unlock",
+                                           [garment] { return garment && !garment->IsLock(); });
+            co_await step;
+          }
+          if (stuck_) co_return;
+          // The press that unlocked it may have left it in the hand, or, let
+          // go while the advertisement was up, a hand still pressed: a tap
+          // beside the garments lets it go.
+          {
+            engine::Routine step = WaitFor("the book at rest", [this, garment] {
+              return BookReady() || HeldByHand(garment.get());
+            });
+            co_await step;
+          }
+          if (stuck_) co_return;
+          if (!HeldByHand(garment.get()) && !HandIdle()) {
+            if (const std::optional<glm::vec2> beside = EmptyBookPoint()) {
+              engine::Routine step = Tap(*beside);
+              co_await step;
             }
-            if (ScreenPointOf(item->Collider()->worldBox().center)) {
-              chosen = item;
-              break;
-            }
+            engine::Routine step = WaitFor("the hand to rest", [this] { return HandIdle(); });
+            co_await step;
+            if (stuck_) co_return;
           }
         }
-        if (!chosen) break;
-        needs.Take(*chosen);
-        {
-          engine::Routine step = CarryToDoll(*chosen);
+        if (!garment) break;
+        needs.Take(*garment);
+        if (HeldByHand(garment.get())) {
+          engine::Routine step = DropHeldOnDoll(*garment);
+          co_await step;
+        } else {
+          engine::Routine step = CarryToDoll(*garment);
           co_await step;
         }
         if (stuck_) co_return;
@@ -264,6 +368,22 @@ engine::Routine AutoPlayer::DressForBattle() {
     }
   }
   if (needs.top || needs.bottom) {
+    for (int page = 0; page < 2; ++page) {
+      const BookController* open = Book();
+      const ItemSets* set = open ? open->CurrentPage(page) : nullptr;
+      spdlog::info("Autoplay: page {} shows {}", page, set ? set->CatalogName() : "nothing");
+      if (!set) continue;
+      for (const ItemWearable* item : set->GetAllItem()) {
+        spdlog::info("Autoplay:   {} lock {} ads {} coins {} on screen {}",
+                     item->gameObject().name(), item->IsLock(), item->IsRequireAds(),
+                     item->CostInCoin(),
+                     item->Collider() && ScreenPointOf(item->Collider()->worldBox().center));
+      }
+    }
+    {
+      engine::Routine step = Shoot("battle-undressed");
+      co_await step;
+    }
     GiveUp("the battle's book has no free top, dress or bottom for the doll");
     co_return;
   }
@@ -349,12 +469,22 @@ engine::Routine AutoPlayer::LeaveBattle() {
           const GameManager* manager = GameManager::Instance();
           const UIManager* ui = UIManager::Instance();
           return GameController::Instance() && manager && manager->IsHome() &&
-                 !(ui && ui->IsShowSplash()) && ButtonPoint("BtnNextStory").has_value();
+                 !(ui && ui->IsCurtainActive()) && ButtonPoint("BtnNextStory").has_value();
         },
         BATTLE_LOAD_SECONDS);
     co_await step;
   }
   if (stuck_) co_return;
+  // Going home may ask for a rating once: a player closes it.
+  {
+    engine::Routine step = CloseRatePrompt();
+    co_await step;
+  }
+  if (stuck_) co_return;
+  {
+    engine::Routine step = Shoot("battle-home");
+    co_await step;
+  }
   BeginStep("home from the battle");
 }
 

@@ -37,6 +37,8 @@
 #include "game/hand/HandController.h"
 #include "game/hand/TutorialHand.h"
 #include "game/localization/Localization.h"
+#include "game/localization/StaticText.h"
+#include "game/localization/StaticTextSO.h"
 #include "game/makeup/MakeupKit.h"
 #include "game/ui/UIManager.h"
 
@@ -226,8 +228,10 @@ void BattleController::LoadBattleTheme(std::array<int, 2> themeIndex) {
   engine::Random& random = world().random();
   const glm::vec3 place = DollBattlePos();
   for (size_t i = 0; i < 2; ++i) {
+    // The half waits hidden, off-screen, until the roller reveals it: its
+    // off-screen place is not far enough for a tall screen.
     BgSplit* half = bgSplit[i].get();
-    if (half) half->gameObject().SetActive(true);
+    if (half) half->gameObject().SetActive(false);
     const std::string path = ThemeDataSO::PathOf(themeIndex[i]);
     loadedTheme_[i].reset();
     if (engine::Resources* resources = world().resources()) {
@@ -253,12 +257,22 @@ void BattleController::LoadBattleTheme(std::array<int, 2> themeIndex) {
       preview->SetNativeSize();
     }
   }
+  for (size_t i = 0; i < 2; ++i) {
+    StaticText* label = themeName[i].get();
+    const ThemeDataSO* theme = loadedTheme_[i].get();
+    engine::Resources* resources = world().resources();
+    if (!label || !theme || !resources) continue;
+    auto name = resources->Load<StaticTextSO>(theme->Name());
+    if (name) label->setTextData(name.asset);
+  }
   if (engine::ui::CanvasGroup* group = previewGroup.get()) group->setAlpha(0.0f);
 }
 
 void BattleController::RevealBgSelector() {
   for (engine::Handle<BgSplit>& half : bgSplit) {
-    if (half) half->ShowBgSlideIn();
+    if (!half) continue;
+    half->gameObject().SetActive(true);
+    half->ShowBgSlideIn();
   }
   for (size_t i = 0; i < 2; ++i) {
     ModelController* doll = modelGenerated_[i].get();

@@ -56,6 +56,7 @@ class HandController;
 class ItemWearable;
 class MakeupKit;
 class ModelController;
+class StaticText;
 class ThemeDataSO;
 class ThemeRandomize;
 class TutorialHand;
@@ -125,8 +126,10 @@ class BattleController : public Singleton<BattleController> {
   std::array<engine::Handle<engine::ui::Text>, 2> playerName;
   engine::Handle<engine::GameObject> textSelectColor;
   engine::Handle<engine::GameObject> textFindOpponent;
-  // The preview pictures over the two sides and the group fading both.
+  // The preview pictures over the two sides, the names of the two themes
+  // and the group fading them in with the sides.
   std::array<engine::Handle<engine::ui::Image>, 2> previewSprite;
+  std::array<engine::Handle<StaticText>, 2> themeName;
   engine::Handle<engine::ui::CanvasGroup> previewGroup;
   // Spotlights over the left and the right side.
   std::array<engine::Handle<engine::ui::CanvasGroup>, 2> light;

@@ -15,6 +15,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SFXManager.h"
 #include "game/battle/BattleController.h"
@@ -75,6 +76,8 @@ engine::Routine BattleController::ShowBattleSequence() {
   co_await engine::WaitForSeconds(JUDGING_STAGE_SECONDS);
   const ThemeDataSO* chosen = SelectedTheme();
   const ThemeDataSO* other = LoadedTheme(1 - selectedThemeIndex_);
+  // The halves take over the screen from the chosen theme's background.
+  if (engine::ui::Image* bg = selectedBg.get()) bg->gameObject().SetActive(false);
   if (BgSplit* half = bgSplit[0].get(); half && chosen) {
     half->gameObject().SetActive(true);
     half->SetupBattleBackground(LoadSprite(chosen->Background()));

@@ -105,7 +105,7 @@ engine::Routine BattleController::ShowResultSequence(int rank) {
 void BattleController::OnPlayStory() {
   UIManager* ui = UIManager::Instance();
   // Once: the curtain is already on its way.
-  if (ui && ui->IsShowSplash()) return;
+  if (ui && ui->IsCurtainActive()) return;
   // The battle's own motions stop here; the scene goes with them.
   if (ModelController* doll = currentModel_.get()) engine::tween::Kill(doll->gameObject());
   for (ScoreBoard& board : scoreBoardNewBattle) {
@@ -136,7 +136,7 @@ void BattleController::OnPlayStory() {
 
 void BattleController::OnReplayBattle() {
   UIManager* ui = UIManager::Instance();
-  if (ui && ui->IsShowSplash()) return;
+  if (ui && ui->IsCurtainActive()) return;
   ShowInGameMrec(false);
   RequestInterstitial(BATTLE_END_PLACEMENT);
   const engine::Handle<BattleController> self(this);

@@ -2,12 +2,18 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+
+#include "engine/physics/Ray.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/SFXManager.h"
+#include "game/battle/BattleCanvasCamera.h"
 #include "game/core/ObjectsManager.h"
 #include "game/core/SoundIndex.h"
 #include "game/localization/Localization.h"
@@ -24,6 +30,10 @@ constexpr float VS_FIRST_SECONDS = 0.35f;
 constexpr float VS_SECOND_SECONDS = 0.25f;
 
 }  // namespace
+
+void BattleUI::Awake() {
+  AttachMainCamera(*this);
+}
 
 void BattleUI::SetupBattleUIBegin() {
   if (engine::ui::CanvasGroup* header = battleGroup_.get()) header->gameObject().SetActive(false);
@@ -91,10 +101,7 @@ void BattleUI::UpdateScore(int index, glm::vec3 startPos, int value) {
   if (index < 0 || index > 1) return;
   if (SFXManager* sfx = SFXManager::Instance())
     sfx->PlaySound(Configs::SOUND_INDEX::SCORE_PARTICLE);
-  const UIGroup& side = group_[static_cast<size_t>(index)];
-  glm::vec3 endPos = startPos;
-  if (engine::ui::Text* label = side.TextName.get()) endPos = label->transform().position();
-  endPos.z = 0.0f;
+  const glm::vec3 endPos = ScoreTarget(index, startPos);
   engine::Handle<BattleUI> self(this);
   auto arrive = [self, index, value] {
     BattleUI* header = self.get();
@@ -110,6 +117,26 @@ void BattleUI::UpdateScore(int index, glm::vec3 startPos, int value) {
   } else {
     arrive();
   }
+}
+
+glm::vec3 BattleUI::ScoreTarget(int index, glm::vec3 fallback) const {
+  fallback.z = 0.0f;
+  if (index < 0 || index > 1) return fallback;
+  engine::ui::Text* label = group_[static_cast<size_t>(index)].TextName.get();
+  engine::Camera* camera = engine::Camera::Main(world());
+  if (label == nullptr || camera == nullptr) return fallback;
+  engine::ui::Canvas* canvas = label->canvas();
+  // Placed for the screen as it is now, not as it was last drawn.
+  if (canvas != nullptr) canvas->rootCanvas().RefreshLayout();
+  const glm::vec3 labelAt = label->transform().position();
+  // An overlay's world is its screen; a camera canvas stands in the world.
+  const glm::vec2 screen = canvas != nullptr && canvas->IsOverlay()
+                               ? glm::vec2(labelAt)
+                               : glm::vec2(camera->WorldToScreenPoint(labelAt));
+  const engine::Ray ray = camera->ScreenPointToRay(screen);
+  if (std::abs(ray.direction().z) < 1e-6f) return fallback;
+  const float along = -ray.origin().z / ray.direction().z;
+  return ray.origin() + ray.direction() * along;
 }
 
 void BattleUI::SetActiveVS(bool isActive) {

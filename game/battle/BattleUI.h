@@ -67,7 +67,13 @@ class BattleUI : public engine::Component {
   engine::GameObject* versusIcon() const { return versusIcon_.get(); }
   void setVersusIcon(engine::GameObject* icon) { versusIcon_ = icon; }
 
+  // Where a score particle for side `index` lands: the point at depth 0
+  // that the side's name label covers on screen.
+  glm::vec3 ScoreTarget(int index, glm::vec3 fallback) const;
+
  protected:
+  // The header's canvas is drawn by the main camera, in front of the dolls.
+  void Awake() override;
   void OnDisable() override;
 
  private:

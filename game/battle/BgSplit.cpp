@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/BattleCanvasCamera.h"
 
 namespace game {
 namespace {
@@ -28,6 +29,7 @@ std::shared_ptr<engine::Texture> ClearTexture() {
 }  // namespace
 
 void BgSplit::Awake() {
+  AttachMainCamera(*this);
   image_ = GetComponent<engine::ui::Image>();
   rect_ = GetComponent<engine::ui::RectTransform>();
   engine::ui::Image* image = image_.get();

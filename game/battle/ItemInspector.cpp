@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ObjectsManager.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/SFXManager.h"
 #include "game/battle/ItemRoller.h"
@@ -58,6 +59,17 @@ std::vector<int> ThemeRandomize::RandomizeListIndex(int count, int battleCount) 
     }
   }
   return list;
+}
+
+void ThemeRandomize::setBtnReveal(engine::GameObject* button) {
+  btnReveal_ = button;
+  revealClick_ = {};
+  auto* tap = button ? button->GetComponent<engine::ui::Button>() : nullptr;
+  if (tap != nullptr) revealClick_ = tap->onClick().Subscribe([this] { OnClickReveal(); });
+}
+
+void ThemeRandomize::Awake() {
+  setBtnReveal(btnReveal_.get());
 }
 
 void ThemeRandomize::GenerateBg() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/sequence/Routine.h"
@@ -89,7 +90,8 @@ class ThemeRandomize : public engine::Component {
     itemRoller_ = std::move(rollers);
   }
   engine::GameObject* btnReveal() const { return btnReveal_.get(); }
-  void setBtnReveal(engine::GameObject* button) { btnReveal_ = button; }
+  // The button's tap calls OnClickReveal.
+  void setBtnReveal(engine::GameObject* button);
   engine::ui::Image* slash() const { return slash_.get(); }
   void setSlash(engine::ui::Image* image) { slash_ = image; }
   engine::ui::Image* slashGlow() const { return slashGlow_.get(); }
@@ -112,6 +114,8 @@ class ThemeRandomize : public engine::Component {
   void setRectTextReveal(engine::ui::RectTransform* caption) { rectTextReveal_ = caption; }
 
  protected:
+  // The reveal button is wired once the whole panel exists.
+  void Awake() override;
   void OnDisable() override;
 
  private:
@@ -131,6 +135,7 @@ class ThemeRandomize : public engine::Component {
   std::array<engine::Handle<engine::ui::RectTransform>, 2> rectTextStyle_;
   engine::Handle<engine::ui::RectTransform> rectTextReveal_;
 
+  engine::Subscription revealClick_;
   ThemeRandomizeLinks links_;
   std::vector<int> drawnList_;
   bool isReady_ = false;

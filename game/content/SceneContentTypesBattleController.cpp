@@ -22,6 +22,7 @@
 #include "game/battle/ThemeDataSO.h"
 #include "game/battle/ThemeRandomize.h"
 #include "game/content/GameContentTypes.h"
+#include "game/localization/StaticText.h"
 
 namespace game {
 namespace {
@@ -92,6 +93,8 @@ void RegisterBattleSceneContentTypes(engine::ComponentRegistry& types) {
       .Field("textFindOpponent", &BattleController::textFindOpponent)
       .Field("previewSprite", PairGetter(&BattleController::previewSprite),
              PairSetter(&BattleController::previewSprite))
+      .Field("themeName", PairGetter(&BattleController::themeName),
+             PairSetter(&BattleController::themeName))
       .Field("previewGroup", &BattleController::previewGroup)
       .Field("light", PairGetter(&BattleController::light), PairSetter(&BattleController::light));
   types.AddValidator<ThemeRandomize>("ThemeRandomize", CheckRollerThemes);
@@ -107,8 +110,6 @@ void RegisterBattleSceneContentTypes(engine::ComponentRegistry& types) {
           battle.prefabs.*slot = std::move(prefab);
         });
   }
-  setup.Field("backCanvas", &BattleSetup::backCanvas);
-  setup.Field("frontCanvas", &BattleSetup::frontCanvas);
   setup.Field("scoreBoardPlaces", &BattleSetup::scoreBoardPlaces);
   setup.OnFieldsSet(
       [](BattleSetup& battle, engine::AssetSource& source) { battle.assets = &source; });
@@ -120,9 +121,6 @@ void RegisterBattleSceneContentTypes(engine::ComponentRegistry& types) {
           if (!(battle.prefabs.*placed.slot)) {
             report.Error(placed.field, "the battle needs this prefab");
           }
-        }
-        if (!battle.backCanvas || !battle.frontCanvas) {
-          report.Error("frontCanvas", "the battle's screens need both canvases");
         }
         if (battle.scoreBoardPlaces.size() != 2 * BattleScoring::SHOWN_MARKS) {
           report.Error("scoreBoardPlaces",
