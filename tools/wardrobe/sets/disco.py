@@ -33,22 +33,26 @@ def wavy_arc(cx, cy, rx, ry, a0, a1, n, bump):
 
 def big_waves():
     dr = Drawing("Disco waves")
-    outer = wavy_arc(450, 300, 236, 250, math.radians(160), math.radians(380), 16, 0.06)
-    outer = [(228, 560)] + outer + [(672, 560)]
-    bottom_right = [(650, 600), (618, 560, "c")]
+    outer = wavy_arc(450, 300, 236, 250, math.radians(165), math.radians(375), 16, 0.06)
+    # the ends fall in two curls on each side
+    right_end = [(678, 520), (670, 590), (646, 604, "c"), (630, 628), (606, 596), (608, 560, "c")]
     inner = [(606, 470), (610, 330), (590, 220), (540, 180), (470, 196), (420, 170), (360, 190), (310, 240), (292, 330),
-             (294, 470), (282, 560, "c")]
-    bottom_left = [(250, 600)]
-    pts = outer + bottom_right + inner + bottom_left
-    dr.shape(pts, COCOA)
+             (294, 470)]
+    left_end = [(292, 560, "c"), (294, 596), (270, 628), (254, 604, "c"), (230, 590), (222, 520)]
+    dr.shape([(222, 420)] + outer + right_end + inner + left_end, COCOA)
+    shine = darken(COCOA, -0.4)
+    for side in (-1, 1):
+        for off in (0, 22):
+            x = 450 + side * (186 + off)
+            dr.line([(x, 260 + off), (x + side * 8, 340 + off), (x - side * 4, 430 + off), (x + side * 6, 520 + off)], shine, 4)
     for k in range(5):
-        a = math.radians(190 + k * 36)
-        x0, y0 = 450 + 200 * math.cos(a), 300 + 210 * math.sin(a)
-        dr.line([(x0, y0), (x0 + 20 * math.cos(a + 1.2), y0 + 40), (x0 - 6, y0 + 90)], darken(COCOA, -0.4), 4)
+        a = math.radians(200 + k * 35)
+        x0, y0 = 450 + 196 * math.cos(a), 300 + 206 * math.sin(a)
+        dr.line([(x0, y0), (x0 + 22 * math.cos(a + 1.4), y0 + 26 * math.sin(a + 1.4))], shine, 4)
     dr.flat([(340, 110), (400, 78), (450, 74), (410, 96), (360, 130)], LAVENDER, opacity=0.6)
     dr.flat([(560, 96), (600, 126), (620, 160), (590, 140)], LAVENDER, opacity=0.6)
     # the swept fringe
-    dr.line([(420, 176), (470, 198), (540, 182)], darken(COCOA, -0.4), 4)
+    dr.line([(420, 176), (470, 198), (540, 182)], shine, 4)
     return dr
 
 
