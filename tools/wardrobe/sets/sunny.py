@@ -4,7 +4,7 @@ from paper_art import Drawing, darken, mirror, mirror_x, smooth_path, ellipse_po
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND, EYE_Y, EYES_X, shade_of
 
 CATALOG_NAME = "Sunny Stroll"
-COLOUR = "#F5C542"
+COLOUR = "#D99A1E"
 
 CHESTNUT = "#A0643F"
 ROSE = "#E86A92"
