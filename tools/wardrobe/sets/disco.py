@@ -66,8 +66,9 @@ def star_clips():
     return dr
 
 
+# A cropped cut with a pointed hem that dips in the middle.
 SEQUIN_TORSO = [(450, 520), (470, 508), (488, 494, "c"), (522, 498), (552, 510), (566, 536), (562, 590), (544, 632),
-                (530, 670), (534, 704, "c"), (450, 712)]
+                (534, 664, "c"), (506, 674), (480, 690), (450, 712, "c")]
 
 
 def sequins(colour, dot, size=22):

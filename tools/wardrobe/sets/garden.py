@@ -82,8 +82,9 @@ def long_waves():
     return front, back
 
 
-BLOUSE = [(450, 518), (472, 506), (488, 494, "c"), (522, 498), (552, 510), (566, 536), (562, 588), (546, 632), (532, 672),
-          (538, 710, "c"), (450, 718)]
+# Fitted at the waist, then a little peplum flares over the hips.
+BLOUSE = [(450, 518), (472, 506), (488, 494, "c"), (522, 498), (552, 510), (566, 536), (560, 588), (534, 636), (526, 660, "c"),
+          (552, 700), (566, 728, "c"), (510, 722), (450, 726)]
 
 
 def puff_blouse(doll):
@@ -98,7 +99,8 @@ def puff_blouse(doll):
         dr.shape(bow, ROSE, outline=5)
         for y in (600, 640, 680):
             dr.circle(450, y, 7, BLUSH, outline=4)
-        dr.line([(396, 700), (504, 700)], BLUSH, 4, dash="3 7")
+        dr.line([(374, 660), (450, 666), (526, 660)], BLUSH, 5)
+        dr.line([(344, 716), (450, 720), (556, 716)], BLUSH, 4, dash="3 7")
 
     return top(doll, "Puff-sleeve blouse", BLOUSE, PAPER, 0.26, sleeve_fill=BLUSH, after=details, sleeve_out=12, flare=-2, puff=16,
                cuff=PAPER)
