@@ -2,7 +2,7 @@
 
 import math
 
-from paper_art import Drawing, darken, mirror, mirror_x, smooth_path, ellipse_points, star_points, transform_points, arm_point
+from paper_art import Drawing, darken, mirror, mirror_x, star_points, transform_points, arm_point
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
 
 CATALOG_NAME = "Dance Night"

@@ -1,8 +1,6 @@
 """Explorer: field clothes and tools for finding things out."""
 
-import math
-
-from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, star_points, transform_points, arm_point
+from paper_art import Drawing, darken, mirror, ellipse_points, star_points
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
 
 CATALOG_NAME = "Explorer"

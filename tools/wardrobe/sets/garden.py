@@ -2,8 +2,8 @@
 
 import math
 
-from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, star_points, transform_points, arm_point
-from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
+from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, transform_points, arm_point
+from sets.kit import top, pair, LEFT_HAND
 
 CATALOG_NAME = "Garden Tea"
 # Mint in its shade tone: plain mint is the snow page's.

@@ -1,7 +1,9 @@
 """Sunny Stroll: a walk in the sunshine."""
 
-from paper_art import Drawing, darken, mirror, mirror_x, smooth_path, ellipse_points, star_points, circle_path, transform_points
-from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND, EYE_Y, EYES_X, shade_of
+import math
+
+from paper_art import Drawing, darken, mirror, ellipse_points, star_points, transform_points
+from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND, EYE_Y, EYES_X
 
 CATALOG_NAME = "Sunny Stroll"
 COLOUR = "#D99A1E"
@@ -117,7 +119,6 @@ def sun_dress():
         items = []
         for (x, y, r) in ((16, 18, 8), (50, 52, 6)):
             for k in range(8):
-                import math
                 a = k * math.pi / 4
                 items.append(f'<circle cx="{x + r * 0.9 * math.cos(a):.1f}" cy="{y + r * 0.9 * math.sin(a):.1f}" r="{r * 0.55:.1f}" fill="{GOLD}"/>')
             items.append(f'<circle cx="{x}" cy="{y}" r="{r * 0.55:.1f}" fill="#A0643F"/>')
