@@ -37,6 +37,7 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/DiaryShowcase.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path& dataFolder = data.folder;
   engine::InitLogging(dataFolder, launch.verbose);
   spdlog::info("Paper Doll Diary starting; data folder {}", dataFolder.string());
+  // Before anything writes: what a killed run was writing is no use now.
+  engine::RemoveStaleTemporaryFiles(dataFolder);
 
   const app::FramePlan plan = app::PlanFrames(launch);
   if (!plan.problems.empty()) {
