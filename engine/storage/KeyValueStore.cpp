@@ -261,12 +261,29 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
   return target;
 }
 
-// Every entry that can still be read from a store kept aside, opened
-// read-only; empty when nothing can.
-Entries ReadWhatCanBeRead(const std::filesystem::path& kept) {
+// The file as an SQLite URI that reads it as it is: no log, no locks, no
+// files made beside it.
+std::string UnchangingFileUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Every entry that can still be read from a store, opened read-only (with
+// its own log, or as the file alone when `withoutLog`); empty when nothing
+// can.
+Entries ReadWhatCanBeRead(const std::filesystem::path& kept, bool withoutLog) {
   sqlite3* raw = nullptr;
-  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-  int code = sqlite3_open_v2(kept.string().c_str(), &raw, flags, nullptr);
+  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE |
+                    (withoutLog ? SQLITE_OPEN_URI : 0);
+  const std::string name = withoutLog ? UnchangingFileUri(kept) : kept.string();
+  int code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
   DatabaseHandle db(raw);
   if (code != SQLITE_OK) return {};
   // Never change the copy kept for support, not even by folding its log.
@@ -469,17 +486,22 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         spdlog::error("Store {} is unusable: {}", file.string(),
                       foreign.empty() ? attempt.reason : foreign);
         if (const auto kept = MoveAside(file, !foreign.empty())) {
-          Entries rescued = ReadWhatCanBeRead(*kept);
+          Entries rescued = ReadWhatCanBeRead(*kept, !foreign.empty());
           attempt = Connection::Open(file);
           if (attempt.connection) {
             auto store = std::unique_ptr<KeyValueStore>(
                 new KeyValueStore(file, std::move(attempt.connection), {}));
+            // One transaction: one sync for the lot, and all or nothing.
+            sqlite3_exec(store->connection_->db.get(), "BEGIN", nullptr, nullptr, nullptr);
             for (auto& [key, value] : rescued) {
               if (const int* number = std::get_if<int>(&value)) {
                 store->SetInt(key, *number);
               } else {
                 store->SetString(key, std::get<std::string>(value));
               }
+            }
+            if (store->connection_) {
+              sqlite3_exec(store->connection_->db.get(), "COMMIT", nullptr, nullptr, nullptr);
             }
             spdlog::warn(
                 "Started a fresh store at {} with the {} entr{} still readable in the "
@@ -497,6 +519,18 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         }
       } else {
         spdlog::error("Cannot open store {}: {}", file.string(), attempt.reason);
+        // A sound file SQLite cannot open for its journals (a folder it may
+        // not write to, say) still holds the player's progress: read the file
+        // alone and play that from memory.
+        if (isFile) {
+          Entries readable = ReadWhatCanBeRead(file, true);
+          if (!readable.empty()) {
+            spdlog::error("Playing the {} entries of {} from memory; progress is not being saved",
+                          readable.size(), file.string());
+            return std::unique_ptr<KeyValueStore>(
+                new KeyValueStore(file, nullptr, std::move(readable)));
+          }
+        }
       }
     }
   } catch (const std::exception& error) {
