@@ -81,6 +81,10 @@ std::optional<glm::vec3> ReadScale(const json& value, DecodeContext& context) {
   if (value.is_number()) {
     auto uniform = DecodeNumber(value, context);
     if (!uniform) return std::nullopt;
+    if (*uniform == 0.0) {
+      context.Error("a scale of 0 flattens the object: use \"active\": false to hide it");
+      return std::nullopt;
+    }
     return glm::vec3(static_cast<float>(*uniform));
   }
   if (!value.is_array()) {
@@ -89,6 +93,12 @@ std::optional<glm::vec3> ReadScale(const json& value, DecodeContext& context) {
   }
   auto v = DecodeFloats(value, context, 3);
   if (!v) return std::nullopt;
+  // A scale of 0 flattens the object and everything below it, and cannot be
+  // undone by a parent's transform.
+  if ((*v).x == 0.0f || (*v).y == 0.0f || (*v).z == 0.0f) {
+    context.Error("a scale of 0 flattens the object: use \"active\": false to hide it");
+    return std::nullopt;
+  }
   return glm::vec3(*v);
 }
 
