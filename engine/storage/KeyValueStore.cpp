@@ -305,6 +305,9 @@ struct KeyValueStore::Connection {
   StatementHandle deleteEvery;
   // Pages in the log after the last commit, from SQLite's log hook.
   int logPages = 0;
+  bool inTransaction = false;  // writes held since the last commit
+  // The next transaction starts a log, so it must carry the identity page.
+  bool logStartPending = true;
   int generation = 0;  // the user version: counts the logs this store started
 
   struct Attempt {
@@ -316,10 +319,12 @@ struct KeyValueStore::Connection {
   };
   static Attempt Open(const std::filesystem::path& file);
 
-  // Folds a long log back into the file and starts the next log with the
-  // identity page. Failing here loses nothing: the log still holds it all.
+  // Folds a long log back into the file; the next transaction then starts
+  // the next log with the identity page. Failing here loses nothing: the log
+  // still holds it all.
   void FoldLongLog();
-  // Starts a new log generation by writing page 1 (the user version).
+  // Writes page 1 (the user version, counting the logs), so the transaction
+  // it is part of carries the store's identity into the log.
   int MarkGeneration();
 };
 
@@ -411,8 +416,6 @@ KeyValueStore::Connection::Attempt KeyValueStore::Connection::Open(
   const std::optional<std::string> generation = QueryText(db, "PRAGMA user_version", code);
   if (!generation) return failWithCode();
   connection->generation = std::atoi(generation->c_str());
-  code = connection->MarkGeneration();
-  if (code != SQLITE_OK) return failWithCode();
 
   const std::array<std::pair<const char*, StatementHandle*>, 3> statements = {{
       {UPSERT, &connection->upsert},
@@ -441,9 +444,9 @@ int KeyValueStore::Connection::MarkGeneration() {
 void KeyValueStore::Connection::FoldLongLog() {
   if (logPages < LOG_PAGES_BEFORE_CHECKPOINT) return;
   logPages = 0;
-  int code =
+  const int code =
       sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (code == SQLITE_OK) code = MarkGeneration();
+  if (code == SQLITE_OK) logStartPending = true;
   if (code != SQLITE_OK) {
     spdlog::warn("Could not fold the store's log into its file: {}", Describe(db.get(), code));
   }
@@ -453,7 +456,9 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, std::unique_ptr<Connect
                              Entries entries)
     : file_(std::move(file)), connection_(std::move(connection)), entries_(std::move(entries)) {}
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() {
+  CommitWrites();
+}
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file) {
   // Nothing here may escape: a broken store must never stop the game.
@@ -492,7 +497,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             auto store = std::unique_ptr<KeyValueStore>(
                 new KeyValueStore(file, std::move(attempt.connection), {}));
             // One transaction: one sync for the lot, and all or nothing.
-            sqlite3_exec(store->connection_->db.get(), "BEGIN", nullptr, nullptr, nullptr);
+            store->holdWrites_ = true;
             for (auto& [key, value] : rescued) {
               if (const int* number = std::get_if<int>(&value)) {
                 store->SetInt(key, *number);
@@ -500,9 +505,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
                 store->SetString(key, std::get<std::string>(value));
               }
             }
-            if (store->connection_) {
-              sqlite3_exec(store->connection_->db.get(), "COMMIT", nullptr, nullptr, nullptr);
-            }
+            store->CommitWrites();
+            store->holdWrites_ = false;
             spdlog::warn(
                 "Started a fresh store at {} with the {} entr{} still readable in the "
                 "kept one",
@@ -548,13 +552,37 @@ std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
 template <class Write>
 void KeyValueStore::Persist(std::string_view what, Write&& write) {
   if (!connection_) return;
-  const int code = write(*connection_);
-  if (code == SQLITE_DONE) {
-    connection_->FoldLongLog();
-    return;
+  // Without held writes, a write that starts a log gets a transaction of its
+  // own too, to carry the identity page with it.
+  const bool ownTransaction = !holdWrites_ && connection_->logStartPending;
+  if ((holdWrites_ || ownTransaction) && !connection_->inTransaction) {
+    const int code = sqlite3_exec(connection_->db.get(), "BEGIN", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return StopSaving("begin a transaction", code);
+    connection_->inTransaction = true;
   }
-  // The file keeps what it had before this write; later writes would make it
-  // a mix of old and new, so nothing more goes to it this session.
+  if (connection_->logStartPending) {
+    const int code = connection_->MarkGeneration();
+    if (code != SQLITE_OK) return StopSaving("mark the store's log", code);
+    connection_->logStartPending = false;
+  }
+  const int code = write(*connection_);
+  if (code != SQLITE_DONE) return StopSaving(what, code);
+  if (ownTransaction) return CommitWrites();
+  if (!connection_->inTransaction) connection_->FoldLongLog();
+}
+
+void KeyValueStore::CommitWrites() {
+  if (!connection_ || !connection_->inTransaction) return;
+  const int code = sqlite3_exec(connection_->db.get(), "COMMIT", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return StopSaving("commit the frame's writes", code);
+  connection_->inTransaction = false;
+  connection_->FoldLongLog();
+}
+
+void KeyValueStore::StopSaving(std::string_view what, int code) {
+  // The file keeps what it had before this write (a transaction in progress
+  // is rolled back with the connection); later writes would make it a mix of
+  // old and new, so nothing more goes to it this session.
   spdlog::error(
       "Cannot {} in the store: {}. Progress is not being saved from now on; the game "
       "plays on from memory",

@@ -2,11 +2,11 @@
 // The persistent store of named integers and strings that player state and
 // settings live in.
 //
-// Every set is on disk when it returns, so a crash or a killed app loses
-// nothing already set. The whole store is also held in memory and read from
-// there, so a store that can no longer be written (a full disk, a file made
-// read-only) still plays on: sets keep working for the session, and the log
-// says once that progress is not being saved.
+// Every set is on disk when it returns (or, when writes are held, at the end
+// of the frame), so a crash or a killed app loses nothing already committed. The whole store is
+// also held in memory and read from there, so a store that can no longer be written (a full disk, a
+// file made read-only) still plays on: sets keep working for the session, and the log says once
+// that progress is not being saved.
 //
 // A damaged store never stops the game: it is moved aside (kept, for support
 // to look at), every entry that can still be read from it is carried over,
@@ -63,6 +63,13 @@ class KeyValueStore {
   // One JSON object sorted by key: integers as numbers, strings as strings.
   nlohmann::json ToJson() const;
 
+  // From now on, writes are held in one open transaction until
+  // CommitWrites() puts them on disk together, with one sync instead of one
+  // per write. The runtime does so at the end of every frame, so a crash
+  // loses at most the frame in progress. The destructor commits what is held.
+  void HoldWritesUntilCommit() { holdWrites_ = true; }
+  void CommitWrites();
+
   // The file the store was read from; empty when it lives in memory, which
   // includes the fallback when no file could be used.
   const std::filesystem::path& file() const { return file_; }
@@ -79,10 +86,12 @@ class KeyValueStore {
   // Runs one write on the file; when it fails, stops saving for the session.
   template <class Write>
   void Persist(std::string_view what, Write&& write);
+  void StopSaving(std::string_view what, int code);
 
   std::filesystem::path file_;
   std::unique_ptr<Connection> connection_;  // null once nothing more is saved
   std::map<std::string, Value, std::less<>> entries_;
+  bool holdWrites_ = false;
 };
 
 }  // namespace engine

@@ -6,9 +6,9 @@
 #   tools/faults/campaign.sh [--short|--long] PAPERDOLL KILL_PROBE [SCRATCH]
 #
 # --short (the default) is the form CI runs: a handful of cases of each kind,
-# well under a minute. --long is for running by hand (about half an hour):
-# 1,000 kills across the routes, every damage of every save file, and
-# thousands of content mutations. The last line gives the figures; the exit
+# well under a minute. --long is for running by hand (one to two hours; the parts can run apart):
+# 1,000 kills (800 of the storage routes, 200 of the game's), every damage of
+# every save file, and 1,000 content mutations. The last line gives the figures; the exit
 # code is 1 when any case failed. SCRATCH (default: a new temporary folder)
 # holds the data folders and a linked copy of the content; it is removed at
 # the end unless KEEP_SCRATCH=1.
@@ -20,7 +20,7 @@ case "${1:-}" in
   --long) form=long; shift ;;
 esac
 if [[ $# -lt 2 ]]; then
-  sed -n '2,14p' "$0" >&2
+  sed -n '2,15p' "$0" >&2
   exit 2
 fi
 paperdoll=$(realpath "$1")
@@ -28,13 +28,13 @@ probe=$(realpath "$2")
 scratch=${3:-$(mktemp -d)}
 mkdir -p "$scratch"
 scratch=$(realpath "$scratch")
-content="$(dirname "$paperdoll")/content"
+content=$(realpath "$(dirname "$paperdoll")/content")
 [[ "${KEEP_SCRATCH:-0}" == 1 ]] || trap 'rm -rf "$scratch"' EXIT
 
 if [[ $form == short ]]; then
   storage_kills=6 route_kills=1 damage_every=0 mutations=2
 else
-  storage_kills=500 route_kills=500 damage_every=1 mutations=3000
+  storage_kills=800 route_kills=200 damage_every=1 mutations=1000
 fi
 # Each count can be set on its own, e.g. ROUTE_KILLS=0 to skip that part.
 storage_kills=${STORAGE_KILLS:-$storage_kills} route_kills=${ROUTE_KILLS:-$route_kills}
@@ -118,8 +118,10 @@ storage_kill_campaign() {
 
 # --- 2. Kills of the game on every route, each continued to its end ----------
 route_kill_campaign() {
-  # The doll house opens once a level is played, so its route starts with one.
-  local routes=(story settings daily collection "story,house" "story*2")
+  # The home screen's buttons (settings, daily reward, collection, doll house)
+  # open once the first level is played, so each route starts with it.
+  local routes=(story "story,settings" "story,daily" "story,daily,collection" "story,house"
+    "story*2")
   local kill route data delay
   for ((kill = 1; kill <= route_kills; kill++)); do
     route=${routes[RANDOM % ${#routes[@]}]}
@@ -267,6 +269,11 @@ content_mutation_campaign() {
   for ((n = 1; n <= mutations; n++)); do
     file=${files[$(((RANDOM * 32768 + RANDOM) % ${#files[@]}))]}
     cp --remove-destination "$content/$file" "$copy/$file"
+    # Never mutate the content itself through a link.
+    if [[ "$copy/$file" -ef "$content/$file" ]]; then
+      fail "cannot make a copy of $file of its own"
+      break
+    fi
     mutate "$copy/$file"
     timeout -k 5 60 "$paperdoll" --validate-content --content-dir "$copy" >"$run_log" 2>&1
     rc=$?

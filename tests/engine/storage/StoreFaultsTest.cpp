@@ -300,5 +300,26 @@ TEST(StoreFaultsTest, LogOfAnotherStoreIsKeptAsideUnmerged) {
   EXPECT_EQ(KeyValueStore::Open(other)->GetString("name"), "stranger");
 }
 
+// --- Writes held for the end of the frame ----------------------------------------
+
+TEST(StoreFaultsTest, HeldWritesAreDurableOnceCommittedAndLostOnlyUntilThen) {
+  TempFolder folder;
+  const fs::path file = folder / "player.db";
+  KilledAfterSets(file, [](KeyValueStore& store) {
+    store.HoldWritesUntilCommit();
+    store.SetInt("coins", 10);
+    store.SetString("outfit", "sailor");
+    store.CommitWrites();  // the end of one frame
+    store.SetInt("coins", 11);
+    store.DeleteKey("outfit");
+    // Killed in the middle of the next frame.
+  });
+  if (HasFatalFailure()) return;
+  auto store = KeyValueStore::Open(file);
+  EXPECT_EQ(store->GetInt("coins"), 10);
+  EXPECT_EQ(store->GetString("outfit"), "sailor");
+  EXPECT_TRUE(KeptAside(file).empty());
+}
+
 }  // namespace
 }  // namespace engine
