@@ -8,6 +8,8 @@
 // Exit codes of check: 0 sound, 3 a committed step is missing (a lost
 // commit), 4 a file does not read back whole (a torn or unreadable file).
 
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -115,6 +117,8 @@ int Check(const fs::path& folder, int committed) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Standard output carries only the step numbers.
+  spdlog::set_default_logger(spdlog::stderr_color_mt("kill_probe"));
   const std::string mode = argc >= 3 ? argv[1] : "";
   if (mode == "write" && argc == 3) return Write(argv[2]);
   if (mode == "check" && argc == 4) return Check(argv[2], std::atoi(argv[3]));
