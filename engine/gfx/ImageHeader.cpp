@@ -8,17 +8,17 @@
 namespace engine {
 namespace {
 
-uint32_t BigEndian32(std::span<const std::byte> bytes, size_t at) {
+uint32_t HeaderWord32(std::span<const std::byte> bytes, size_t at) {
   return (std::to_integer<uint32_t>(bytes[at]) << 24) |
          (std::to_integer<uint32_t>(bytes[at + 1]) << 16) |
          (std::to_integer<uint32_t>(bytes[at + 2]) << 8) | std::to_integer<uint32_t>(bytes[at + 3]);
 }
 
-uint32_t BigEndian16(std::span<const std::byte> bytes, size_t at) {
+uint32_t HeaderWord16(std::span<const std::byte> bytes, size_t at) {
   return (std::to_integer<uint32_t>(bytes[at]) << 8) | std::to_integer<uint32_t>(bytes[at + 1]);
 }
 
-uint8_t ByteAt(std::span<const std::byte> bytes, size_t at) {
+uint8_t HeaderByte(std::span<const std::byte> bytes, size_t at) {
   return std::to_integer<uint8_t>(bytes[at]);
 }
 
@@ -27,7 +27,7 @@ constexpr std::array<uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n
 bool StartsWithPngSignature(std::span<const std::byte> bytes) {
   if (bytes.size() < PNG_SIGNATURE.size()) return false;
   for (size_t i = 0; i < PNG_SIGNATURE.size(); ++i) {
-    if (ByteAt(bytes, i) != PNG_SIGNATURE[i]) return false;
+    if (HeaderByte(bytes, i) != PNG_SIGNATURE[i]) return false;
   }
   return true;
 }
@@ -36,13 +36,14 @@ bool StartsWithPngSignature(std::span<const std::byte> bytes) {
 // type, width and height as 32-bit big-endian numbers.
 std::optional<ImageHeader> ReadPngHeader(std::span<const std::byte> bytes, std::string* problem) {
   constexpr size_t IHDR_END = 8 + 8 + 13;
-  if (bytes.size() < IHDR_END || BigEndian32(bytes, 8) != 13 || ByteAt(bytes, 12) != 'I' ||
-      ByteAt(bytes, 13) != 'H' || ByteAt(bytes, 14) != 'D' || ByteAt(bytes, 15) != 'R') {
+  if (bytes.size() < IHDR_END || HeaderWord32(bytes, 8) != 13 || HeaderByte(bytes, 12) != 'I' ||
+      HeaderByte(bytes, 13) != 'H' || HeaderByte(bytes, 14) != 'D' ||
+      HeaderByte(bytes, 15) != 'R') {
     if (problem) *problem = "a PNG without its header chunk";
     return std::nullopt;
   }
-  const uint32_t width = BigEndian32(bytes, 16);
-  const uint32_t height = BigEndian32(bytes, 20);
+  const uint32_t width = HeaderWord32(bytes, 16);
+  const uint32_t height = HeaderWord32(bytes, 20);
   // PNG limits each side to 2^31 - 1; anything above is damage.
   if (width == 0 || height == 0 || width > 0x7fffffffu || height > 0x7fffffffu) {
     if (problem) *problem = fmt::format("a PNG of {}x{} pixels", width, height);
@@ -57,8 +58,8 @@ std::optional<ImageHeader> ReadPngHeader(std::span<const std::byte> bytes, std::
 std::optional<ImageHeader> ReadJpegHeader(std::span<const std::byte> bytes, std::string* problem) {
   size_t at = 2;
   while (at + 4 <= bytes.size()) {
-    if (ByteAt(bytes, at) != 0xff) break;
-    const uint8_t marker = ByteAt(bytes, at + 1);
+    if (HeaderByte(bytes, at) != 0xff) break;
+    const uint8_t marker = HeaderByte(bytes, at + 1);
     if (marker == 0xff) {  // padding before a marker
       ++at;
       continue;
@@ -67,13 +68,13 @@ std::optional<ImageHeader> ReadJpegHeader(std::span<const std::byte> bytes, std:
       at += 2;  // markers without a length
       continue;
     }
-    const uint32_t length = BigEndian16(bytes, at + 2);
+    const uint32_t length = HeaderWord16(bytes, at + 2);
     const bool isFrame =
         marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
     if (isFrame) {
       if (length < 7 || at + 9 > bytes.size()) break;
-      const uint32_t height = BigEndian16(bytes, at + 5);
-      const uint32_t width = BigEndian16(bytes, at + 7);
+      const uint32_t height = HeaderWord16(bytes, at + 5);
+      const uint32_t width = HeaderWord16(bytes, at + 7);
       if (width == 0 || height == 0) break;
       return ImageHeader{"JPEG", static_cast<int>(width), static_cast<int>(height)};
     }
@@ -88,8 +89,8 @@ std::optional<ImageHeader> ReadJpegHeader(std::span<const std::byte> bytes, std:
 
 std::optional<ImageHeader> ReadImageHeader(std::span<const std::byte> bytes, std::string* problem) {
   if (StartsWithPngSignature(bytes)) return ReadPngHeader(bytes, problem);
-  if (bytes.size() >= 3 && ByteAt(bytes, 0) == 0xff && ByteAt(bytes, 1) == 0xd8 &&
-      ByteAt(bytes, 2) == 0xff) {
+  if (bytes.size() >= 3 && HeaderByte(bytes, 0) == 0xff && HeaderByte(bytes, 1) == 0xd8 &&
+      HeaderByte(bytes, 2) == 0xff) {
     return ReadJpegHeader(bytes, problem);
   }
   if (problem) *problem = bytes.empty() ? "an empty file" : "neither a PNG nor a JPEG";
