@@ -10,6 +10,7 @@
 
 #include "engine/gfx/Image.h"
 #include "engine/gfx/ImageHeader.h"
+#include "engine/gfx/Texture.h"
 #include "engine/storage/AtomicFile.h"
 #include "tests/engine/storage/TempFolder.h"
 
@@ -116,6 +117,9 @@ TEST_P(ImageHeaderTest, SizeIsReadFromTheHeaderAndHugePicturesAreNeverDecoded) {
   ASSERT_TRUE(WriteFileAtomically(folder / "picture.png", c.bytes));
   const std::optional<Image> loaded = Image::Load(folder / "picture.png");
   EXPECT_EQ(loaded.has_value(), decodable);
+  // A texture made on demand reads only the header, and refuses the same sizes.
+  const bool texturable = std::string(c.format) == "PNG" && c.sizeAllowed;
+  EXPECT_EQ(Texture::FromPngFileOnDemand(folder / "picture.png") != nullptr, texturable);
   if (loaded) {
     EXPECT_EQ(loaded->Get(2, 1), (Rgba8{10, 20, 30, 255}));
   }
