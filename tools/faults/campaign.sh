@@ -221,13 +221,17 @@ data_folder_campaign() {
   before=$(sha256sum <"$data/prefs.db")
   local runner=()
   if [[ $(id -u) == 0 ]]; then runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups); fi
-  "${runner[@]}" timeout -k 5 120 "$paperdoll" --headless --autoplay --route story --consent yes \
-    --seed 7 --frames 20000 --data-dir "$data" --dump-prefs >"$run_log" 2>&1
-  rc=$?
-  if expect_played "a read-only store" "$data"; then
-    [[ $(sha256sum <"$data/prefs.db") == "$before" ]] || fail "a read-only store was changed"
-    ls "$data" | grep -q corrupt && fail "a read-only store was taken for damaged"
-    grep -q "progress is not being saved" "$run_log" || fail "a read-only store: not said"
+  if ! "${runner[@]}" test -x "$paperdoll"; then
+    echo "a read-only store: skipped, no ordinary user can run $paperdoll here"
+  else
+    "${runner[@]}" timeout -k 5 120 "$paperdoll" --headless --autoplay --route story --consent yes \
+      --seed 7 --frames 20000 --data-dir "$data" --dump-prefs >"$run_log" 2>&1
+    rc=$?
+    if expect_played "a read-only store" "$data"; then
+      [[ $(sha256sum <"$data/prefs.db") == "$before" ]] || fail "a read-only store was changed"
+      ls "$data" | grep -q corrupt && fail "a read-only store was taken for damaged"
+      grep -q "progress is not being saved" "$run_log" || fail "a read-only store: not said"
+    fi
   fi
 
   # A file, and a dangling link, where the folder should be: a named error.
