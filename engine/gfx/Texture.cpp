@@ -3,10 +3,12 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/gfx/GpuTexture.h"
 #include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/ImageHeader.h"
 #include "engine/gfx/PngHeader.h"
 
 namespace engine {
@@ -55,6 +57,12 @@ std::shared_ptr<Texture> Texture::FromPngFileOnDemand(const std::filesystem::pat
   const std::optional<glm::ivec2> size = ReadPngSize(file);
   if (!size) {
     spdlog::warn("{} is not a PNG picture", file.string());
+    return nullptr;
+  }
+  // Refused here already, not only when it is first drawn.
+  if (const std::string problem = ProblemWithImageSize({"PNG", size->x, size->y});
+      !problem.empty()) {
+    spdlog::warn("{} is not loaded: {}", file.string(), problem);
     return nullptr;
   }
   return std::shared_ptr<Texture>(new Texture(file, *size));
