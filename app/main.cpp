@@ -44,6 +44,7 @@
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
 #include "game/core/GameWorld.h"
+#include "game/core/Palette.h"
 #include "game/core/UserData.h"
 #include "game/level/StoryRehearsal.h"
 #include "game/services/ServiceHub.h"
@@ -60,15 +61,23 @@ void RequestStop(int) {
 }
 
 // The content the game runs on: --content-dir, else what the build cooked
-// into "content" beside the program.
+// into "content" beside the program, else, for an installed game, the
+// content laid out beside its bin folder (share/paperdoll/content), so an
+// installed tree can be moved anywhere.
 std::filesystem::path ContentFolder(const app::LaunchOptions& launch) {
   if (launch.contentDir) return *launch.contentDir;
-  std::filesystem::path folder = "content";
-  if (char* base = SDL_GetBasePath()) {
-    folder = std::filesystem::path(base) / "content";
-    SDL_free(base);
-  }
-  return folder;
+  char* base = SDL_GetBasePath();
+  if (!base) return "content";
+  std::filesystem::path programFolder(base);
+  SDL_free(base);
+  if (!programFolder.has_filename()) programFolder = programFolder.parent_path();
+  std::error_code error;
+  const std::filesystem::path beside = programFolder / "content";
+  if (std::filesystem::is_directory(beside, error)) return beside;
+  const std::filesystem::path installed =
+      programFolder.parent_path() / "share" / "paperdoll" / "content";
+  if (std::filesystem::is_directory(installed, error)) return installed;
+  return beside;
 }
 
 std::unique_ptr<engine::Resources> MakeResources(engine::ResourcesOptions options) {
@@ -81,7 +90,7 @@ std::unique_ptr<engine::Resources> MakeResources(engine::ResourcesOptions option
 // scripts. Opens no window and leaves the player's data alone.
 int ValidateContent(const app::LaunchOptions& launch) {
   engine::ResourcesOptions options;
-  if (launch.contentDir) options.contentRoot = *launch.contentDir;
+  options.contentRoot = ContentFolder(launch);
   const std::unique_ptr<engine::Resources> resources = MakeResources(std::move(options));
   return engine::ValidateContentCommand(*resources, std::cout, game::ContentNamedByCode());
 }
@@ -110,6 +119,10 @@ int main(int argc, char** argv) {
   const app::LaunchOptions& launch = parsed.options;
   if (launch.help) {
     std::cout << app::UsageText();
+    return 0;
+  }
+  if (launch.version) {
+    std::cout << "paperdoll " << PDD_VERSION << "\n";
     return 0;
   }
   engine::InitConsoleLogging(launch.verbose);
@@ -159,29 +172,32 @@ int main(int argc, char** argv) {
       spdlog::info("Local clock starts at {:%Y-%m-%d %H:%M:%S}", runtime.wallClock().LocalNow());
     }
 
-    // Scenes, templates and stories are all content: without it there is no game.
-    const std::filesystem::path content = ContentFolder(launch);
-    std::error_code error;
-    if (!std::filesystem::is_directory(content, error)) {
-      spdlog::error("There is no content folder {}, the game cannot start", content.string());
-      exitCode = 1;
-    } else {
-      runtime.SetResources(MakeResources(
-          engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()}));
-      if (!RequiredContentLoads(*runtime.resources())) exitCode = 1;
-    }
-
     engine::PlatformOptions platformOptions;
     platformOptions.headless = launch.headless;
     platformOptions.windowSize = launch.window;
     if (launch.window) platformOptions.headlessSize = *launch.window;
-    // Destroyed before the runtime, as the backend requires. Refused
-    // content opens no window at all.
-    std::unique_ptr<engine::SdlPlatform> platform;
-    if (exitCode == 0) {
-      // Null with the reason already logged.
-      platform = engine::SdlPlatform::Create(runtime, platformOptions);
-      if (!platform) exitCode = 1;
+    platformOptions.openingColour = glm::u8vec4(glm::round(game::palette::PAPER * 255.0f));
+    // The window opens (showing the paper) before the content loads, so the
+    // player sees the game start at once. Destroyed before the runtime, as
+    // the backend requires; null with the reason already logged.
+    std::unique_ptr<engine::SdlPlatform> platform =
+        engine::SdlPlatform::Create(runtime, platformOptions);
+    if (!platform) exitCode = 1;
+
+    // Scenes, templates and stories are all content: without it there is no
+    // game, and the window closes again before any scene is drawn.
+    if (platform) {
+      const std::filesystem::path content = ContentFolder(launch);
+      std::error_code error;
+      if (!std::filesystem::is_directory(content, error)) {
+        spdlog::error("There is no content folder {}, the game cannot start", content.string());
+        exitCode = 1;
+      } else {
+        runtime.SetResources(MakeResources(
+            engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()}));
+        if (!RequiredContentLoads(*runtime.resources())) exitCode = 1;
+      }
+      if (exitCode != 0) platform.reset();
     }
     if (platform) {
       // From the first frame: headless, the exact mix in game time.
