@@ -2,7 +2,7 @@
 
 import math
 
-from paper_art import Drawing, darken, mirror, mirror_x, smooth_path, ellipse_points, star_points, transform_points, arm_point
+from paper_art import Drawing, darken, mirror, mirror_x, star_points, transform_points, arm_point
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
 
 CATALOG_NAME = "Dance Night"
@@ -20,6 +20,7 @@ MINT = "#A8E6CF"
 SKY = "#A0D2EB"
 PAPER = "#FFF8F0"
 NAVY = "#3D5A80"
+INK = "#5B4A5E"
 
 
 def wavy_arc(cx, cy, rx, ry, a0, a1, n, bump):
@@ -33,22 +34,26 @@ def wavy_arc(cx, cy, rx, ry, a0, a1, n, bump):
 
 def big_waves():
     dr = Drawing("Disco waves")
-    outer = wavy_arc(450, 300, 236, 250, math.radians(160), math.radians(380), 16, 0.06)
-    outer = [(228, 560)] + outer + [(672, 560)]
-    bottom_right = [(650, 600), (618, 560, "c")]
+    outer = wavy_arc(450, 300, 236, 250, math.radians(165), math.radians(375), 16, 0.06)
+    # the ends fall in two curls on each side
+    right_end = [(678, 520), (670, 590), (646, 604, "c"), (630, 628), (606, 596), (608, 560, "c")]
     inner = [(606, 470), (610, 330), (590, 220), (540, 180), (470, 196), (420, 170), (360, 190), (310, 240), (292, 330),
-             (294, 470), (282, 560, "c")]
-    bottom_left = [(250, 600)]
-    pts = outer + bottom_right + inner + bottom_left
-    dr.shape(pts, COCOA)
+             (294, 470)]
+    left_end = [(292, 560, "c"), (294, 596), (270, 628), (254, 604, "c"), (230, 590), (222, 520)]
+    dr.shape([(222, 420)] + outer + right_end + inner + left_end, COCOA)
+    shine = darken(COCOA, -0.4)
+    for side in (-1, 1):
+        for off in (0, 22):
+            x = 450 + side * (186 + off)
+            dr.line([(x, 260 + off), (x + side * 8, 340 + off), (x - side * 4, 430 + off), (x + side * 6, 520 + off)], shine, 4)
     for k in range(5):
-        a = math.radians(190 + k * 36)
-        x0, y0 = 450 + 200 * math.cos(a), 300 + 210 * math.sin(a)
-        dr.line([(x0, y0), (x0 + 20 * math.cos(a + 1.2), y0 + 40), (x0 - 6, y0 + 90)], darken(COCOA, -0.4), 4)
+        a = math.radians(200 + k * 35)
+        x0, y0 = 450 + 196 * math.cos(a), 300 + 206 * math.sin(a)
+        dr.line([(x0, y0), (x0 + 22 * math.cos(a + 1.4), y0 + 26 * math.sin(a + 1.4))], shine, 4)
     dr.flat([(340, 110), (400, 78), (450, 74), (410, 96), (360, 130)], LAVENDER, opacity=0.6)
     dr.flat([(560, 96), (600, 126), (620, 160), (590, 140)], LAVENDER, opacity=0.6)
     # the swept fringe
-    dr.line([(420, 176), (470, 198), (540, 182)], darken(COCOA, -0.4), 4)
+    dr.line([(420, 176), (470, 198), (540, 182)], shine, 4)
     return dr
 
 
@@ -62,8 +67,9 @@ def star_clips():
     return dr
 
 
+# A cropped cut with a pointed hem that dips in the middle.
 SEQUIN_TORSO = [(450, 520), (470, 508), (488, 494, "c"), (522, 498), (552, 510), (566, 536), (562, 590), (544, 632),
-                (530, 670), (534, 704, "c"), (450, 712)]
+                (534, 664, "c"), (506, 674), (480, 690), (450, 712, "c")]
 
 
 def sequins(colour, dot, size=22):
@@ -204,6 +210,31 @@ def glow_sticks():
     return dr
 
 
+def boombox():
+    dr = Drawing("Boombox")
+    cx, cy = 690, 1622
+    handle = [(cx - 60, cy - 62), (cx - 50, cy - 104), (cx + 50, cy - 104), (cx + 60, cy - 62)]
+    dr.line(handle, INK, 18)
+    dr.line(handle, LAVENDER, 9)
+    body = [(cx - 96, cy - 64, "c"), (cx + 96, cy - 64, "c"), (cx + 100, cy + 64, "c"), (cx - 100, cy + 64, "c")]
+    dr.shape(body, ROSE)
+    for side in (-1, 1):
+        dr.circle(cx + side * 58, cy + 8, 36, INK, outline=6)
+        dr.circle(cx + side * 58, cy + 8, 24, LAVENDER, outline=5)
+        dr.dot(cx + side * 58, cy + 8, 9, INK)
+    deck = [(cx - 22, cy - 40, "c"), (cx + 22, cy - 40, "c"), (cx + 22, cy + 2, "c"), (cx - 22, cy + 2, "c")]
+    dr.shape(deck, BUTTER, outline=5, shade=None)
+    for ex in (-8, 8):
+        dr.dot(cx + ex, cy - 19, 5, INK)
+    for k in range(3):
+        dr.circle(cx - 16 + k * 16, cy + 40, 6, (GOLD, TEAL, PAPER)[k], outline=4)
+    for (x, y, rot) in ((cx - 70, cy - 150, -10), (cx + 40, cy - 170, 12)):
+        dr.line([(x + 14, y - 30), (x + 14, y + 4)], INK, 5, smooth=False)
+        dr.circle(x + 6, y + 6, 10, VIOLET, outline=5)
+        dr.line([(x + 14, y - 30), (x + 30, y - 22)], INK, 5, smooth=False)
+    return dr
+
+
 GARMENTS = [
     {"name": "big_waves", "title": "Disco waves", "slot": "HAIR", "draw": big_waves, "lock": ("coins", 200)},
     {"name": "star_clips", "title": "Star hair clips", "slot": "HEAD", "draw": star_clips, "lock": "free"},
@@ -216,4 +247,5 @@ GARMENTS = [
     {"name": "glow_sticks", "title": "Glow sticks", "slot": "PROP_HAND", "draw": glow_sticks, "lock": ("coins", 60),
      "conflicts": ["PROP_LEFT"]},
     {"name": "mirror_ball", "title": "Mirror ball", "slot": "PROP_RIGHT", "draw": mirror_ball, "lock": ("coins", 300)},
+    {"name": "boombox", "title": "Boombox", "slot": "PROP_CENTER", "draw": boombox, "lock": ("coins", 240)},
 ]

@@ -2,11 +2,12 @@
 
 import math
 
-from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, star_points, transform_points, arm_point
-from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
+from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, transform_points, arm_point
+from sets.kit import top, pair, LEFT_HAND
 
 CATALOG_NAME = "Garden Tea"
-COLOUR = "#A8E6CF"
+# Mint in its shade tone: plain mint is the snow page's.
+COLOUR = "#94CAB6"
 
 BLUSH = "#F7A8B8"
 ROSE = "#E86A92"
@@ -82,8 +83,9 @@ def long_waves():
     return front, back
 
 
-BLOUSE = [(450, 518), (472, 506), (488, 494, "c"), (522, 498), (552, 510), (566, 536), (562, 588), (546, 632), (532, 672),
-          (538, 710, "c"), (450, 718)]
+# Fitted at the waist, then a little peplum flares over the hips.
+BLOUSE = [(450, 518), (472, 506), (488, 494, "c"), (522, 498), (552, 510), (566, 536), (560, 588), (534, 636), (526, 660, "c"),
+          (552, 700), (566, 728, "c"), (510, 722), (450, 726)]
 
 
 def puff_blouse(doll):
@@ -98,7 +100,8 @@ def puff_blouse(doll):
         dr.shape(bow, ROSE, outline=5)
         for y in (600, 640, 680):
             dr.circle(450, y, 7, BLUSH, outline=4)
-        dr.line([(396, 700), (504, 700)], BLUSH, 4, dash="3 7")
+        dr.line([(374, 660), (450, 666), (526, 660)], BLUSH, 5)
+        dr.line([(344, 716), (450, 720), (556, 716)], BLUSH, 4, dash="3 7")
 
     return top(doll, "Puff-sleeve blouse", BLOUSE, PAPER, 0.26, sleeve_fill=BLUSH, after=details, sleeve_out=12, flare=-2, puff=16,
                cuff=PAPER)

@@ -1,12 +1,10 @@
 """Puddle Jumping: rain gear for splashing about."""
 
-import math
-
-from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, star_points, transform_points, arm_point
+from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, arm_point
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
 
 CATALOG_NAME = "Puddle Jumping"
-COLOUR = "#3FB8AF"
+COLOUR = "#3D5A80"
 
 GOLD = "#F5C542"
 BUTTER = "#FFF1A8"
