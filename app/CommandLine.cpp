@@ -79,9 +79,6 @@ std::string UsageText() {
          "                     current one)\n"
          "  --dev-diary        open the diary with the first story's pages, write the page\n"
          "                     out and turn to the second story (a look at the diary)\n"
-         "  --dev-battle-screens  load the battle scene and let its screens play one\n"
-         "                     battle by themselves: the theme draw, the halves, the\n"
-         "                     judging header and the result (a look at the screens)\n"
          "  --verbose          log debug lines too\n"
          "  --validate-content check all content, print each problem, exit 1 on any\n"
          "  --content-dir DIR  load the content from DIR instead of the build's content folder\n"
@@ -132,8 +129,6 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.dev = true;
     } else if (arg == "--dev-diary") {
       o.devDiary = true;
-    } else if (arg == "--dev-battle-screens") {
-      o.devBattleScreens = true;
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else if (arg == "--validate-content") {

@@ -32,8 +32,7 @@ struct LaunchOptions {
   // A story (1..TOTAL_STORY) played on stage over the level, for a look at
   // it without dressing a doll first.
   std::optional<int> devStory;
-  bool devBattleScreens = false;  // the battle's screens play a battle on their own
-  bool devDiary = false;          // the diary writes story 1's page and turns to story 2
+  bool devDiary = false;  // the diary writes story 1's page and turns to story 2
   // The autoplay's steps in order (--route, which turns the autoplay on);
   // empty without --route. With a route the run ends when it is done, and
   // fails when it cannot go on.

@@ -41,7 +41,6 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FileTarget.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/app/BattleScreensShowcase.h"
 #include "game/app/DiaryShowcase.h"
 #include "game/app/GameSetup.h"
 #include "game/content/GameContentTypes.h"
@@ -230,11 +229,6 @@ int main(int argc, char** argv) {
         engine::GameObject& showcase = runtime.world().CreateObject("DiaryShowcase");
         runtime.world().DontDestroyOnLoad(showcase);
         showcase.AddComponent<game::DiaryShowcase>();
-      }
-      if (launch.devBattleScreens) {
-        engine::GameObject& showcase = runtime.world().CreateObject("BattleScreensShowcase");
-        runtime.world().DontDestroyOnLoad(showcase);
-        showcase.AddComponent<game::BattleScreensShowcase>();
       }
       if (launch.remoteConfig) {
         if (auto* hub = game::ServiceHub::Instance()) {

@@ -10,8 +10,10 @@
 #include <set>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "game/battle/ItemRoller.h"
 #include "game/battle/ThemeRandomize.h"
+#include "game/core/GameManager.h"
 #include "tests/game/battle/BattleScreensFixture.h"
 
 namespace game {
@@ -123,6 +125,24 @@ TEST_F(ThemeRandomizeTest, ASecondRevealTapChangesNothing) {
   EXPECT_FALSE(draw.slash()->gameObject().activeSelf()) << "the slash fades away";
   EXPECT_FLOAT_EQ(draw.boxGroup()[0]->alpha(), 0.0f);
   EXPECT_EQ(revealed, 1);
+}
+
+TEST_F(ThemeRandomizeTest, TheAdvertLayoutMovesTheBoxesAndCaptionsUp) {
+  GameManager& game = rt.world().CreateObject("Game").AddComponent<GameManager>();
+  const auto placeOf = [](engine::Component* part) {
+    return part->GetComponent<engine::ui::RectTransform>()->anchoredPosition();
+  };
+  const glm::vec2 leftBefore = placeOf(draw.boxGroup()[0].get());
+  draw.GenerateBg();
+  EXPECT_EQ(placeOf(draw.boxGroup()[0].get()), leftBefore) << "the usual layout stays";
+  game.SetIsMrecInGame(true);
+  draw.GenerateBg();
+  EXPECT_EQ(placeOf(draw.boxGroup()[0].get()), ThemeRandomize::POS_BOX_LEFT);
+  EXPECT_EQ(placeOf(draw.boxGroup()[1].get()), ThemeRandomize::POS_BOX_RIGHT);
+  EXPECT_EQ(draw.rectTextReveal()->anchoredPosition(), ThemeRandomize::POS_TEXT_REVEAL);
+  EXPECT_EQ(draw.rectTextStyle()[0]->anchoredPosition(), ThemeRandomize::POS_TEXT_STYLE);
+  EXPECT_EQ(draw.textVs()->GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
+            ThemeRandomize::POS_TEXT_VS);
 }
 
 }  // namespace
