@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/audio/SFXManager.h"
 #include "game/battle/BattleController.h"
@@ -90,6 +91,9 @@ engine::Routine BattleController::ShowResultSequence(int rank) {
       engine::tween::Move(t, glm::vec3(0.0f), RESULT_DOLL_SECONDS);
     }
   }
+  // The player's half takes the screen and goes; the chosen theme's
+  // background stays behind it.
+  if (engine::ui::Image* bg = selectedBg.get()) bg->gameObject().SetActive(true);
   if (BgSplit* left = bgSplit[0].get()) left->MoveBg(true);
   if (BgSplit* right = bgSplit[1].get()) right->MoveBg(false);
   if (BotOutfitController* outfit = botOutfit_.get()) outfit->DiscardBot();
