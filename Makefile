@@ -12,7 +12,7 @@ ARGS ?=
 JOBS ?=
 BUILD = JOBS="$(JOBS)" RETRY="make $@" tools/build.sh $(PRESET)
 
-.PHONY: play test deps configure build lint sanitize-test benchmark clean format
+.PHONY: play test deps configure build lint sanitize-test benchmark package clean format
 
 # The program and what it loads (cooked art, sounds, voice lines), not the
 # tests and benchmarks.
@@ -47,6 +47,12 @@ sanitize-test:
 benchmark:
 	$(MAKE) build PRESET=release
 	for b in build/release/benchmarks/*_benchmark; do $$b; done
+
+# A .deb of the installed game (program, cooked content, desktop entry, icon)
+# in the build folder: apt-get install ./build/release/paperdoll_*.deb
+package:
+	$(MAKE) build PRESET=release
+	cd build/release && cpack
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

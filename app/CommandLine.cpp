@@ -101,6 +101,7 @@ std::string UsageText() {
          "  --consent yes|no   answer the consent step for this run (no dialog, nothing stored)\n"
          "  --ads house|none|fail  advertisements: the game's own cards (default), none to\n"
          "                     serve, or loads that fail and are retried\n"
+         "  --version          print the program's version\n"
          "  --help             show this text\n";
 }
 
@@ -134,6 +135,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       o.validateContent = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--dev-story") {
       int64_t n = 0;
       if (!value(v)) break;

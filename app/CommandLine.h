@@ -39,6 +39,7 @@ struct LaunchOptions {
   std::vector<game::RouteStep> route;
   bool verbose = false;
   bool help = false;
+  bool version = false;  // print the program's name and version, and exit
   // Check every content file and the paths the code names, print the
   // problems and exit, without a window or the player's data.
   bool validateContent = false;

@@ -62,15 +62,23 @@ void RequestStop(int) {
 }
 
 // The content the game runs on: --content-dir, else what the build cooked
-// into "content" beside the program.
+// into "content" beside the program, else, for an installed game, the
+// content laid out beside its bin folder (share/paperdoll/content), so an
+// installed tree can be moved anywhere.
 std::filesystem::path ContentFolder(const app::LaunchOptions& launch) {
   if (launch.contentDir) return *launch.contentDir;
-  std::filesystem::path folder = "content";
-  if (char* base = SDL_GetBasePath()) {
-    folder = std::filesystem::path(base) / "content";
-    SDL_free(base);
-  }
-  return folder;
+  char* base = SDL_GetBasePath();
+  if (!base) return "content";
+  std::filesystem::path programFolder(base);
+  SDL_free(base);
+  if (!programFolder.has_filename()) programFolder = programFolder.parent_path();
+  std::error_code error;
+  const std::filesystem::path beside = programFolder / "content";
+  if (std::filesystem::is_directory(beside, error)) return beside;
+  const std::filesystem::path installed =
+      programFolder.parent_path() / "share" / "paperdoll" / "content";
+  if (std::filesystem::is_directory(installed, error)) return installed;
+  return beside;
 }
 
 std::unique_ptr<engine::Resources> MakeResources(engine::ResourcesOptions options) {
@@ -83,7 +91,7 @@ std::unique_ptr<engine::Resources> MakeResources(engine::ResourcesOptions option
 // scripts. Opens no window and leaves the player's data alone.
 int ValidateContent(const app::LaunchOptions& launch) {
   engine::ResourcesOptions options;
-  if (launch.contentDir) options.contentRoot = *launch.contentDir;
+  options.contentRoot = ContentFolder(launch);
   const std::unique_ptr<engine::Resources> resources = MakeResources(std::move(options));
   const int result =
       engine::ValidateContentCommand(*resources, std::cout, game::ContentNamedByCode());
@@ -119,6 +127,10 @@ int main(int argc, char** argv) {
   const app::LaunchOptions& launch = parsed.options;
   if (launch.help) {
     std::cout << app::UsageText();
+    return 0;
+  }
+  if (launch.version) {
+    std::cout << "paperdoll " << PDD_VERSION << "\n";
     return 0;
   }
   engine::InitConsoleLogging(launch.verbose);

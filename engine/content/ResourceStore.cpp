@@ -289,8 +289,9 @@ LoadResult<Texture> ResourceStore::LoadTexture(std::string_view path) {
   if (!IsFile(onDisk)) {
     return Fail<Texture>({file, "", fmt::format("no such file (no texture \"{}\")", path)}, true);
   }
-  std::optional<Image> image = Image::Load(onDisk);
-  std::shared_ptr<Texture> texture = image ? Texture::FromImage(std::move(*image)) : nullptr;
+  // Only the header is read here: the pixels wait until the picture is drawn
+  // or read, so loading content costs no decoding.
+  std::shared_ptr<Texture> texture = Texture::FromPngFileOnDemand(onDisk);
   if (!texture) return Fail<Texture>({file, "", "not a readable picture"});
   textures_[key] = texture;
   return {std::move(texture), {}};

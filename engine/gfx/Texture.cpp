@@ -7,6 +7,7 @@
 
 #include "engine/gfx/GpuTexture.h"
 #include "engine/gfx/GraphicsDevice.h"
+#include "engine/gfx/PngHeader.h"
 
 namespace engine {
 
@@ -16,6 +17,11 @@ Texture::Texture(Image image, TextureOptions options)
     : size_(image.width, image.height),
       options_(options),
       pixels_(std::make_shared<const Image>(std::move(image))) {}
+
+// What was read is kept (keepCpuCopy): pixels() only reads the file for
+// callers that go on reading pixels.
+Texture::Texture(std::filesystem::path source, glm::ivec2 size)
+    : size_(size), options_{.keepCpuCopy = true}, source_(std::move(source)) {}
 
 Texture::~Texture() = default;
 
@@ -45,9 +51,39 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file,
   return FromImage(std::move(*image), options);
 }
 
+std::shared_ptr<Texture> Texture::FromPngFileOnDemand(const std::filesystem::path& file) {
+  const std::optional<glm::ivec2> size = ReadPngSize(file);
+  if (!size) {
+    spdlog::warn("{} is not a PNG picture", file.string());
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(file, *size));
+}
+
+std::shared_ptr<const Image> Texture::ReadSource() const {
+  if (sourceUnreadable_) return nullptr;
+  std::optional<Image> image = Image::Load(source_);
+  if (!image || image->width != size_.x || image->height != size_.y) {
+    spdlog::warn("{} cannot be read as the {}x{} picture its header announces", source_.string(),
+                 size_.x, size_.y);
+    sourceUnreadable_ = true;
+    return nullptr;
+  }
+  return std::make_shared<const Image>(std::move(*image));
+}
+
+std::shared_ptr<const Image> Texture::pixels() const {
+  if (!pixels_ && !source_.empty()) pixels_ = ReadSource();
+  return pixels_;
+}
+
 TextureBinding Texture::Bind(GraphicsDevice& device) const {
   if (gpu_ && gpu_->BelongsTo(device)) return {gpu_->get(), false};
-  if (!pixels_) {
+  // A texture made on demand reads its file for the upload and lets the
+  // pixels go again afterwards, unless somebody reads them (pixels()).
+  std::shared_ptr<const Image> picture = pixels_;
+  if (!picture && !source_.empty()) picture = ReadSource();
+  if (!picture) {
     if (!warnedUnbindable_) {
       spdlog::warn("A {}x{} texture kept no pixels and cannot be drawn on a new device", size_.x,
                    size_.y);
@@ -64,8 +100,8 @@ TextureBinding Texture::Bind(GraphicsDevice& device) const {
   }
   gpu_ = std::make_unique<GpuTexture>(texture, device);
   // Upload in the renderer's own format so drawing never converts pixels.
-  std::vector<uint8_t> converted(pixels_->rgba.size());
-  SDL_ConvertPixels(size_.x, size_.y, SDL_PIXELFORMAT_RGBA32, pixels_->rgba.data(), size_.x * 4,
+  std::vector<uint8_t> converted(picture->rgba.size());
+  SDL_ConvertPixels(size_.x, size_.y, SDL_PIXELFORMAT_RGBA32, picture->rgba.data(), size_.x * 4,
                     format, converted.data(), size_.x * 4);
   SDL_UpdateTexture(texture, nullptr, converted.data(), size_.x * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -7,7 +7,10 @@
 // texture is drawn, so textures can be made before any device exists. A copy
 // of the pixels stays in memory unless asked otherwise, for pixel reads (hit
 // tests on the transparent parts of a garment) and for effects computed on
-// the CPU. Sampling is linear.
+// the CPU. A texture made on demand from a PNG file knows only its size until
+// it is first drawn or read: it reads the file then, keeps no copy after the
+// upload unless its pixels were read, and reads the file again for a new
+// device. Sampling is linear.
 
 #include <cstdint>
 #include <filesystem>
@@ -47,6 +50,9 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Null (and a logged warning) when the file cannot be read.
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file,
                                            TextureOptions options = {});
+  // Reads only the file's header now (null, and a logged warning, when it has
+  // no PNG header); the pixels when they are first needed.
+  static std::shared_ptr<Texture> FromPngFileOnDemand(const std::filesystem::path& file);
 
   virtual ~Texture();
   Texture(const Texture&) = delete;
@@ -58,7 +64,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   // The pixels as last drawn or uploaded, straight alpha; null when no copy is
   // kept.
-  virtual std::shared_ptr<const Image> pixels() const { return pixels_; }
+  virtual std::shared_ptr<const Image> pixels() const;
   // Changes whenever the picture changes; caches of derived pictures (blurs)
   // compare it.
   virtual uint64_t version() const { return 1; }
@@ -73,10 +79,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
  private:
   Texture(Image image, TextureOptions options);
+  Texture(std::filesystem::path source, glm::ivec2 size);
+
+  // The source file's pixels, or null (warned about once) when it cannot be
+  // read as the picture its header announced.
+  std::shared_ptr<const Image> ReadSource() const;
 
   glm::ivec2 size_;
   TextureOptions options_;
   mutable std::shared_ptr<const Image> pixels_;  // dropped after upload unless kept
+  std::filesystem::path source_;                 // empty unless made on demand from a file
+  mutable bool sourceUnreadable_ = false;
   mutable std::unique_ptr<GpuTexture> gpu_;
   mutable bool warnedUnbindable_ = false;
 };

@@ -31,6 +31,9 @@ class Component : public Tracked {
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool isDestroyed() const { return destroyRequested_; }
+  // Whether Awake has run: objects built asleep (content checks) and objects
+  // never active yet have not woken.
+  bool awoken() const { return awoken_; }
 
   // Timed sequences owned by this component. They stop when the component is
   // disabled or destroyed. Starting runs the routine up to its first wait.

@@ -15,14 +15,14 @@ namespace game {
 void WorldLabel::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  Paint();
+  Repaint();
 }
 
 void WorldLabel::SetTextAndFont(std::string text, engine::Font font) {
   if (text == text_ && font == style_.font) return;
   text_ = std::move(text);
   style_.font = std::move(font);
-  Paint();
+  Repaint();
 }
 
 int WorldLabel::FittedPixelSize() const {
@@ -50,10 +50,23 @@ void WorldLabel::Setup(engine::TextStyle style, glm::vec2 boxPixels, float pixel
   style_ = std::move(style);
   box_ = boxPixels;
   pixelsPerUnit_ = pixelsPerUnit;
-  Paint();
+  Repaint();
+}
+
+void WorldLabel::Awake() {
+  if (paintPending_) Paint();
+}
+
+void WorldLabel::Repaint() {
+  if (awoken()) {
+    Paint();
+  } else {
+    paintPending_ = true;
+  }
 }
 
 void WorldLabel::Paint() {
+  paintPending_ = false;
   auto* renderer = GetComponent<engine::SpriteRenderer>();
   if (renderer == nullptr) return;
   if (text_.empty() || !style_.font.valid()) {

@@ -2,7 +2,9 @@
 // A line of text painted onto a box in the world: the titles on the book's
 // name tags and the words of the emote bubble. The text is painted into a
 // picture once per change (never per frame) and shown by the sprite renderer
-// on the label's object, centred on the object.
+// on the label's object, centred on the object. A label that has not woken
+// (built asleep for a content check, or on an object never shown yet) paints
+// when it wakes, so checking or preparing content rasterizes no text.
 
 #include <glm/glm.hpp>
 #include <string>
@@ -46,7 +48,12 @@ class WorldLabel : public engine::Component {
   // for a text that would not fit its box.
   int PaintedPixelSize() const { return fittedPixelSize_; }
 
+ protected:
+  void Awake() override;
+
  private:
+  // Paints now when awake, else when the label wakes.
+  void Repaint();
   void Paint();
   int FittedPixelSize() const;
 
@@ -56,6 +63,7 @@ class WorldLabel : public engine::Component {
   std::string text_;
   int paintCount_ = 0;
   int fittedPixelSize_ = 0;
+  bool paintPending_ = false;
 };
 
 }  // namespace game

@@ -1,8 +1,12 @@
-// Textures: made from pixels and files, uploaded lazily, and surviving the
-// device they were drawn on.
+// Textures: made from pixels and files, uploaded lazily, read from their file
+// only when needed, and surviving the device they were drawn on.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/gfx/PngHeader.h"
 #include "engine/gfx/RenderTexture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -59,6 +63,57 @@ TEST(TextureTest, OutlivesItsDeviceAndMovesToTheNextOne) {
   EXPECT_TRUE(ColorNear(DrawInFreshRun(dropped), kBlue));
   EXPECT_EQ(dropped->pixels(), nullptr) << "pixels dropped after the upload";
   EXPECT_TRUE(ColorNear(DrawInFreshRun(dropped), kOpaqueBlack)) << "nothing left to upload";
+}
+
+TEST(TextureTest, APngMadeOnDemandIsReadFromItsFileOnlyWhenNeeded) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "swatch.png";
+  ASSERT_TRUE(Image(64, 32, kGreen).SavePng(file));
+  auto texture = Texture::FromPngFileOnDemand(file);
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->size(), glm::ivec2(64, 32)) << "the size comes from the header";
+
+  EXPECT_TRUE(ColorNear(DrawInFreshRun(texture), kGreen));
+  EXPECT_TRUE(ColorNear(DrawInFreshRun(texture), kGreen)) << "read again for a new device";
+
+  ASSERT_TRUE(texture->pixels()) << "read for a caller that reads pixels";
+  EXPECT_EQ(texture->pixels()->Get(10, 10), kGreen);
+
+  // A file whose header is sound but whose picture is cut off draws nothing
+  // and reads as no pixels, instead of failing when it is loaded.
+  const std::filesystem::path cut = folder / "cut.png";
+  const std::vector<std::byte> bytes = Image(64, 32, kBlue).EncodePng();
+  std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 40);
+  auto broken = Texture::FromPngFileOnDemand(cut);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->size(), glm::ivec2(64, 32));
+  EXPECT_EQ(broken->pixels(), nullptr);
+  EXPECT_TRUE(ColorNear(DrawInFreshRun(broken), kOpaqueBlack));
+
+  EXPECT_FALSE(Texture::FromPngFileOnDemand(folder / "missing.png"));
+}
+
+TEST(TextureTest, PngHeaderGivesTheSizeOrNothing) {
+  const std::vector<std::byte> png = Image(300, 7, kRed).EncodePng();
+  EXPECT_EQ(ReadPngSize(png), glm::ivec2(300, 7));
+  struct Case {
+    const char* what;
+    std::vector<std::byte> bytes;
+  };
+  std::vector<std::byte> notPng = png;
+  notPng[1] = std::byte{'J'};
+  std::vector<std::byte> zeroWide = png;
+  for (size_t i = 16; i < 20; ++i) zeroWide[i] = std::byte{0};
+  std::vector<std::byte> huge = png;
+  huge[16] = std::byte{0x80};  // beyond what the format allows
+  const Case cases[] = {
+      {"empty", {}},
+      {"shorter than the header", std::vector<std::byte>(png.begin(), png.begin() + 20)},
+      {"another signature", notPng},
+      {"zero width", zeroWide},
+      {"width beyond the format", huge},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(ReadPngSize(c.bytes)) << c.what;
 }
 
 TEST(TextureTest, RenderTextureOutlivesItsDevice) {

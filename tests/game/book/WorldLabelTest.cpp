@@ -1,7 +1,8 @@
 // A world label sets its text at its style's size, smaller when the text
 // would not fit its box (a translation running longer than the line the
 // box was drawn for), never below half that size; and a change of text and
-// face at once paints once.
+// face at once paints once; a label on an object not shown yet paints when
+// it wakes, not before.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,26 @@ TEST_F(WorldLabelTest, TextAndFaceTogetherPaintOnce) {
   EXPECT_EQ(label.Font().familyName(), "Noto Sans");
   label.SetTextAndFont("Удерживай, чтобы выбрать", fonts.Get("Noto Sans"));
   EXPECT_EQ(label.PaintCount(), painted + 1) << "nothing changed, nothing painted";
+}
+
+TEST_F(WorldLabelTest, ALabelNotShownYetPaintsWhenItWakes) {
+  engine::GameObject& object = rt.world().CreateObject("Hidden label");
+  object.SetActive(false);
+  object.AddComponent<engine::SpriteRenderer>();
+  auto& label = object.AddComponent<WorldLabel>();
+  engine::TextStyle style;
+  style.font = fonts.Get(engine::FontLibrary::DISPLAY_FAMILY);
+  style.pixelSize = 40;
+  label.Setup(style, {560.0f, 68.0f}, 100.0f);
+  label.SetText("Drag to place");
+  label.SetTextAndFont("Kéo để đặt", fonts.Get("Noto Sans"));
+  EXPECT_EQ(label.PaintCount(), 0);
+  EXPECT_EQ(object.GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
+
+  object.SetActive(true);
+  EXPECT_EQ(label.PaintCount(), 1) << "the last text is painted once, on waking";
+  EXPECT_NE(object.GetComponent<engine::SpriteRenderer>()->sprite(), nullptr);
+  EXPECT_EQ(label.PaintedPixelSize(), 40);
 }
 
 }  // namespace
