@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libasound2-dev # the sound library's messages go to our log instead of the terminal
   libx11-dev # asks the X server whether a window manager will do fullscreen
+  libpng-dev # writes screenshots and photos with a fast compression setting
   nlohmann-json3-dev libsqlite3-dev libspdlog-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin xvfb xauth

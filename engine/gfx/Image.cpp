@@ -6,68 +6,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/gfx/PngEncoder.h"
 #include "engine/gfx/SdlHandles.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace {
-
-// An SDL stream that appends to a byte vector; the image library writes PNGs
-// through streams and SDL has no growable memory stream of its own.
-struct ByteSink {
-  std::vector<std::byte>* bytes;
-  size_t position = 0;
-};
-
-ByteSink& SinkOf(SDL_RWops* rw) {
-  return *static_cast<ByteSink*>(rw->hidden.unknown.data1);
-}
-
-Sint64 SinkSize(SDL_RWops* rw) {
-  return static_cast<Sint64>(SinkOf(rw).bytes->size());
-}
-
-Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-  ByteSink& sink = SinkOf(rw);
-  Sint64 base = 0;
-  if (whence == RW_SEEK_CUR) base = static_cast<Sint64>(sink.position);
-  if (whence == RW_SEEK_END) base = static_cast<Sint64>(sink.bytes->size());
-  const Sint64 target = base + offset;
-  if (target < 0) return -1;
-  sink.position = static_cast<size_t>(target);
-  return target;
-}
-
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) {
-  return 0;
-}
-
-size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  ByteSink& sink = SinkOf(rw);
-  const size_t length = size * count;
-  if (sink.bytes->size() < sink.position + length) sink.bytes->resize(sink.position + length);
-  std::memcpy(sink.bytes->data() + sink.position, data, length);
-  sink.position += length;
-  return count;
-}
-
-int SinkClose(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
-}
-
-RwPtr MakeSink(ByteSink& sink) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->size = SinkSize;
-  rw->seek = SinkSeek;
-  rw->read = SinkRead;
-  rw->write = SinkWrite;
-  rw->close = SinkClose;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &sink;
-  return RwPtr(rw);
-}
 
 std::optional<Image> ImageFromSurface(SDL_Surface* loaded) {
   if (!loaded) return std::nullopt;
@@ -112,18 +56,8 @@ void Image::Set(int x, int y, Rgba8 color) {
 }
 
 std::vector<std::byte> Image::EncodePng() const {
-  std::vector<std::byte> bytes;
-  if (empty()) return bytes;
-  // The surface only borrows the pixels; the encoder never writes to them.
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint8_t*>(rgba.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-  ByteSink sink{&bytes};
-  RwPtr rw = MakeSink(sink);
-  if (!surface || !rw || IMG_SavePNG_RW(surface.get(), rw.get(), 0) != 0) {
-    spdlog::error("Could not encode a {}x{} PNG: {}", width, height, SDL_GetError());
-    bytes.clear();
-  }
-  return bytes;
+  if (empty()) return {};
+  return EncodePngFast({width, height, rgba});
 }
 
 std::optional<Image> Image::DecodePng(std::span<const std::byte> bytes) {

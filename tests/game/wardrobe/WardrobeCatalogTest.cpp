@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,14 @@ TEST_F(WardrobeCatalogTest, EverySetIsBuiltWithItsGarmentsInPageOrder) {
       MakeWardrobe(rt.world(), *catalog, testing::LoadItemSetPrefabs(*resources));
   const auto& art = catalog->wardrobe().sets;
   ASSERT_EQ(sets.size(), art.size());
-  ASSERT_EQ(art.size(), 4u);
+  // The first wardrobe's pages and the ones drawn after it are all there.
+  std::set<std::string> ids;
+  for (const auto& set : art) ids.insert(set.id);
+  for (const char* id :
+       {"picnic", "party", "rainy", "school", "sunny", "disco", "splash", "explorer", "garden"}) {
+    EXPECT_EQ(ids.count(id), 1u) << id;
+  }
+  EXPECT_EQ(ids.size(), art.size()) << "set ids are unique";
   for (size_t i = 0; i < sets.size(); ++i) {
     SCOPED_TRACE(art[i].id);
     ItemSets& set = *sets[i];

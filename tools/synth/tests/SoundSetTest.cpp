@@ -105,6 +105,8 @@ std::string TestNameOf(const SoundAsset& asset) {
 }
 
 // Renders the parameter's sound once per test program run, however many checks look at it.
+// The test runner starts a program per test, so a loop (tens of seconds of music) is checked
+// by one test that renders it once; the short cues have a test per rule.
 class RenderedAsset : public ::testing::TestWithParam<SoundAsset> {
  protected:
   static const RenderedSound& Rendered() {
@@ -118,21 +120,24 @@ class RenderedAsset : public ::testing::TestWithParam<SoundAsset> {
   }
 };
 
-TEST_P(RenderedAsset, FitsSixteenBitsWithoutClipping) {
-  EXPECT_NO_THROW(ToPcm16(Rendered().samples));
-  EXPECT_LE(PeakOf(Rendered().samples), 1.0);
+void ExpectFitsSixteenBits(const RenderedSound& sound) {
+  EXPECT_NO_THROW(ToPcm16(sound.samples));
+  EXPECT_LE(PeakOf(sound.samples), 1.0);
 }
 
-TEST_P(RenderedAsset, RendersTheSameEveryTime) {
+class EveryCue : public RenderedAsset {};
+
+TEST_P(EveryCue, FitsSixteenBitsWithoutClipping) {
+  ExpectFitsSixteenBits(Rendered());
+}
+
+// The loops are held to the same by the seamless-join check of the songs, which compares two
+// separate renders of each.
+TEST_P(EveryCue, RendersTheSameEveryTime) {
   const RenderedSound again = RenderAsset(GetParam());
   EXPECT_EQ(again.channels, Rendered().channels);
   EXPECT_TRUE(again.samples == Rendered().samples);
 }
-
-INSTANTIATE_TEST_SUITE_P(Catalog, RenderedAsset, ::testing::ValuesIn(SoundCatalog()),
-                         [](const auto& testCase) { return TestNameOf(testCase.param); });
-
-class EveryCue : public RenderedAsset {};
 
 TEST_P(EveryCue, IsShortAndMono) {
   EXPECT_EQ(Rendered().channels, 1);
@@ -159,34 +164,27 @@ TEST_P(EveryCue, StartsAndEndsWithoutAClick) {
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryCue, ::testing::ValuesIn(AssetsWhere(false)),
                          [](const auto& testCase) { return TestNameOf(testCase.param); });
 
-class EveryLoop : public RenderedAsset {
- protected:
-  static Stereo StoredStereo() {
-    const Mono stored = AsStored(Rendered());
-    return {Channel(stored, 2, 0), Channel(stored, 2, 1)};
-  }
-};
+class EveryLoop : public RenderedAsset {};
 
-TEST_P(EveryLoop, IsStereoAndLastsTwentyToFortySeconds) {
-  EXPECT_EQ(Rendered().channels, 2);
-  const double seconds = SecondsOf(Rendered().frames());
+// Stereo, twenty to forty seconds long, soft with headroom below full scale, fitting 16 bits,
+// and the step from the last sample back to the first like any other in the file.
+TEST_P(EveryLoop, IsASoftStereoLoopThatJoinsItsStart) {
+  const RenderedSound& sound = Rendered();
+  ExpectFitsSixteenBits(sound);
+  EXPECT_EQ(sound.channels, 2);
+  const double seconds = SecondsOf(sound.frames());
   EXPECT_GE(seconds, 20.0);
   EXPECT_LE(seconds, 40.0);
-}
 
-TEST_P(EveryLoop, IsSoftWithHeadroomBelowFullScale) {
-  const Stereo stored = StoredStereo();
-  const double peakDb = GainToDb(std::max(PeakOf(stored.left), PeakOf(stored.right)));
+  const Mono stored = AsStored(sound);
+  const Stereo channels{Channel(stored, 2, 0), Channel(stored, 2, 1)};
+  const double peakDb = GainToDb(std::max(PeakOf(channels.left), PeakOf(channels.right)));
   EXPECT_LT(peakDb, -1.0);
-  const double loudness = IntegratedLoudness(stored);
+  const double loudness = IntegratedLoudness(channels);
   EXPECT_GT(loudness, -18.0);
   EXPECT_LT(loudness, -15.0);
-}
 
-TEST_P(EveryLoop, JoinsItsStartWithoutAJump) {
-  const Stereo stored = StoredStereo();
-  for (const Mono* channel : {&stored.left, &stored.right}) {
-    // The step from the last sample back to the first must look like any other in the file.
+  for (const Mono* channel : {&channels.left, &channels.right}) {
     double largestStep = 0.0;
     for (size_t i = 1; i < channel->size(); ++i) {
       largestStep =
