@@ -1,5 +1,5 @@
 // The autoplay's later levels: the doll the saved game brings is dressed
-// from the first two pages, made up with the kit through the pointer like a
+// in a whole outfit from the book, made up with the kit through the pointer like a
 // finger, and photographed.
 
 #include <spdlog/spdlog.h>
@@ -59,13 +59,11 @@ engine::Routine AutoPlayer::DressFromTwoPages() {
     co_await step;
   }
   if (stuck_) co_return;
+  // A new doll (the saved game's, or the friend of a mid-story dress-up):
+  // what the last one wore is not hers.
+  worn_.clear();
   {
-    engine::Routine step = DressFromPage(0, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(1, 1);
+    engine::Routine step = DressOutfit();
     co_await step;
   }
   if (stuck_) co_return;
