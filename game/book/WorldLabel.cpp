@@ -95,8 +95,8 @@ void WorldLabel::Paint() {
       picture.Set(bitmap.origin.x + x, bitmap.origin.y + y, bitmap.image.Get(x, y));
     }
   }
-  renderer->setSprite(
-      engine::Sprite::Create(engine::Texture::FromImage(std::move(picture)), pixelsPerUnit_));
+  renderer->setSprite(engine::Sprite::Create(
+      engine::Texture::FromImage(std::move(picture), {.keepCpuCopy = false}), pixelsPerUnit_));
   ++paintCount_;
 }
 

@@ -86,7 +86,7 @@ std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(engine::AssetS
       spdlog::warn("Hand skin '{}' is left out: a pose drawing has no pixels", skin.name);
       continue;
     }
-    skins.push_back(engine::Texture::FromImage(Compose(poses)));
+    skins.push_back(engine::Texture::FromImage(Compose(poses), {.keepCpuCopy = false}));
   }
   return skins;
 }

@@ -88,7 +88,7 @@ std::shared_ptr<engine::Sprite> SpriteOver(engine::Image picture, const engine::
   const glm::vec2 pivotPx = garment.pivot() * glm::vec2(rect.width, rect.height);
   const glm::vec2 size(static_cast<float>(picture.width), static_cast<float>(picture.height));
   const glm::vec2 pivot = (pivotPx + glm::vec2(static_cast<float>(padding))) / size;
-  auto texture = engine::Texture::FromImage(std::move(picture));
+  auto texture = engine::Texture::FromImage(std::move(picture), {.keepCpuCopy = false});
   return engine::Sprite::Create(std::move(texture), {0, 0, size.x, size.y}, pivot,
                                 garment.pixelsPerUnit());
 }
