@@ -44,6 +44,7 @@
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
 #include "game/core/GameWorld.h"
+#include "game/core/Palette.h"
 #include "game/core/UserData.h"
 #include "game/level/StoryRehearsal.h"
 #include "game/services/ServiceHub.h"
@@ -180,29 +181,32 @@ int main(int argc, char** argv) {
       spdlog::info("Local clock starts at {:%Y-%m-%d %H:%M:%S}", runtime.wallClock().LocalNow());
     }
 
-    // Scenes, templates and stories are all content: without it there is no game.
-    const std::filesystem::path content = ContentFolder(launch);
-    std::error_code error;
-    if (!std::filesystem::is_directory(content, error)) {
-      spdlog::error("There is no content folder {}, the game cannot start", content.string());
-      exitCode = 1;
-    } else {
-      runtime.SetResources(MakeResources(
-          engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()}));
-      if (!RequiredContentLoads(*runtime.resources())) exitCode = 1;
-    }
-
     engine::PlatformOptions platformOptions;
     platformOptions.headless = launch.headless;
     platformOptions.windowSize = launch.window;
     if (launch.window) platformOptions.headlessSize = *launch.window;
-    // Destroyed before the runtime, as the backend requires. Refused
-    // content opens no window at all.
-    std::unique_ptr<engine::SdlPlatform> platform;
-    if (exitCode == 0) {
-      // Null with the reason already logged.
-      platform = engine::SdlPlatform::Create(runtime, platformOptions);
-      if (!platform) exitCode = 1;
+    platformOptions.openingColour = glm::u8vec4(glm::round(game::palette::PAPER * 255.0f));
+    // The window opens (showing the paper) before the content loads, so the
+    // player sees the game start at once. Destroyed before the runtime, as
+    // the backend requires; null with the reason already logged.
+    std::unique_ptr<engine::SdlPlatform> platform =
+        engine::SdlPlatform::Create(runtime, platformOptions);
+    if (!platform) exitCode = 1;
+
+    // Scenes, templates and stories are all content: without it there is no
+    // game, and the window closes again before any scene is drawn.
+    if (platform) {
+      const std::filesystem::path content = ContentFolder(launch);
+      std::error_code error;
+      if (!std::filesystem::is_directory(content, error)) {
+        spdlog::error("There is no content folder {}, the game cannot start", content.string());
+        exitCode = 1;
+      } else {
+        runtime.SetResources(MakeResources(
+            engine::ResourcesOptions{.contentRoot = content, .audio = &runtime.audio()}));
+        if (!RequiredContentLoads(*runtime.resources())) exitCode = 1;
+      }
+      if (exitCode != 0) platform.reset();
     }
     if (platform) {
       // From the first frame: headless, the exact mix in game time.

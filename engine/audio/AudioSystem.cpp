@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <fmt/format.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlMixerDevice.h"
+#include "engine/audio/SoundFileInfo.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine {
@@ -48,7 +50,27 @@ AudioClipResult AudioSystem::LoadClipFile(const std::filesystem::path& file) {
   // One read of the whole file: music tracks are megabytes.
   const std::optional<std::vector<std::byte>> bytes = ReadFileBytes(file);
   if (!bytes) return {nullptr, fmt::format("{}: cannot be opened", file.string())};
-  return LoadClip(*bytes, file.filename().string());
+  std::string name = file.filename().string();
+  const SoundFileInfoResult read = ReadSoundFileInfo(*bytes);
+  if (!read.info) return {nullptr, fmt::format("{}: {}", name, read.error)};
+  // Only the format and length now; the device decodes the file again when
+  // the clip is first played.
+  auto decode = [file, name](AudioDevice& device) -> std::unique_ptr<AudioClipPayload> {
+    const std::optional<std::vector<std::byte>> again = ReadFileBytes(file);
+    if (!again) {
+      spdlog::warn("audio: {} can no longer be read", file.string());
+      return nullptr;
+    }
+    AudioClipResult decoded = device.Decode(*again, name);
+    if (!decoded) {
+      spdlog::warn("audio: {}", decoded.error);
+      return nullptr;
+    }
+    return decoded.clip->TakePayload();
+  };
+  return {std::make_shared<AudioClip>(std::move(name), read.info->sampleRate, read.info->channels,
+                                      read.info->frames, std::move(decode)),
+          {}};
 }
 
 AudioClipResult AudioSystem::CreateClip(std::span<const int16_t> samples, int channels,

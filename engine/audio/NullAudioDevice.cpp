@@ -115,7 +115,7 @@ bool NullAudioDevice::StartChannel(int channel, const AudioClip& clip, bool loop
   MixUntilNow();
   MixVoice& voice = mix_[static_cast<size_t>(channel)];
   voice = MixVoice{};
-  if (const auto* pcm = dynamic_cast<const PcmPayload*>(clip.payload())) {
+  if (const auto* pcm = dynamic_cast<const PcmPayload*>(clip.PayloadFor(*this))) {
     voice.samples = &pcm->samples();
     voice.frames = static_cast<int64_t>(pcm->samples().size()) / format().channels;
   }

@@ -146,7 +146,7 @@ void SdlMixerDevice::PostMix(void* device, Uint8* stream, int length) {
 }
 
 bool SdlMixerDevice::StartChannel(int channel, const AudioClip& clip, bool loop, float volume) {
-  const auto* payload = dynamic_cast<const MixChunkPayload*>(clip.payload());
+  const auto* payload = dynamic_cast<const MixChunkPayload*>(clip.PayloadFor(*this));
   if (!payload) {
     spdlog::warn("audio: '{}' was not decoded by this device", clip.name());
     return false;

@@ -38,12 +38,11 @@ bool FindDisplay() {
       spdlog::debug("No display through SDL's {} video: {}", driver, SDL_GetError());
       continue;
     }
-    const int displays = SDL_GetNumVideoDisplays();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (displays > 0) {
+    if (SDL_GetNumVideoDisplays() > 0) {
       spdlog::debug("Showing the window through SDL's {} video", driver);
       return true;
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   return false;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Time.h"
@@ -33,6 +34,19 @@ glm::ivec2 SdlPlatform::WindowSizeSetting(const KeyValueStore& store) {
   return {width, height};
 }
 
+namespace {
+
+void ShowOpeningFrame(GraphicsDevice& device, glm::u8vec4 colour) {
+  SDL_SetRenderDrawColor(device.renderer(), colour.x, colour.y, colour.z, colour.w);
+  SDL_RenderClear(device.renderer());
+  device.Present();
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  spdlog::debug("First frame on screen (system clock {} ns)",
+                std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
+}
+
+}  // namespace
+
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptions options) {
   std::unique_ptr<GraphicsDevice> device;
   std::unique_ptr<DummyVideoDriver> headlessGuard;
@@ -49,6 +63,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(Runtime& runtime, PlatformOptio
     if (!window) return nullptr;
     device = GraphicsDevice::CreateForWindow(window->get(), window);
     if (device && fitToDisplay) window->FitToDisplay(size);
+    if (device) ShowOpeningFrame(*device, options.openingColour);
   }
   if (!device) return nullptr;
   RenderSystem& render =

@@ -51,6 +51,10 @@ struct PlatformOptions {
   // texture (photos, page pictures) always draw.
   bool headlessDrawsEveryFrame = false;
   std::string title = "Paper Doll Diary";
+  // A window shows this colour (straight RGBA) the moment it opens, before
+  // the content is loaded and the first scene drawn: the player sees the
+  // game start at once.
+  glm::u8vec4 openingColour{255, 255, 255, 255};
 };
 
 class SdlPlatform final : public Platform {

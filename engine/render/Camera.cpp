@@ -39,8 +39,16 @@ Camera* Camera::Main(const World& world) {
   return best;
 }
 
+void Camera::Awake() {
+  world().List(*this);
+}
+
+void Camera::OnDestroy() {
+  world().Unlist(*this);
+}
+
 std::vector<Camera*> Camera::AllInDrawOrder(const World& world) {
-  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
+  std::vector<Camera*> cameras = world.FindListed<Camera>();
   std::erase_if(cameras, [](const Camera* c) { return !Usable(*c); });
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });

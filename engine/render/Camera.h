@@ -89,6 +89,10 @@ class Camera : public Component {
   Ray ScreenPointToRay(glm::vec2 screen) const;
   Ray ViewportPointToRay(glm::vec2 viewport) const;
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   bool orthographic_ = false;
   float fieldOfView_ = 60.0f;

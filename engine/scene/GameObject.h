@@ -3,6 +3,7 @@
 // components that give it behaviour. Objects are created and destroyed
 // through their World; hold them by Handle<GameObject> across frames.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -31,6 +32,8 @@ class GameObject final : public Tracked {
   void SetActive(bool active);
 
   int layer() const { return layer_; }
+  // Objects of a world count up from 1 in the order they were made.
+  uint64_t serial() const { return serial_; }
   void setLayer(int layer) { layer_ = layer; }
 
   Transform& transform() { return transform_; }
@@ -85,6 +88,7 @@ class GameObject final : public Tracked {
   std::vector<std::unique_ptr<Component>> components_;
   SceneId scene_ = 0;
   int layer_ = 0;
+  uint64_t serial_ = 0;
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
 };

@@ -20,6 +20,7 @@ World::~World() {
 GameObject& World::CreateObject(std::string name, Transform* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
+  ref.serial_ = nextSerial_++;
   objects_.push_back(std::move(object));
   if (parent) {
     ref.transform_.parent_ = parent;

@@ -2,10 +2,13 @@
 // Owns every scene object of a run and drives their lifecycle. Objects belong
 // to a scene; the persistent scene holds objects that survive scene loads.
 
+#include <algorithm>
 #include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -69,6 +72,23 @@ class World {
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   GameObject* Find(std::string_view name) const;  // an active object by name
 
+  // Kinds of component there are few of and that are looked for every frame
+  // (cameras, event systems) list themselves here, in Awake, and out again in
+  // OnDestroy: finding them then looks at them only, not at every object.
+  // FindListed answers as FindObjectsOfType would for the active ones, in the
+  // order the objects were made.
+  template <class T>
+  void List(T& component) {
+    listed_[typeid(T)].push_back(&component);
+  }
+  template <class T>
+  void Unlist(T& component) {
+    auto it = listed_.find(typeid(T));
+    if (it != listed_.end()) std::erase(it->second, &component);
+  }
+  template <class T>
+  std::vector<T*> FindListed() const;
+
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   // Roots of every loaded scene in order; draw and pick order follow it.
   const std::vector<GameObject*>& roots() const { return roots_; }
@@ -111,6 +131,9 @@ class World {
 
   Scheduler& scheduler_;
   WorldServices services_;
+  // Before the objects: components leaving it in OnDestroy find it still there.
+  std::unordered_map<std::type_index, std::vector<Component*>> listed_;
+  uint64_t nextSerial_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Handle<GameObject>> pendingObjects_;
@@ -140,6 +163,22 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     if (!includeInactive && !o->activeInHierarchy()) continue;
     for (T* t : o->GetComponents<T>()) found.push_back(t);
   }
+  return found;
+}
+
+template <class T>
+std::vector<T*> World::FindListed() const {
+  std::vector<T*> found;
+  const auto it = listed_.find(typeid(T));
+  if (it == listed_.end()) return found;
+  for (Component* c : it->second) {
+    const GameObject& o = c->gameObject();
+    if (c->isDestroyed() || !o.alive() || o.isDestroyed() || !o.activeInHierarchy()) continue;
+    found.push_back(static_cast<T*>(c));
+  }
+  std::stable_sort(found.begin(), found.end(), [](const T* a, const T* b) {
+    return a->gameObject().serial() < b->gameObject().serial();
+  });
   return found;
 }
 

@@ -27,7 +27,7 @@ Handler* As(const Handle<Component>& handle) {
 }  // namespace
 
 EventSystem* EventSystem::Find(const World& world) {
-  for (EventSystem* system : world.FindObjectsOfType<EventSystem>()) {
+  for (EventSystem* system : world.FindListed<EventSystem>()) {
     if (system->isActiveAndEnabled()) return system;
   }
   return nullptr;
@@ -59,6 +59,14 @@ void EventSystem::InstallHitTest() {
   });
 }
 
+void EventSystem::Awake() {
+  world().List(*this);
+}
+
+void EventSystem::OnDestroy() {
+  world().Unlist(*this);
+}
+
 void EventSystem::OnEnable() {
   input_ = world().services().input;
   InstallHitTest();
@@ -68,7 +76,7 @@ void EventSystem::OnDisable() {
   CancelPress();
   if (!input_) return;
   // Hand the hit test to another event system if there is one.
-  for (EventSystem* other : world().FindObjectsOfType<EventSystem>()) {
+  for (EventSystem* other : world().FindListed<EventSystem>()) {
     if (other != this && other->isActiveAndEnabled()) {
       other->InstallHitTest();
       return;

@@ -49,6 +49,8 @@ class EventSystem : public Component {
   GameObject* pressedObject() const;
 
  protected:
+  void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

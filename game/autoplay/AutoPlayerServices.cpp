@@ -28,7 +28,7 @@ namespace {
 constexpr double APPEAR_SECONDS = 2.0;
 
 const HouseAdCard* FullScreenCard(const engine::World& world) {
-  for (HouseAdCard* card : world.FindObjectsOfType<HouseAdCard>()) {
+  for (HouseAdCard* card : world.FindListed<HouseAdCard>()) {
     if (card->isActiveAndEnabled() && card->mode() != HouseAdCard::Mode::BANNER &&
         !card->IsClosed()) {
       return card;

@@ -13,6 +13,7 @@
 namespace game {
 
 void HouseAdCard::Awake() {
+  world().List(*this);
   engine::ui::Button* button = btnClose_ ? btnClose_->GetComponent<engine::ui::Button>() : nullptr;
   if (button == nullptr) return;
   const engine::Handle<HouseAdCard> self(this);
@@ -66,6 +67,10 @@ void HouseAdCard::Close() {
   closed_ = true;
   running_ = false;
   if (events_.onClosed) std::exchange(events_.onClosed, {})();
+}
+
+void HouseAdCard::OnDestroy() {
+  world().Unlist(*this);
 }
 
 void HouseAdCard::Update() {

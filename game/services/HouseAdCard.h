@@ -66,7 +66,10 @@ class HouseAdCard : public engine::Component {
   const std::string& KindName() const { return kindName_; }
 
  protected:
+  // The cards list themselves in their world: whoever watches for a card on
+  // screen finds it without scanning every object.
   void Awake() override;
+  void OnDestroy() override;
   void Update() override;
 
  private:

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioRecorder.h"
@@ -160,6 +162,39 @@ TEST_F(NullDeviceMix, ADecodedWavFilePlaysItsSamples) {
   Frames(1);
   for (int i = 0; i < 200; ++i) ASSERT_EQ(heard[static_cast<size_t>(i)], (i * 97) % 2000);
   EXPECT_EQ(Left(100), 0);
+}
+
+TEST_F(NullDeviceMix, ASoundFileIsDecodedWhenFirstPlayedAndHeardAsReadUpFront) {
+  TempFolder folder;
+  const auto file = folder.path() / "tone.wav";
+  const std::vector<std::byte> bytes = test_audio::Wav(kMixRate, 2, 3 * kFrame);
+  ASSERT_TRUE(engine::WriteFileAtomically(file, bytes));
+
+  const auto fromFile = rt.audio().LoadClipFile(file);
+  ASSERT_TRUE(fromFile) << fromFile.error;
+  EXPECT_EQ(fromFile.clip->frameCount(), 3 * kFrame) << "the length is known at once";
+  EXPECT_EQ(fromFile.clip->payload(), nullptr) << "but nothing is decoded before it plays";
+  const auto upFront = rt.audio().LoadClip(bytes, "tone.wav");
+  ASSERT_TRUE(upFront) << upFront.error;
+
+  rt.audio().effects().PlayOneShot(upFront.clip);
+  Frames(4);
+  const std::vector<int16_t> heardUpFront = heard;
+  ASSERT_TRUE(std::any_of(heardUpFront.begin(), heardUpFront.end(), [](int16_t v) { return v; }));
+  heard.clear();
+  rt.audio().effects().PlayOneShot(fromFile.clip);
+  Frames(4);
+  EXPECT_NE(fromFile.clip->payload(), nullptr);
+  EXPECT_EQ(heard, heardUpFront);
+
+  // A file gone by the time it is played is silence, not a crash.
+  const auto vanishing = rt.audio().LoadClipFile(file);
+  ASSERT_TRUE(vanishing);
+  std::filesystem::remove(file);
+  heard.clear();
+  rt.audio().effects().PlayOneShot(vanishing.clip);
+  Frames(1);
+  for (int16_t sample : heard) ASSERT_EQ(sample, 0);
 }
 
 TEST(AudioRecording, WritesTheMixAsA16BitWavOfTheRunsLength) {

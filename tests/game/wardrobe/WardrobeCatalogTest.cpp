@@ -44,8 +44,8 @@ TEST_F(WardrobeCatalogTest, EverySetIsBuiltWithItsGarmentsInPageOrder) {
   // The first wardrobe's pages and the ones drawn after it are all there.
   std::set<std::string> ids;
   for (const auto& set : art) ids.insert(set.id);
-  for (const char* id :
-       {"picnic", "party", "rainy", "school", "sunny", "disco", "splash", "explorer", "garden"}) {
+  for (const char* id : {"picnic", "party", "rainy", "school", "sunny", "disco", "splash",
+                         "explorer", "garden", "stage", "winter", "beach", "ballet", "sporty"}) {
     EXPECT_EQ(ids.count(id), 1u) << id;
   }
   EXPECT_EQ(ids.size(), art.size()) << "set ids are unique";
@@ -131,8 +131,8 @@ TEST_F(WardrobeCatalogTest, TheBookCanMakeSetsByName) {
   EXPECT_EQ(rainy->Paper()->sprite(), catalog->sprites().Get(book.pages[1]));
   rainy->ShowOnSide(0);
   EXPECT_EQ(rainy->Paper()->sprite(), catalog->sprites().Get(book.pages[0]));
-  EXPECT_EQ(ItemSetMaker(catalog, testing::LoadItemSetPrefabs(*resources), "winter", 0)(rt.world(),
-                                                                                        nullptr),
+  EXPECT_EQ(ItemSetMaker(catalog, testing::LoadItemSetPrefabs(*resources), "no_such_set", 0)(
+                rt.world(), nullptr),
             nullptr);
 }
 
