@@ -9,7 +9,6 @@ previous run wrote for the same sets and leaving every other entry as it is.
 
 import importlib
 import json
-import math
 import sys
 from pathlib import Path
 

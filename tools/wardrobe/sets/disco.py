@@ -2,7 +2,7 @@
 
 import math
 
-from paper_art import Drawing, darken, mirror, mirror_x, smooth_path, ellipse_points, star_points, transform_points, arm_point
+from paper_art import Drawing, darken, mirror, mirror_x, star_points, transform_points, arm_point
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
 
 CATALOG_NAME = "Dance Night"
@@ -20,6 +20,7 @@ MINT = "#A8E6CF"
 SKY = "#A0D2EB"
 PAPER = "#FFF8F0"
 NAVY = "#3D5A80"
+INK = "#5B4A5E"
 
 
 def wavy_arc(cx, cy, rx, ry, a0, a1, n, bump):
@@ -209,6 +210,31 @@ def glow_sticks():
     return dr
 
 
+def boombox():
+    dr = Drawing("Boombox")
+    cx, cy = 690, 1622
+    handle = [(cx - 60, cy - 62), (cx - 50, cy - 104), (cx + 50, cy - 104), (cx + 60, cy - 62)]
+    dr.line(handle, INK, 18)
+    dr.line(handle, LAVENDER, 9)
+    body = [(cx - 96, cy - 64, "c"), (cx + 96, cy - 64, "c"), (cx + 100, cy + 64, "c"), (cx - 100, cy + 64, "c")]
+    dr.shape(body, ROSE)
+    for side in (-1, 1):
+        dr.circle(cx + side * 58, cy + 8, 36, INK, outline=6)
+        dr.circle(cx + side * 58, cy + 8, 24, LAVENDER, outline=5)
+        dr.dot(cx + side * 58, cy + 8, 9, INK)
+    deck = [(cx - 22, cy - 40, "c"), (cx + 22, cy - 40, "c"), (cx + 22, cy + 2, "c"), (cx - 22, cy + 2, "c")]
+    dr.shape(deck, BUTTER, outline=5, shade=None)
+    for ex in (-8, 8):
+        dr.dot(cx + ex, cy - 19, 5, INK)
+    for k in range(3):
+        dr.circle(cx - 16 + k * 16, cy + 40, 6, (GOLD, TEAL, PAPER)[k], outline=4)
+    for (x, y, rot) in ((cx - 70, cy - 150, -10), (cx + 40, cy - 170, 12)):
+        dr.line([(x + 14, y - 30), (x + 14, y + 4)], INK, 5, smooth=False)
+        dr.circle(x + 6, y + 6, 10, VIOLET, outline=5)
+        dr.line([(x + 14, y - 30), (x + 30, y - 22)], INK, 5, smooth=False)
+    return dr
+
+
 GARMENTS = [
     {"name": "big_waves", "title": "Disco waves", "slot": "HAIR", "draw": big_waves, "lock": ("coins", 200)},
     {"name": "star_clips", "title": "Star hair clips", "slot": "HEAD", "draw": star_clips, "lock": "free"},
@@ -221,4 +247,5 @@ GARMENTS = [
     {"name": "glow_sticks", "title": "Glow sticks", "slot": "PROP_HAND", "draw": glow_sticks, "lock": ("coins", 60),
      "conflicts": ["PROP_LEFT"]},
     {"name": "mirror_ball", "title": "Mirror ball", "slot": "PROP_RIGHT", "draw": mirror_ball, "lock": ("coins", 300)},
+    {"name": "boombox", "title": "Boombox", "slot": "PROP_CENTER", "draw": boombox, "lock": ("coins", 240)},
 ]

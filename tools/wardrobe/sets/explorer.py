@@ -1,8 +1,6 @@
 """Explorer: field clothes and tools for finding things out."""
 
-import math
-
-from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, star_points, transform_points, arm_point
+from paper_art import Drawing, darken, mirror, ellipse_points, star_points
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
 
 CATALOG_NAME = "Explorer"
@@ -191,6 +189,28 @@ def binoculars():
     return dr
 
 
+def lantern():
+    dr = Drawing("Camping lantern")
+    cx = 690
+    ring = [(cx - 30, 1500), (cx - 26, 1460), (cx, 1446), (cx + 26, 1460), (cx + 30, 1500)]
+    dr.line(ring, INK, 14)
+    dr.line(ring, GOLD, 6)
+    cap = [(cx - 50, 1500, "c"), (cx + 50, 1500, "c"), (cx + 40, 1530, "c"), (cx - 40, 1530, "c")]
+    dr.shape(cap, TEAL, outline=8)
+    glass = [(cx - 40, 1530, "c"), (cx + 40, 1530, "c"), (cx + 44, 1640, "c"), (cx - 44, 1640, "c")]
+    dr.shape(glass, BUTTER, shade=None)
+    dr.flat(ellipse_points(cx, 1592, 30, 40, 12), "#FFFFFF", opacity=0.6)
+    flame = [(cx, 1560), (cx + 18, 1590), (cx + 14, 1616), (cx, 1624, "c"), (cx - 14, 1616), (cx - 18, 1590)]
+    dr.shape(flame, GOLD, outline=5, shade=None)
+    dr.flat([(cx, 1584), (cx + 8, 1602), (cx, 1614), (cx - 8, 1602)], ROSE, opacity=0.8)
+    for x in (cx - 26, cx + 26):
+        dr.line([(x, 1534), (x + (2 if x > cx else -2), 1636)], TEAL, 5, smooth=False)
+    base = [(cx - 56, 1636, "c"), (cx + 56, 1636, "c"), (cx + 60, 1680, "c"), (cx - 60, 1680, "c")]
+    dr.shape(base, TEAL, outline=8)
+    dr.circle(cx + 30, 1658, 7, GOLD, outline=4)
+    return dr
+
+
 GARMENTS = [
     {"name": "side_braid", "title": "Side braid", "slot": "HAIR", "draw": side_braid, "lock": ("coins", 120)},
     {"name": "safari_hat", "title": "Safari hat", "slot": "HEAD", "draw": safari_hat, "lock": "free"},
@@ -202,4 +222,5 @@ GARMENTS = [
     {"name": "hiking_boots", "title": "Hiking boots", "slot": "SHOE", "draw": hiking_boots, "lock": ("coins", 140)},
     {"name": "binoculars", "title": "Binoculars", "slot": "PROP_LEFT", "draw": binoculars, "lock": "ad", "conflicts": ["PROP_HAND"]},
     {"name": "treasure_map", "title": "Treasure map", "slot": "PROP_RIGHT", "draw": treasure_map, "lock": ("coins", 70)},
+    {"name": "lantern", "title": "Camping lantern", "slot": "PROP_CENTER", "draw": lantern, "lock": ("coins", 110)},
 ]

@@ -2,11 +2,12 @@
 
 import math
 
-from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, star_points, transform_points, arm_point
-from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
+from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, transform_points, arm_point
+from sets.kit import top, pair, LEFT_HAND
 
 CATALOG_NAME = "Garden Tea"
-COLOUR = "#A8E6CF"
+# Mint in its shade tone: plain mint is the snow page's.
+COLOUR = "#94CAB6"
 
 BLUSH = "#F7A8B8"
 ROSE = "#E86A92"

@@ -2,7 +2,7 @@
 of shoes on her feet, the foot and hand places of the rig."""
 
 import paper_art as pa
-from paper_art import Drawing, darken, mirror, mirror_x, sleeve_points, arm_point
+from paper_art import Drawing, mirror, mirror_x, sleeve_points, arm_point
 
 # Places on the doll in rig pixels.
 FEET_X = (398.0, 502.0)  # the middle of each foot, seen from the front
@@ -47,10 +47,3 @@ def pair(dr, one):
     one(dr, FEET_X[0], -1)
     one(dr, FEET_X[1], 1)
 
-
-def sym(points, axis):
-    return mirror(points, axis)
-
-
-def shade_of(colour, k=0.22):
-    return darken(colour, k)

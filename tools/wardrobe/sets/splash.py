@@ -1,8 +1,6 @@
 """Puddle Jumping: rain gear for splashing about."""
 
-import math
-
-from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, star_points, transform_points, arm_point
+from paper_art import Drawing, darken, mirror, mirror_x, ellipse_points, arm_point
 from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND
 
 CATALOG_NAME = "Puddle Jumping"

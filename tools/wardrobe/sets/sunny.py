@@ -1,7 +1,9 @@
 """Sunny Stroll: a walk in the sunshine."""
 
-from paper_art import Drawing, darken, mirror, mirror_x, smooth_path, ellipse_points, star_points, circle_path, transform_points
-from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND, EYE_Y, EYES_X, shade_of
+import math
+
+from paper_art import Drawing, darken, mirror, ellipse_points, star_points, transform_points
+from sets.kit import top, pair, LEFT_HAND, RIGHT_HAND, EYE_Y, EYES_X
 
 CATALOG_NAME = "Sunny Stroll"
 COLOUR = "#D99A1E"
@@ -117,7 +119,6 @@ def sun_dress():
         items = []
         for (x, y, r) in ((16, 18, 8), (50, 52, 6)):
             for k in range(8):
-                import math
                 a = k * math.pi / 4
                 items.append(f'<circle cx="{x + r * 0.9 * math.cos(a):.1f}" cy="{y + r * 0.9 * math.sin(a):.1f}" r="{r * 0.55:.1f}" fill="{GOLD}"/>')
             items.append(f'<circle cx="{x}" cy="{y}" r="{r * 0.55:.1f}" fill="#A0643F"/>')
@@ -228,6 +229,41 @@ def ice_cream():
     return dr
 
 
+def dachshund():
+    dr = Drawing("Dachshund on a leash")
+    hx, hy = RIGHT_HAND
+    k = 1.5  # the dog is drawn small and grown about her paws
+
+    def T(points):
+        return transform_points(points, dx=36, sx=k, sy=k, about=(700, 1690))
+
+    def R(r):
+        return r * k
+
+    collar = T([(640, 1586)])[0]
+    lead = [(hx + 2, hy + 14), (hx + 34, 1180), (collar[0] - 6, 1420), collar]
+    dr.line(lead, "#5B4A5E", 10)
+    dr.line(lead, ROSE, 5)
+    dr.shape(T([(768, 1612), (800, 1576), (808, 1584), (780, 1624)]), CHESTNUT, outline=7, shade=None)
+    for x in (664, 690, 738, 762):
+        leg = T([(x - 10, 1640, "c"), (x + 10, 1640, "c"), (x + 10, 1690, "c"), (x - 10, 1690, "c")])
+        dr.shape(leg, darken(CHESTNUT, 0.12) if x in (690, 762) else CHESTNUT, outline=7, shade=None)
+    body = T([(650, 1600), (700, 1588), (760, 1592), (786, 1616), (770, 1652), (700, 1658), (652, 1646)])
+    dr.shape(body, CHESTNUT, shade="bottom")
+    dr.flat(T([(676, 1640), (740, 1642), (720, 1654), (690, 1654)]), PEACH)
+    dr.shape(T([(596, 1560), (620, 1540), (656, 1546), (668, 1580), (652, 1610), (610, 1610), (580, 1594)]), CHESTNUT)
+    dr.shape(T([(640, 1546), (666, 1552), (668, 1604, "c"), (648, 1608), (638, 1576)]), darken(CHESTNUT, 0.25), outline=6, shade=None)
+    for (x, y, r, c) in ((574, 1592, 9, "#5B4A5E"), (614, 1568, 6, "#5B4A5E"), (612, 1566, 2, "#FFFFFF")):
+        cx, cy = T([(x, y)])[0]
+        dr.dot(cx, cy, R(r), c)
+    dr.line(T([(588, 1604), (600, 1608)]), "#5B4A5E", 4)
+    dr.shape(T([(640, 1582, "c"), (662, 1590, "c"), (656, 1606, "c"), (634, 1598, "c")]), ROSE, outline=5, shade=None)
+    tag = T([(648, 1606)])[0]
+    dr.circle(tag[0], tag[1], R(6), GOLD, outline=4)
+    dr.shape(T([(598, 1540), (640, 1528), (662, 1536), (630, 1546), (588, 1552)]), BUTTER, outline=6, shade=None)
+    return dr
+
+
 GARMENTS = [
     {"name": "ponytail", "title": "High ponytail", "slot": "HAIR", "draw": ponytail, "two_part": True, "lock": ("coins", 150)},
     {"name": "sunglasses", "title": "Heart sunglasses", "slot": "HEAD", "draw": sunglasses, "lock": "free"},
@@ -240,4 +276,5 @@ GARMENTS = [
     {"name": "sneakers", "title": "Canvas sneakers", "slot": "SHOE", "draw": sneakers, "lock": "free"},
     {"name": "tote", "title": "Canvas tote", "slot": "PROP_LEFT", "draw": tote, "lock": ("coins", 70), "conflicts": ["PROP_HAND"]},
     {"name": "parasol", "title": "Lace parasol", "slot": "PROP_RIGHT", "draw": parasol, "lock": "ad"},
+    {"name": "dachshund", "title": "Dachshund on a leash", "slot": "PROP_CENTER", "draw": dachshund, "lock": ("coins", 180)},
 ]
