@@ -39,18 +39,21 @@ foreach(story RANGE 1 10)
     endif()
   endforeach()
 endforeach()
-# Every doll dressed (each level's and each friend of a story) wears a whole
-# outfit: hair, a top or dress, a bottom unless the dress covers it, shoes
-# and something to hold.
+# Every doll dressed (each level's and each friend of a story) wears hair, a
+# top or dress, a bottom unless the dress covers it and shoes; most also
+# hold something (a page whose things to hold are all behind advertisements
+# or dearer than the coins saved leaves her hands empty).
 string(REGEX MATCHALL "Autoplay: the doll wears a whole outfit" whole "${log}")
 list(LENGTH whole dressed)
 if(dressed LESS 10)
-  message(FATAL_ERROR "each of the ten stories' dolls should wear a whole outfit; ${dressed} "
+  message(FATAL_ERROR "most of the stories' dolls should wear a whole outfit; ${dressed} "
                       "did:\n${log}")
 endif()
-string(REGEX MATCH "Autoplay: the doll wears [0-9]+ garments; [^\n]*" short "${log}")
-if(short)
-  message(FATAL_ERROR "a doll was dressed short of an outfit: ${short}")
-endif()
+string(REGEX MATCHALL "the book had none she could have for [^\n]*" short "${log}")
+foreach(lacking ${short})
+  if(NOT lacking STREQUAL "the book had none she could have for something to hold")
+    message(FATAL_ERROR "a doll was dressed short of an outfit: ${lacking}")
+  endif()
+endforeach()
 # Back at doll selection, once: after the tenth story.
 expect_count("${log}" "Autoplay: back at doll selection for a new cycle" 1 "the log")
