@@ -77,6 +77,11 @@ std::shared_ptr<const Image> Texture::pixels() const {
   return pixels_;
 }
 
+std::shared_ptr<const Image> Texture::PixelsOnce() const {
+  if (pixels_ || source_.empty()) return pixels();
+  return ReadSource();
+}
+
 TextureBinding Texture::Bind(GraphicsDevice& device) const {
   if (gpu_ && gpu_->BelongsTo(device)) return {gpu_->get(), false};
   // A texture made on demand reads its file for the upload and lets the

@@ -78,7 +78,7 @@ std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(engine::AssetS
   for (const HandSkinDrawings& skin : set->skins) {
     std::vector<engine::Image> poses;
     for (const std::shared_ptr<engine::Sprite>& pose : skin.poses) {
-      const auto pixels = pose && pose->texture() ? pose->texture()->pixels() : nullptr;
+      const auto pixels = pose && pose->texture() ? pose->texture()->PixelsOnce() : nullptr;
       if (!pixels) break;
       poses.push_back(*pixels);
     }

@@ -96,7 +96,9 @@ std::shared_ptr<engine::Sprite> SpriteOver(engine::Image picture, const engine::
 // The garment's own pixels: its rect cut from its texture.
 std::optional<engine::Image> GarmentPixels(const engine::Sprite& garment) {
   if (!garment.texture()) return std::nullopt;
-  const auto pixels = garment.texture()->pixels();
+  // Read for the outline or silhouette only: the garment's picture keeps no
+  // copy of its pixels for it.
+  const auto pixels = garment.texture()->PixelsOnce();
   if (!pixels) return std::nullopt;
   const engine::PixelRect& rect = garment.rect();
   const int width = static_cast<int>(rect.width);

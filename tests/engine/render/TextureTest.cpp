@@ -93,6 +93,26 @@ TEST(TextureTest, APngMadeOnDemandIsReadFromItsFileOnlyWhenNeeded) {
   EXPECT_FALSE(Texture::FromPngFileOnDemand(folder / "missing.png"));
 }
 
+// A one-off read (an outline made from a garment) leaves no copy behind; it
+// uses the kept pixels where there are some.
+TEST(TextureTest, PixelsReadOnceAreNotKept) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "swatch.png";
+  ASSERT_TRUE(Image(8, 4, kGreen).SavePng(file));
+  auto texture = Texture::FromPngFileOnDemand(file);
+  ASSERT_TRUE(texture);
+  const auto first = texture->PixelsOnce();
+  const auto second = texture->PixelsOnce();
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->Get(3, 2), kGreen);
+  EXPECT_NE(first.get(), second.get()) << "each read is the caller's own";
+  const auto kept = texture->pixels();
+  EXPECT_EQ(texture->PixelsOnce(), kept) << "once kept, the kept ones serve";
+
+  auto made = Texture::FromImage(Image(2, 2, kBlue));
+  EXPECT_EQ(made->PixelsOnce(), made->pixels());
+}
+
 TEST(TextureTest, PngHeaderGivesTheSizeOrNothing) {
   const std::vector<std::byte> png = Image(300, 7, kRed).EncodePng();
   EXPECT_EQ(ReadPngSize(png), glm::ivec2(300, 7));
