@@ -37,7 +37,9 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/World.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FileTarget.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/app/DiaryShowcase.h"
 #include "game/app/GameSetup.h"
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path& dataFolder = data.folder;
   engine::InitLogging(dataFolder, launch.verbose);
   spdlog::info("Paper Doll Diary starting; data folder {}", dataFolder.string());
+  // Before anything writes: what a killed run was writing is no use now.
+  engine::RemoveStaleTemporaryFiles(dataFolder);
 
   const app::FramePlan plan = app::PlanFrames(launch);
   if (!plan.problems.empty()) {
@@ -250,7 +254,17 @@ int main(int argc, char** argv) {
       // Each failure is logged with its reason where it happened.
       if (script.failedShots() > 0) exitCode = 1;
       if (autoplay.ExitCode() != 0) exitCode = 1;
-      if (launch.screenshot && !platform->SaveScreenshot(*launch.screenshot)) exitCode = 1;
+      if (launch.screenshot) {
+        // Checked again at the moment of writing: what is at the path may
+        // have changed (into a link, a FIFO, a device) since the start.
+        if (const std::string problem = engine::ProblemWritingFile(*launch.screenshot);
+            !problem.empty()) {
+          spdlog::error("--screenshot {}: {}", launch.screenshot->string(), problem);
+          exitCode = 1;
+        } else if (!platform->SaveScreenshot(*launch.screenshot)) {
+          exitCode = 1;
+        }
+      }
       if (recorder && !recorder->Finish(*launch.recordAudio)) {
         spdlog::error("Could not save the sound to {}", launch.recordAudio->string());
         exitCode = 1;

@@ -16,6 +16,9 @@
 #include "engine/content/ResourceStore.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SpriteSidecar.h"
+#include "engine/gfx/Image.h"
+#include "engine/gfx/ImageHeader.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -26,17 +29,99 @@ namespace {
 constexpr std::string_view SIDECAR_SUFFIX = ".sprite.json";
 constexpr std::string_view FOLDER_SIDECAR = "_folder.sprite.json";
 
-// Every JSON file below the root as a resource-relative name, sorted.
-std::vector<std::string> JsonFiles(const fs::path& root) {
-  std::vector<std::string> files;
-  std::error_code error;
-  for (fs::recursive_directory_iterator it(root, error), end; it != end; it.increment(error)) {
-    if (error) break;
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    files.push_back(fs::relative(it->path(), root, error).generic_string());
+// No content folder comes near this many entries; a folder that does (the
+// wrong --content-dir, say) is named as such instead of walked for minutes.
+constexpr size_t MAX_CONTENT_ENTRIES = 100'000;
+// A cooked picture is at least this many pixels a side; a smaller one is art
+// that was lost on the way.
+constexpr int MIN_PICTURE_SIDE = 2;
+
+struct ContentListing {
+  std::vector<std::string> json;      // resource-relative names, sorted
+  std::vector<std::string> pictures;  // the same for .png files
+};
+
+// Folders inside folders: the game's content goes 6 deep.
+constexpr int MAX_CONTENT_DEPTH = 32;
+
+// Every JSON file and picture below the root, without following links to
+// folders (they could loop). An entry that cannot be looked at (a link loop,
+// a folder we may not read) is a problem named by its path, never the end
+// of the walk.
+ContentListing ListContent(const fs::path& root, ContentErrors& errors) {
+  ContentListing listing;
+  size_t entries = 0;
+  const auto name = [&](const fs::path& path) {
+    std::error_code relativeError;
+    std::string relative = fs::relative(path, root, relativeError).generic_string();
+    return relativeError || relative.empty() ? path.generic_string() : relative;
+  };
+  const auto add = [&](const fs::path& path) {
+    if (path.extension() == ".json") listing.json.push_back(name(path));
+    if (path.extension() == ".png") listing.pictures.push_back(name(path));
+  };
+  std::vector<std::pair<fs::path, int>> folders = {{root, 0}};
+  while (!folders.empty()) {
+    const auto [folder, depth] = folders.back();
+    folders.pop_back();
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    for (const fs::directory_iterator end; !error && it != end; it.increment(error)) {
+      if (++entries > MAX_CONTENT_ENTRIES) {
+        errors.push_back(
+            {root.string(), "",
+             fmt::format("holds more than {} entries: not a content folder", MAX_CONTENT_ENTRIES)});
+        return listing;
+      }
+      const fs::path path = it->path();
+      std::error_code entryError;
+      const fs::file_status status = it->symlink_status(entryError);
+      if (entryError) {
+        errors.push_back({name(path), "", "cannot be looked at: " + entryError.message()});
+      } else if (fs::is_directory(status)) {
+        if (depth + 1 >= MAX_CONTENT_DEPTH) {
+          errors.push_back(
+              {name(path), "", fmt::format("folders nested deeper than {}", MAX_CONTENT_DEPTH)});
+        } else {
+          folders.emplace_back(path, depth + 1);
+        }
+      } else if (fs::is_symlink(status)) {
+        const fs::file_status target = fs::status(path, entryError);
+        if (entryError || !fs::exists(target)) {
+          errors.push_back({name(path), "", "a link to nothing (or a loop of links)"});
+        } else if (fs::is_regular_file(target)) {
+          add(path);
+        }
+      } else if (fs::is_regular_file(status)) {
+        add(path);
+      }
+    }
+    if (error) errors.push_back({name(folder), "", "cannot be read: " + error.message()});
   }
-  std::sort(files.begin(), files.end());
-  return files;
+  std::sort(listing.json.begin(), listing.json.end());
+  std::sort(listing.pictures.begin(), listing.pictures.end());
+  return listing;
+}
+
+// A picture is read as the game would read it: header, size, then decoded.
+void CheckPicture(const fs::path& root, const std::string& file, ContentErrors& errors) {
+  const std::optional<std::vector<std::byte>> bytes = ReadFileBytes(root / file);
+  if (!bytes) {
+    errors.push_back({file, "", "cannot be read"});
+    return;
+  }
+  std::string problem;
+  const std::optional<ImageHeader> header = ReadImageHeader(*bytes, &problem);
+  if (header && std::string_view(header->format) != "PNG") problem = "not a PNG";
+  if (header && problem.empty()) problem = ProblemWithImageSize(*header);
+  if (header && problem.empty() &&
+      (header->width < MIN_PICTURE_SIDE || header->height < MIN_PICTURE_SIDE)) {
+    problem = fmt::format("a picture of {}x{} pixels: the cooked art is missing", header->width,
+                          header->height);
+  }
+  if (problem.empty() && !Image::DecodePng(*bytes))
+    problem = "cannot be decoded (cut short or damaged)";
+  if (!problem.empty()) errors.push_back({file, "", problem});
 }
 
 void CheckSidecar(ResourceStore& store, const std::string& file, ContentErrors& errors) {
@@ -46,7 +131,8 @@ void CheckSidecar(ResourceStore& store, const std::string& file, ContentErrors& 
   const std::string fileName = fs::path(file).filename().string();
   if (fileName == FOLDER_SIDECAR) return;
   const std::string sprite = file.substr(0, file.size() - SIDECAR_SUFFIX.size());
-  if (!fs::is_regular_file(store.contentRoot() / (sprite + ".png"))) {
+  std::error_code error;
+  if (!fs::is_regular_file(store.contentRoot() / (sprite + ".png"), error)) {
     errors.push_back({file, "", fmt::format("no cooked picture {}.png beside it", sprite)});
   }
 }
@@ -67,8 +153,9 @@ bool HoldsAnAsset(const fs::path& folder) {
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
     const fs::path& p = entry.path();
-    if (entry.is_regular_file() && (p.extension() == ".json" || p.extension() == ".png" ||
-                                    p.extension() == ".ogg" || p.extension() == ".wav")) {
+    std::error_code entryError;
+    if (entry.is_regular_file(entryError) && (p.extension() == ".json" || p.extension() == ".png" ||
+                                              p.extension() == ".ogg" || p.extension() == ".wav")) {
       return true;
     }
   }
@@ -90,7 +177,8 @@ void CheckNamedPath(const fs::path& root, const std::string& named, ContentError
     return;
   }
   for (std::string_view extension : {".json", ".png", ".ogg", ".wav"}) {
-    if (fs::is_regular_file(ResourceFile(root, named, extension))) return;
+    std::error_code error;
+    if (fs::is_regular_file(ResourceFile(root, named, extension), error)) return;
   }
   errors.push_back({named, "", "named by the game's code, but no asset has this path"});
 }
@@ -107,7 +195,12 @@ ValidationSummary ValidateAll(const ResourcesOptions& options,
   if (!fs::is_directory(store->contentRoot(), error)) {
     found.push_back({store->contentRoot().string(), "", "no such content folder"});
   } else {
-    for (const std::string& file : JsonFiles(store->contentRoot())) {
+    const ContentListing listing = ListContent(store->contentRoot(), found);
+    for (const std::string& file : listing.pictures) {
+      ++summary.filesChecked;
+      CheckPicture(store->contentRoot(), file, found);
+    }
+    for (const std::string& file : listing.json) {
       ++summary.filesChecked;
       if (file.ends_with(SIDECAR_SUFFIX)) {
         CheckSidecar(*store, file, found);

@@ -1,5 +1,6 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/EngineComponentTypesParts.h"
+#include "engine/content/ValueCodecs.h"
 #include "engine/render/Camera.h"
 
 namespace engine::engine_types {
@@ -12,8 +13,11 @@ void RegisterCamera(ComponentRegistry& types) {
 
   types.RegisterComponent<Camera>("Camera")
       .Field("orthographic", &Camera::orthographic, &Camera::setOrthographic)
-      .Field("fieldOfView", &Camera::fieldOfView, &Camera::setFieldOfView)
-      .Field("orthographicSize", &Camera::orthographicSize, &Camera::setOrthographicSize)
+      // A view of 0 or 180 degrees or more has no picture.
+      .Field("fieldOfView", &Camera::fieldOfView, &Camera::setFieldOfView,
+             BoundedFloatCodec{{}, 1.0, 179.0})
+      .Field("orthographicSize", &Camera::orthographicSize, &Camera::setOrthographicSize,
+             BoundedFloatCodec{{}, 0.001, MAX_CONTENT_MAGNITUDE})
       .Field("nearClipPlane", &Camera::nearClipPlane, &Camera::setNearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane, &Camera::setFarClipPlane)
       .Field("depth", &Camera::depth, &Camera::setDepth)

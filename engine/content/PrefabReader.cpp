@@ -15,6 +15,11 @@ using nlohmann::json;
 constexpr std::string_view NODE_KEYS[] = {"name",     "layer", "active",     "position",
                                           "rotation", "scale", "components", "children"};
 constexpr int MAX_LAYER = 31;
+// The game's deepest template is 8 objects deep and its largest a few hundred
+// objects; the bounds keep a damaged file from costing the start-up minutes
+// (or the reader, which descends by recursion, its stack).
+constexpr int MAX_TEMPLATE_DEPTH = 24;
+constexpr size_t MAX_TEMPLATE_OBJECTS = 5'000;
 
 struct PendingComponent {
   const json* entry;
@@ -76,6 +81,10 @@ std::optional<glm::vec3> ReadScale(const json& value, DecodeContext& context) {
   if (value.is_number()) {
     auto uniform = DecodeNumber(value, context);
     if (!uniform) return std::nullopt;
+    if (*uniform == 0.0) {
+      context.Error("a scale of 0 flattens the object: use \"active\": false to hide it");
+      return std::nullopt;
+    }
     return glm::vec3(static_cast<float>(*uniform));
   }
   if (!value.is_array()) {
@@ -84,11 +93,17 @@ std::optional<glm::vec3> ReadScale(const json& value, DecodeContext& context) {
   }
   auto v = DecodeFloats(value, context, 3);
   if (!v) return std::nullopt;
+  // A scale of 0 flattens the object and everything below it, and cannot be
+  // undone by a parent's transform.
+  if ((*v).x == 0.0f || (*v).y == 0.0f || (*v).z == 0.0f) {
+    context.Error("a scale of 0 flattens the object: use \"active\": false to hide it");
+    return std::nullopt;
+  }
   return glm::vec3(*v);
 }
 
 // First pass over one object of the tree and, depth first, its children.
-void ReadNode(const json& value, int parent, std::string defaultName, Outline& outline,
+void ReadNode(const json& value, int parent, int depth, std::string defaultName, Outline& outline,
               const ComponentRegistry& types, DecodeContext& context) {
   const int index = static_cast<int>(outline.nodes.size());
   outline.nodes.emplace_back();
@@ -168,9 +183,18 @@ void ReadNode(const json& value, int parent, std::string defaultName, Outline& o
       context.Error("expected an array of objects");
       return;
     }
+    if (!list.empty() && depth + 1 >= MAX_TEMPLATE_DEPTH) {
+      context.Error(fmt::format("objects nested deeper than {} levels", MAX_TEMPLATE_DEPTH));
+      return;
+    }
     for (size_t c = 0; c < list.size(); ++c) {
+      if (outline.nodes.size() >= MAX_TEMPLATE_OBJECTS) {
+        DecodeContext::Scope childScope(context, c);
+        context.Error(fmt::format("more than {} objects in one template", MAX_TEMPLATE_OBJECTS));
+        return;
+      }
       DecodeContext::Scope childScope(context, c);
-      ReadNode(list[c], index, "GameObject", outline, types, context);
+      ReadNode(list[c], index, depth + 1, "GameObject", outline, types, context);
     }
   });
 }
@@ -189,7 +213,7 @@ std::shared_ptr<const Prefab> ReadPrefab(const PrefabDocument& document, AssetSo
   Outline outline;
   {
     DecodeContext context(source, document.file, errors);
-    ReadNode(document.json, -1, ResourceName(document.resourcePath), outline, *types, context);
+    ReadNode(document.json, -1, 0, ResourceName(document.resourcePath), outline, *types, context);
   }
 
   // Second pass: component fields, with the whole tree known for references.

@@ -51,7 +51,22 @@ std::optional<double> DecodeNumber(const json& value, DecodeContext& context) {
     context.Error("expected a finite number");
     return std::nullopt;
   }
+  if (std::abs(number) > MAX_CONTENT_MAGNITUDE) {
+    context.Error(fmt::format("{} is beyond the content's range (-{} to {})", value.dump(),
+                              MAX_CONTENT_MAGNITUDE, MAX_CONTENT_MAGNITUDE));
+    return std::nullopt;
+  }
   return number;
+}
+
+std::optional<float> BoundedFloatCodec::Decode(const json& value, DecodeContext& context) const {
+  const std::optional<double> number = DecodeNumber(value, context);
+  if (!number) return std::nullopt;
+  if (*number < min || *number > max) {
+    context.Error(fmt::format("{} is out of range ({} to {})", value.dump(), min, max));
+    return std::nullopt;
+  }
+  return static_cast<float>(*number);
 }
 
 std::optional<std::string> DecodeString(const json& value, DecodeContext& context) {
@@ -72,6 +87,11 @@ std::optional<glm::vec4> DecodeFloats(const json& value, DecodeContext& context,
   for (int i = 0; i < count; ++i) {
     const json& element = value[static_cast<size_t>(i)];
     if (!element.is_number() || !std::isfinite(element.get<double>())) return fail();
+    if (std::abs(element.get<double>()) > MAX_CONTENT_MAGNITUDE) {
+      context.Error(fmt::format("{} is beyond the content's range (-{} to {})", element.dump(),
+                                MAX_CONTENT_MAGNITUDE, MAX_CONTENT_MAGNITUDE));
+      return std::nullopt;
+    }
     result[i] = element.get<float>();
   }
   return result;

@@ -4,7 +4,8 @@
 //
 //   bool          true / false
 //   int types     a whole number within the type's range
-//   float types   a finite number
+//   float types   a finite number within +-MAX_CONTENT_MAGNITUDE
+//                 (fields with a narrower sound range ask for BoundedFloatCodec)
 //   std::string   a string
 //   glm::vec2..4  an array of 2..4 numbers
 //   colour        "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] in 0..1
@@ -23,6 +24,10 @@
 #include "engine/content/TypeLookup.h"
 
 namespace engine {
+
+// No number of the game's content comes near this; anything beyond is damage
+// (a pivot of 1e30 would put a sprite nowhere a camera can see).
+inline constexpr double MAX_CONTENT_MAGNITUDE = 1e6;
 
 // The shared readers behind the codecs below; each reports its own problem.
 std::optional<bool> DecodeBool(const nlohmann::json& json, DecodeContext& context);
@@ -64,6 +69,14 @@ struct FloatCodec : PlainCodec<F> {
     if (!value) return std::nullopt;
     return static_cast<F>(*value);
   }
+};
+
+// A number within [min, max], for fields where anything outside makes no sense
+// (a field of view of 0, a step lasting -1 s).
+struct BoundedFloatCodec : PlainCodec<float> {
+  double min = 0.0;
+  double max = MAX_CONTENT_MAGNITUDE;
+  std::optional<float> Decode(const nlohmann::json& json, DecodeContext& context) const;
 };
 
 struct StringCodec : PlainCodec<std::string> {

@@ -1,11 +1,15 @@
 #include "engine/gfx/Image.h"
 
 #include <SDL2/SDL_image.h>
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
+#include "engine/gfx/ImageHeader.h"
 #include "engine/gfx/PngEncoder.h"
 #include "engine/gfx/SdlHandles.h"
 #include "engine/storage/AtomicFile.h"
@@ -26,6 +30,19 @@ std::optional<Image> ImageFromSurface(SDL_Surface* loaded) {
   }
   SDL_UnlockSurface(converted.get());
   return image;
+}
+
+// Decodes bytes whose header has been checked; `what` names them in the log.
+std::optional<Image> DecodeChecked(std::span<const std::byte> bytes, const char* format,
+                                   const std::string& what) {
+  RwPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!rw) return std::nullopt;
+  SurfacePtr loaded(IMG_LoadTyped_RW(rw.get(), 0, format));
+  if (!loaded) {
+    spdlog::warn("Could not decode {}: {}", what, IMG_GetError());
+    return std::nullopt;
+  }
+  return ImageFromSurface(loaded.get());
 }
 
 }  // namespace
@@ -62,14 +79,15 @@ std::vector<std::byte> Image::EncodePng() const {
 
 std::optional<Image> Image::DecodePng(std::span<const std::byte> bytes) {
   if (bytes.empty()) return std::nullopt;
-  RwPtr rw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-  if (!rw) return std::nullopt;
-  SurfacePtr loaded(IMG_LoadTyped_RW(rw.get(), 0, "PNG"));
-  if (!loaded) {
-    spdlog::warn("Could not decode a PNG of {} bytes: {}", bytes.size(), IMG_GetError());
+  std::string problem;
+  std::optional<ImageHeader> header = ReadImageHeader(bytes, &problem);
+  if (header && std::string_view(header->format) != "PNG") problem = "not a PNG";
+  if (header && problem.empty()) problem = ProblemWithImageSize(*header);
+  if (!problem.empty()) {
+    spdlog::warn("Not decoding {} bytes as a PNG: {}", bytes.size(), problem);
     return std::nullopt;
   }
-  return ImageFromSurface(loaded.get());
+  return DecodeChecked(bytes, "PNG", fmt::format("a PNG of {} bytes", bytes.size()));
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const {
@@ -79,12 +97,16 @@ bool Image::SavePng(const std::filesystem::path& file) const {
 }
 
 std::optional<Image> Image::Load(const std::filesystem::path& file) {
-  SurfacePtr loaded(IMG_Load(file.string().c_str()));
-  if (!loaded) {
-    spdlog::warn("Could not load image {}: {}", file.string(), IMG_GetError());
+  const std::optional<std::vector<std::byte>> bytes = ReadFileBytes(file);
+  if (!bytes) return std::nullopt;  // the reader has said why
+  std::string problem;
+  std::optional<ImageHeader> header = ReadImageHeader(*bytes, &problem);
+  if (header) problem = ProblemWithImageSize(*header);
+  if (!problem.empty()) {
+    spdlog::warn("Could not load image {}: {}", file.string(), problem);
     return std::nullopt;
   }
-  return ImageFromSurface(loaded.get());
+  return DecodeChecked(*bytes, header->format, file.string());
 }
 
 }  // namespace engine

@@ -34,11 +34,13 @@ struct Image {
 
   // A PNG file's bytes (lossless: decoding gives back exactly these pixels).
   std::vector<std::byte> EncodePng() const;
-  // Nothing when the bytes are not a readable image.
+  // Nothing when the bytes are not a readable PNG, or claim a size beyond
+  // MAX_IMAGE_SIDE / MAX_IMAGE_PIXELS (engine/gfx/ImageHeader.h): the header
+  // is read before anything is decoded.
   static std::optional<Image> DecodePng(std::span<const std::byte> bytes);
   // Writes the PNG crash-safely (temporary file, then rename).
   bool SavePng(const std::filesystem::path& file) const;
-  // Any format the image library reads (PNG, JPEG, ...).
+  // A PNG or JPEG file, its size checked from its header the same way.
   static std::optional<Image> Load(const std::filesystem::path& file);
 };
 

@@ -3,11 +3,18 @@
 #include <SDL2/SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/gfx/GpuTexture.h"
 #include "engine/gfx/GraphicsDevice.h"
-#include "engine/gfx/PngHeader.h"
+#include "engine/gfx/ImageHeader.h"
 
 namespace engine {
 
@@ -52,12 +59,21 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file,
 }
 
 std::shared_ptr<Texture> Texture::FromPngFileOnDemand(const std::filesystem::path& file) {
-  const std::optional<glm::ivec2> size = ReadPngSize(file);
-  if (!size) {
-    spdlog::warn("{} is not a PNG picture", file.string());
+  // The signature and the IHDR chunk: all a PNG's size needs.
+  constexpr size_t PNG_HEADER_BYTES = 33;
+  std::array<std::byte, PNG_HEADER_BYTES> start{};
+  std::ifstream in(file, std::ios::binary);
+  in.read(reinterpret_cast<char*>(start.data()), start.size());
+  const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+  std::string problem;
+  std::optional<ImageHeader> header = ReadImageHeader(std::span(start).first(got), &problem);
+  if (header && std::string_view(header->format) != "PNG") problem = "not a PNG";
+  if (header && problem.empty()) problem = ProblemWithImageSize(*header);
+  if (!header || !problem.empty()) {
+    spdlog::warn("{} is not used as a picture: {}", file.string(), problem);
     return nullptr;
   }
-  return std::shared_ptr<Texture>(new Texture(file, *size));
+  return std::shared_ptr<Texture>(new Texture(file, {header->width, header->height}));
 }
 
 std::shared_ptr<const Image> Texture::ReadSource() const {
@@ -77,9 +93,9 @@ std::shared_ptr<const Image> Texture::pixels() const {
   return pixels_;
 }
 
-std::shared_ptr<const Image> Texture::PixelsOnce() const {
-  if (pixels_ || source_.empty()) return pixels();
-  return ReadSource();
+std::shared_ptr<const Image> Texture::PixelsForOneRead() const {
+  if (!pixels_ && !source_.empty()) return ReadSource();
+  return pixels();
 }
 
 TextureBinding Texture::Bind(GraphicsDevice& device) const {

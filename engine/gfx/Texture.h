@@ -65,10 +65,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The pixels as last drawn or uploaded, straight alpha; null when no copy is
   // kept.
   virtual std::shared_ptr<const Image> pixels() const;
-  // The pixels for one look: those kept, else a picture made on demand read
-  // from its file again and not kept (a caller that computes something once
-  // from a picture leaves no copy behind).
-  std::shared_ptr<const Image> PixelsOnce() const;
+  // The pixels for one look, kept by the caller only: a texture made on
+  // demand from a file reads its file and keeps nothing; others answer as
+  // pixels().
+  std::shared_ptr<const Image> PixelsForOneRead() const;
   // Changes whenever the picture changes; caches of derived pictures (blurs)
   // compare it.
   virtual uint64_t version() const { return 1; }

@@ -24,6 +24,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
               : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   store_ = options_.dataFolder.empty() ? KeyValueStore::InMemory()
                                        : KeyValueStore::Open(options_.dataFolder / "prefs.db");
+  // Committed once a frame, at its end (see Tick).
+  store_->HoldWritesUntilCommit();
   random_ = std::make_unique<Random>(seed_);
   device_ = std::make_unique<DeviceServices>();
   audio_ = AudioSystem::Create(options_.headless, [this] { return time_.unscaledTime; });
@@ -106,6 +108,8 @@ void Runtime::Tick(double realSeconds) {
   scheduler_->ResumeEndOfFramePhase();
   world_->ProcessDestroyQueue();
   audio_->Update();
+  // The frame's writes reach the disk together, with one sync.
+  store_->CommitWrites();
 }
 
 }  // namespace engine

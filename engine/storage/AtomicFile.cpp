@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -74,6 +75,22 @@ FileDescriptor CreateTemporarySibling(const std::filesystem::path& target,
   return FileDescriptor(-1);
 }
 
+// Whether a file name is one CreateTemporarySibling makes: ".<name>.<digits>.tmp".
+bool IsTemporarySiblingName(const std::string& name) {
+  constexpr std::string_view SUFFIX = ".tmp";
+  if (name.size() < 1 + 1 + 1 + 1 + SUFFIX.size() || name.front() != '.' ||
+      !name.ends_with(SUFFIX)) {
+    return false;
+  }
+  const std::string_view stem = std::string_view(name).substr(0, name.size() - SUFFIX.size());
+  const size_t dot = stem.rfind('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == stem.size()) return false;
+  for (const char c : stem.substr(dot + 1)) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 // Makes a rename inside folder survive a power cut.
 bool SyncFolder(const std::filesystem::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -126,6 +143,26 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std:
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
   return WriteFileAtomically(file, std::as_bytes(std::span(text.data(), text.size())));
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder, int depth) {
+  namespace fs = std::filesystem;
+  int removed = 0;
+  std::error_code error;
+  // Links are not followed: only what the game itself wrote is cleaned.
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+  for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+    if (it.depth() >= depth) it.disable_recursion_pending();
+    std::error_code statusError;
+    if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+    if (!IsTemporarySiblingName(it->path().filename().string())) continue;
+    const fs::path stale = it->path();
+    if (fs::remove(stale, statusError)) {
+      spdlog::warn("Removed {}, left by a write that was cut short", stale.string());
+      ++removed;
+    }
+  }
+  return removed;
 }
 
 std::optional<std::vector<std::byte>> ReadFileBytes(const std::filesystem::path& file) {

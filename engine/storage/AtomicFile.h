@@ -20,6 +20,12 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& file, std::span<const std::byte> bytes);
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
 
+// Removes the temporary files that writes cut short by a crash or a kill
+// left in folder and the folders inside it (at most `depth` levels down), with
+// a log line for each; returns how many were removed. Call it at start-up,
+// before anything writes: a temporary of a write in progress looks the same.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder, int depth = 2);
+
 // The whole file, or nothing when it is missing or unreadable.
 std::optional<std::vector<std::byte>> ReadFileBytes(const std::filesystem::path& file);
 std::optional<std::string> ReadFileText(const std::filesystem::path& file);

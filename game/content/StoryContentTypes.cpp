@@ -7,6 +7,7 @@
 #include "engine/content/AssetSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Prefab.h"
+#include "engine/content/ValueCodecs.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/BoxCollider.h"
@@ -216,7 +217,8 @@ void RegisterStoryContentTypes(engine::ComponentRegistry& types) {
       .Field("ScriptType", &ScriptedEvent::ScriptType)
       .Field("MovePos", &ScriptedEvent::MovePos)
       .Field("IsJiggling", &ScriptedEvent::IsJiggling)
-      .Field("Duration", &ScriptedEvent::Duration)
+      // A step of negative length, or of hours, is a mistake in the story.
+      .Field("Duration", &ScriptedEvent::Duration, engine::BoundedFloatCodec{{}, 0.0, 3600.0})
       .Field("IsInstant", &ScriptedEvent::IsInstant);
 
   types.RegisterComponent<StoryData>("StoryData")

@@ -343,8 +343,9 @@ void ModelController::CaptureImg() {
   // the device and are not kept beside it.
   std::shared_ptr<engine::Texture> photo =
       engine::Texture::FromImage(std::move(picture), {.keepCpuCopy = false});
-  UserData::SetCaptureDoll(UserData::CurrentLevel());
-  // Always the same file: only the latest photo is kept.
+  // Always the same file: only the latest photo is kept. The photo is written
+  // before the count of photographed dolls, so a kill between the two leaves
+  // at worst a photo not yet counted, never a count without its photo.
   if (const std::filesystem::path file = DollPhotos::DollPhotoPath(); !file.empty()) {
     if (!engine::WriteFileAtomically(file, png)) {
       spdlog::error("The doll photo could not be written to {}", file.string());
@@ -352,6 +353,7 @@ void ModelController::CaptureImg() {
   } else {
     spdlog::info("This run keeps no files; the doll photo is not written");
   }
+  UserData::SetCaptureDoll(UserData::CurrentLevel());
   if (GameManager* manager = GameManager::Instance())
     manager->dollPhotos().ConvertTextureToSprite(photo);
 }

@@ -78,7 +78,8 @@ std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(engine::AssetS
   for (const HandSkinDrawings& skin : set->skins) {
     std::vector<engine::Image> poses;
     for (const std::shared_ptr<engine::Sprite>& pose : skin.poses) {
-      const auto pixels = pose && pose->texture() ? pose->texture()->PixelsOnce() : nullptr;
+      // Read for the composition only: the pose drawings are not drawn.
+      const auto pixels = pose && pose->texture() ? pose->texture()->PixelsForOneRead() : nullptr;
       if (!pixels) break;
       poses.push_back(*pixels);
     }
@@ -86,6 +87,7 @@ std::vector<std::shared_ptr<engine::Texture>> HandSkin::LoadSkins(engine::AssetS
       spdlog::warn("Hand skin '{}' is left out: a pose drawing has no pixels", skin.name);
       continue;
     }
+    // Only drawn, never read back: no copy stays once it is on the device.
     skins.push_back(engine::Texture::FromImage(Compose(poses), {.keepCpuCopy = false}));
   }
   return skins;

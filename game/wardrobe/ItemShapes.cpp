@@ -98,7 +98,7 @@ std::optional<engine::Image> GarmentPixels(const engine::Sprite& garment) {
   if (!garment.texture()) return std::nullopt;
   // Read for the outline or silhouette only: the garment's picture keeps no
   // copy of its pixels for it.
-  const auto pixels = garment.texture()->PixelsOnce();
+  const auto pixels = garment.texture()->PixelsForOneRead();
   if (!pixels) return std::nullopt;
   const engine::PixelRect& rect = garment.rect();
   const int width = static_cast<int>(rect.width);

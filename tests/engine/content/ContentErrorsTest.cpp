@@ -13,8 +13,55 @@ struct BadContent {
   std::vector<std::string> expected;  // each must be (part of) one problem's text
 };
 
+// Documents beyond the sizes content is held to, made rather than written out.
+std::string DeeplyNestedText(int levels) {
+  return R"({ "name": "X", "n": )" + std::string(static_cast<size_t>(levels), '[') +
+         std::string(static_cast<size_t>(levels), ']') + " }";
+}
+std::string LongListText(size_t length) {
+  std::string list = R"({ "name": "X", "n": [0)";
+  for (size_t i = 1; i < length; ++i) list += ",0";
+  return list + "] }";
+}
+std::string DeepTemplateText(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({ "children": [ )";
+  text += "{}";
+  for (int i = 0; i < depth; ++i) text += " ] }";
+  return text;
+}
+std::string WideTemplateText(size_t perLevel) {
+  std::string level = "{}";
+  for (int depth = 0; depth < 2; ++depth) {
+    std::string wider = R"({ "children": [ )" + level;
+    for (size_t i = 1; i < perLevel; ++i) wider += ", " + level;
+    level = wider + " ] }";
+  }
+  return level;
+}
+
 // Small documents with one thing wrong each.
 const BadContent kBadContent[] = {
+    {"NumberBeyondADouble",
+     {{"Bad/T.json", R"({ "children": [ { "position": [1e400, 0, 0] } ] })"}},
+     "Bad/T",
+     {"Bad/T.json: not usable JSON: number overflow parsing '1e400'"}},
+    {"NestedTooDeep",
+     {{"Bad/T.json", DeeplyNestedText(10'000)}},
+     "Bad/T",
+     {"Bad/T.json: nested deeper than 64 levels"}},
+    {"ListTooLong",
+     {{"Bad/T.json", LongListText(10'001)}},
+     "Bad/T",
+     {"Bad/T.json: a list longer than 10000 entries"}},
+    {"TemplateTooDeep",
+     {{"Bad/T.json", DeepTemplateText(30)}},
+     "Bad/T",
+     {"Bad/T.json: children[0].children[0]", "objects nested deeper than 24 levels"}},
+    {"TemplateWithTooManyObjects",
+     {{"Bad/T.json", WideTemplateText(80)}},
+     "Bad/T",
+     {"more than 5000 objects in one template"}},
     {"MalformedJson",
      {{"Bad/T.json", R"({ "name": "X", )"}},
      "Bad/T",

@@ -46,11 +46,11 @@ TEST_F(ValidationTest, GoodContentPasses) {
   const std::vector<std::string> named{"Views/SettingView", "art/ui/button", "ItemData/Bed/"};
   ValidationSummary summary = resources.ValidateAll(named);
   EXPECT_TRUE(summary.ok()) << AllErrors(summary.errors);
-  EXPECT_EQ(summary.filesChecked, 10);
+  EXPECT_EQ(summary.filesChecked, 11);  // 10 JSON files and the picture
 
   std::ostringstream out;
   EXPECT_EQ(ValidateContentCommand(resources, out, named), 0);
-  EXPECT_EQ(out.str(), "Content OK: 10 files checked\n");
+  EXPECT_EQ(out.str(), "Content OK: 11 files checked\n");
 }
 
 TEST_F(ValidationTest, ReportsEveryProblemOnceWithFileAndField) {
@@ -198,6 +198,93 @@ TEST_F(ValidationTest, ValidatorsSeeTheFileTheSubjectWasReadFrom) {
   ASSERT_TRUE(resources.Load<CatalogAsset>("Catalogs/Good"));
   EXPECT_EQ(files, (std::vector<std::string>{"Stories/Story7.json", "Catalogs/Good.json"}));
 }
+
+// What the game could not use must not pass the check: pictures that do not
+// decode or are the wrong size, numbers outside any sound range, and folders
+// that cannot be walked.
+struct UnusableContent {
+  const char* name;
+  // Leaves the one broken thing in the content folder at root.
+  void (*make)(const std::filesystem::path& root);
+  const char* expected;  // part of one problem's text
+};
+
+void PrintTo(const UnusableContent& c, std::ostream* out) {
+  *out << c.name;
+}
+
+void WriteContentText(const std::filesystem::path& root, const std::string& file,
+                      std::string_view text) {
+  std::filesystem::create_directories((root / file).parent_path());
+  std::ofstream(root / file, std::ios::binary) << text;
+}
+
+std::string PictureBytes(int width, int height) {
+  const std::vector<std::byte> png = Image(width, height, Rgba8{1, 2, 3, 255}).EncodePng();
+  return std::string(reinterpret_cast<const char*>(png.data()), png.size());
+}
+
+const UnusableContent kUnusableContent[] = {
+    {"TruncatedPicture",
+     [](const std::filesystem::path& root) {
+       WriteContentText(root, "art/cut.png", PictureBytes(64, 64).substr(0, 60));
+     },
+     "art/cut.png: cannot be decoded"},
+    {"RandomBytesAsPicture",
+     [](const std::filesystem::path& root) {
+       WriteContentText(root, "art/noise.png", std::string(300, '\x5a'));
+     },
+     "art/noise.png: neither a PNG nor a JPEG"},
+    {"OnePixelPicture",
+     [](const std::filesystem::path& root) {
+       WriteContentText(root, "art/dot.png", PictureBytes(1, 1));
+     },
+     "art/dot.png: a picture of 1x1 pixels"},
+    {"PictureClaimingAHugeSize",
+     [](const std::filesystem::path& root) {
+       std::string bytes = PictureBytes(4, 4);
+       bytes.replace(16, 8, std::string("\x00\x00\x5a\xa0\x00\x00\x5a\xa0", 8));
+       WriteContentText(root, "art/huge.png", bytes);
+     },
+     "art/huge.png: a PNG of 23200x23200 pixels is larger"},
+    {"ScaleOfZero",
+     [](const std::filesystem::path& root) {
+       WriteContentText(root, "Views/Flat.json", R"({ "scale": [1, 0, 1] })");
+     },
+     "Views/Flat.json: scale: a scale of 0"},
+    {"FieldOfViewOfZero",
+     [](const std::filesystem::path& root) {
+       WriteContentText(root, "Views/Eye.json",
+                        R"({ "components": [ { "type": "Camera", "fieldOfView": 0 } ] })");
+     },
+     "Views/Eye.json: components[0].fieldOfView: 0 is out of range"},
+    {"FarAwayPivot",
+     [](const std::filesystem::path& root) {
+       WriteContentText(root, "art/far.png", PictureBytes(4, 4));
+       WriteContentText(root, "art/far.sprite.json", R"({ "pivot": [1e30, 0.5] })");
+     },
+     "art/far.sprite.json: pivot: 1e+30 is beyond the content's range"},
+    {"LoopOfLinks",
+     [](const std::filesystem::path& root) {
+       std::filesystem::create_directory_symlink("b", root / "a");
+       std::filesystem::create_directory_symlink("a", root / "b");
+     },
+     "a: a link to nothing (or a loop of links)"},
+};
+
+class UnusableContentTest : public ContentTest,
+                            public ::testing::WithParamInterface<UnusableContent> {};
+
+TEST_P(UnusableContentTest, IsNamedByTheCheck) {
+  GetParam().make(folder.path());
+  const ValidationSummary summary = resources.ValidateAll();
+  EXPECT_FALSE(summary.ok());
+  EXPECT_NE(AllErrors(summary.errors).find(GetParam().expected), std::string::npos)
+      << AllErrors(summary.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, UnusableContentTest, testing::ValuesIn(kUnusableContent),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
 }  // namespace engine::test

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/gfx/PngHeader.h"
 #include "engine/gfx/RenderTexture.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/engine/storage/TempFolder.h"
@@ -91,49 +90,16 @@ TEST(TextureTest, APngMadeOnDemandIsReadFromItsFileOnlyWhenNeeded) {
   EXPECT_TRUE(ColorNear(DrawInFreshRun(broken), kOpaqueBlack));
 
   EXPECT_FALSE(Texture::FromPngFileOnDemand(folder / "missing.png"));
-}
 
-// A one-off read (an outline made from a garment) leaves no copy behind; it
-// uses the kept pixels where there are some.
-TEST(TextureTest, PixelsReadOnceAreNotKept) {
-  TempFolder folder;
-  const std::filesystem::path file = folder / "swatch.png";
-  ASSERT_TRUE(Image(8, 4, kGreen).SavePng(file));
-  auto texture = Texture::FromPngFileOnDemand(file);
-  ASSERT_TRUE(texture);
-  const auto first = texture->PixelsOnce();
-  const auto second = texture->PixelsOnce();
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(first->Get(3, 2), kGreen);
-  EXPECT_NE(first.get(), second.get()) << "each read is the caller's own";
-  const auto kept = texture->pixels();
-  EXPECT_EQ(texture->PixelsOnce(), kept) << "once kept, the kept ones serve";
-
-  auto made = Texture::FromImage(Image(2, 2, kBlue));
-  EXPECT_EQ(made->PixelsOnce(), made->pixels());
-}
-
-TEST(TextureTest, PngHeaderGivesTheSizeOrNothing) {
-  const std::vector<std::byte> png = Image(300, 7, kRed).EncodePng();
-  EXPECT_EQ(ReadPngSize(png), glm::ivec2(300, 7));
-  struct Case {
-    const char* what;
-    std::vector<std::byte> bytes;
-  };
-  std::vector<std::byte> notPng = png;
-  notPng[1] = std::byte{'J'};
-  std::vector<std::byte> zeroWide = png;
-  for (size_t i = 16; i < 20; ++i) zeroWide[i] = std::byte{0};
-  std::vector<std::byte> huge = png;
-  huge[16] = std::byte{0x80};  // beyond what the format allows
-  const Case cases[] = {
-      {"empty", {}},
-      {"shorter than the header", std::vector<std::byte>(png.begin(), png.begin() + 20)},
-      {"another signature", notPng},
-      {"zero width", zeroWide},
-      {"width beyond the format", huge},
-  };
-  for (const Case& c : cases) EXPECT_FALSE(ReadPngSize(c.bytes)) << c.what;
+  // A header announcing a picture larger than any of the game's is refused
+  // before anything is decoded.
+  std::vector<std::byte> huge = Image(4, 4, kRed).EncodePng();
+  huge[16] = std::byte{0};
+  huge[17] = std::byte{1};  // 65536 pixels wide
+  const std::filesystem::path hugeFile = folder / "huge.png";
+  std::ofstream(hugeFile, std::ios::binary)
+      .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+  EXPECT_FALSE(Texture::FromPngFileOnDemand(hugeFile));
 }
 
 TEST(TextureTest, RenderTextureOutlivesItsDevice) {

@@ -123,5 +123,29 @@ TEST(AtomicFileTest, ReadingSomethingThatIsNotAFileGivesNothing) {
   EXPECT_FALSE(ReadFileBytes(folder.path()));
 }
 
+// What a kill between a write and its rename leaves behind is removed at the
+// next start, and nothing else is.
+TEST(StaleTemporaryFilesTest, OnlyTheTemporariesOfCutWritesAreRemoved) {
+  TempFolder folder;
+  const std::vector<std::string> stale = {".prefs.json.12345.tmp",
+                                          "CaptureImage/.CameraScreenShot.png.4242.tmp"};
+  const std::vector<std::string> kept = {"CaptureImage/CameraScreenShot.png",
+                                         ".hidden",
+                                         ".notes.tmp",
+                                         ".photo.png.12a.tmp",
+                                         "photo.1.tmp",
+                                         "configItem.json",
+                                         "a/b/c/.deep.png.1.tmp"};
+  for (const auto& name : stale)
+    ASSERT_TRUE(WriteFileAtomically(folder / name, std::string_view("x")));
+  for (const auto& name : kept)
+    ASSERT_TRUE(WriteFileAtomically(folder / name, std::string_view("x")));
+
+  EXPECT_EQ(RemoveStaleTemporaryFiles(folder.path()), static_cast<int>(stale.size()));
+  for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
+  EXPECT_EQ(RemoveStaleTemporaryFiles(folder / "missing"), 0);
+}
+
 }  // namespace
 }  // namespace engine

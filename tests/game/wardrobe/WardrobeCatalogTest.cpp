@@ -44,8 +44,8 @@ TEST_F(WardrobeCatalogTest, EverySetIsBuiltWithItsGarmentsInPageOrder) {
   // The first wardrobe's pages and the ones drawn after it are all there.
   std::set<std::string> ids;
   for (const auto& set : art) ids.insert(set.id);
-  for (const char* id : {"picnic", "party", "rainy", "school", "sunny", "disco", "splash",
-                         "explorer", "garden", "stage", "winter", "beach", "ballet", "sporty"}) {
+  for (const char* id : {"picnic", "party", "rainy", "school", "stage", "winter", "beach", "ballet",
+                         "sporty", "sunny", "disco", "splash", "explorer", "garden"}) {
     EXPECT_EQ(ids.count(id), 1u) << id;
   }
   EXPECT_EQ(ids.size(), art.size()) << "set ids are unique";
