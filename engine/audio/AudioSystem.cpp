@@ -82,6 +82,13 @@ AudioSource& AudioSystem::CreateSource(std::string name, bool loop) {
   return extra_.emplace_back(*device_, levels_, std::move(name), loop);
 }
 
+AudioSource& AudioSystem::NamedSource(std::string name, bool loop) {
+  for (AudioSource& source : extra_) {
+    if (source.name() == name) return source;
+  }
+  return CreateSource(std::move(name), loop);
+}
+
 void AudioSystem::setMasterVolume(float volume) {
   levels_.masterVolume = std::clamp(volume, 0.0f, 1.0f);
   RefreshVolumes();

@@ -44,6 +44,9 @@ class AudioSystem {
   AudioSource& props() { return props_; }
   // A further channel with its own volume (kept until the system goes).
   AudioSource& CreateSource(std::string name, bool loop = false);
+  // The further channel made under `name`, or a new one: objects made again
+  // with every scene share their channel instead of adding one each time.
+  AudioSource& NamedSource(std::string name, bool loop = false);
 
   // --- Mix --------------------------------------------------------------------
   float masterVolume() const { return levels_.masterVolume; }

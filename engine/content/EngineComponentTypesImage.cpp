@@ -1,5 +1,6 @@
 #include "engine/content/EngineComponentTypesParts.h"
 #include "engine/content/EngineComponentTypesSharedFields.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -24,7 +25,8 @@ void RegisterImage(ComponentRegistry& types) {
       .Field("fillOrigin", &ui::Image::fillOrigin, &ui::Image::setFillOrigin)
       .Field("fillClockwise", &ui::Image::fillClockwise, &ui::Image::setFillClockwise)
       .Field("fillAmount", &ui::Image::fillAmount, &ui::Image::setFillAmount)
-      .Field("preserveAspect", &ui::Image::preserveAspect, &ui::Image::setPreserveAspect);
+      .Field("preserveAspect", &ui::Image::preserveAspect, &ui::Image::setPreserveAspect)
+      .Field("material", &ui::Image::material, &ui::Image::setMaterial);
 }
 
 }  // namespace engine::engine_types

@@ -61,12 +61,12 @@ void CanvasPainter::Submit(Graphic& graphic, float alpha) {
     for (size_t i = 0; i < 4; ++i)
       world[i] = glm::vec3(toWorld * glm::vec4(quad.corners[i], 0.0f, 1.0f));
     if (!overlay_) {
-      context_.DrawWorldQuad(mesh_.texture, world, quad.uvs, color);
+      context_.DrawWorldQuad(mesh_.texture, world, quad.uvs, color, mesh_.material);
       continue;
     }
     std::array<glm::vec2, 4> target;
     for (size_t i = 0; i < 4; ++i) target[i] = *ToTarget(world[i]);
-    context_.DrawScreenQuad(mesh_.texture, target, quad.uvs, color);
+    context_.DrawScreenQuad(mesh_.texture, target, quad.uvs, color, mesh_.material);
   }
 }
 

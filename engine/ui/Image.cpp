@@ -37,6 +37,7 @@ UiRect Image::DrawnRect() const {
 
 void Image::PopulateMesh(UiMesh& mesh, const UiMeshContext& context) {
   (void)context;
+  mesh.material = material_.get();
   UvRect uv;
   if (sprite_ && sprite_->texture()) {
     const std::array<glm::vec2, 4> corners = sprite_->Uvs();  // TL, TR, BR, BL

@@ -6,6 +6,9 @@
 // timers: fillAmount 0..1 of it, by fillMethod from fillOrigin (see
 // ImageFill.h). preserveAspect shrinks the drawn picture to the sprite's
 // proportions inside the rect, keeping the pivot where it is.
+//
+// A material draws the picture through one of the engine's effects (a blur,
+// a split screen; see Material.h), as it does for sprites in the world.
 
 #include <memory>
 
@@ -13,8 +16,9 @@
 #include "engine/ui/ImageFill.h"
 
 namespace engine {
+class Material;
 class Sprite;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -24,6 +28,8 @@ class Image : public Graphic {
  public:
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
   ImageType type() const { return type_; }
   void setType(ImageType type) { type_ = type; }
@@ -47,6 +53,7 @@ class Image : public Graphic {
 
  private:
   std::shared_ptr<Sprite> sprite_;
+  std::shared_ptr<Material> material_;
   ImageType type_ = ImageType::Simple;
   FillMethod fillMethod_ = FillMethod::Horizontal;
   FillOrigin fillOrigin_ = FillOrigin::Left;

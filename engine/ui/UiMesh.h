@@ -11,8 +11,9 @@
 #include "engine/ui/UiRect.h"
 
 namespace engine {
+class Material;
 class Texture;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -31,11 +32,13 @@ struct UiQuad {
 };
 
 struct UiMesh {
-  const Texture* texture = nullptr;  // null draws solid colour
+  const Texture* texture = nullptr;    // null draws solid colour
+  const Material* material = nullptr;  // an effect to draw the quads through; null: none
   std::vector<UiQuad> quads;
 
   void Clear() {
     texture = nullptr;
+    material = nullptr;
     quads.clear();
   }
   // The texture coordinate for a point of `rect` that shows `uv` stretched.

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/battle/BattleController.h"
 #include "game/book/BookController.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
@@ -204,6 +205,11 @@ engine::Routine AutoPlayer::Play() {
       }
       case RouteStep::House: {
         engine::Routine step = PlayHouse();
+        co_await step;
+        break;
+      }
+      case RouteStep::Battle: {
+        engine::Routine step = PlayBattle();
         co_await step;
         break;
       }
@@ -537,10 +543,8 @@ engine::Routine AutoPlayer::PressNext() {
     co_await step;
   }
   {
-    engine::Routine step = WaitFor("the dressing step to end", [] {
-      const GameController* controller = GameController::Instance();
-      return controller && controller->CurrentStep() >= 2;
-    });
+    engine::Routine step =
+        WaitFor("the dressing step to end", [this] { return DressingStep() >= 2; });
     co_await step;
   }
 }
@@ -668,7 +672,29 @@ BookController* AutoPlayer::Book() const {
   if (const GameController* controller = GameController::Instance()) {
     if (BookController* book = controller->FashionBook()) return book;
   }
+  if (const BattleController* battle = BattleController::Instance()) {
+    if (BookController* book = battle->FashionBook()) return book;
+  }
   return world().FindObjectOfType<BookController>();
+}
+
+ModelController* AutoPlayer::DressedDoll() const {
+  if (const GameController* controller = GameController::Instance()) {
+    // The friend of a story's dress-up while she is on stage, else the player's doll.
+    ModelController* doll = controller->StoryModel();
+    if (!doll || !doll->gameObject().activeInHierarchy()) doll = controller->CurrentModel();
+    return doll;
+  }
+  const BattleController* battle = BattleController::Instance();
+  return battle ? battle->CurrentModel() : nullptr;
+}
+
+int AutoPlayer::DressingStep() const {
+  if (const GameController* controller = GameController::Instance()) {
+    return controller->CurrentStep();
+  }
+  const BattleController* battle = BattleController::Instance();
+  return battle ? battle->CurrentStep() : 0;
 }
 
 bool AutoPlayer::BookReady() const {
@@ -709,11 +735,7 @@ ItemWearable* AutoPlayer::ChooseGarment(int page) const {
 }
 
 std::optional<glm::vec3> AutoPlayer::DollTarget() const {
-  const GameController* controller = GameController::Instance();
-  if (!controller) return std::nullopt;
-  // The friend of a story's dress-up while she is on stage, else the player's doll.
-  const ModelController* doll = controller->StoryModel();
-  if (!doll || !doll->gameObject().activeInHierarchy()) doll = controller->CurrentModel();
+  const ModelController* doll = DressedDoll();
   if (!doll) return std::nullopt;
   return doll->transform().position() + DOLL_DROP_OFFSET;
 }
@@ -750,19 +772,23 @@ std::optional<glm::vec2> AutoPlayer::ButtonPoint(std::string_view name, bool par
   for (engine::ui::Button* button : world().FindObjectsOfType<engine::ui::Button>()) {
     const std::string& objectName = button->gameObject().name();
     if (partOfName ? objectName.find(name) == std::string::npos : objectName != name) continue;
-    if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
-    auto* rect = button->GetComponent<engine::ui::RectTransform>();
-    engine::ui::Canvas* canvas = button->gameObject().GetComponentInParent<engine::ui::Canvas>();
-    if (!rect || !canvas) continue;
-    canvas->rootCanvas().RefreshLayout();
-    const auto corners = rect->GetWorldCorners();
-    const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
-    // A screen overlay's world space is the screen in pixels; any other
-    // canvas is seen through a camera.
-    if (canvas->rootCanvas().IsOverlay()) return glm::vec2(centre);
-    if (std::optional<glm::vec2> p = ScreenPointOf(centre)) return p;
+    if (std::optional<glm::vec2> p = ButtonPointOf(*button)) return p;
   }
   return std::nullopt;
+}
+
+std::optional<glm::vec2> AutoPlayer::ButtonPointOf(const engine::ui::Button& button) const {
+  if (!button.isActiveAndEnabled() || !button.IsInteractable()) return std::nullopt;
+  auto* rect = button.GetComponent<engine::ui::RectTransform>();
+  engine::ui::Canvas* canvas = button.gameObject().GetComponentInParent<engine::ui::Canvas>();
+  if (!rect || !canvas) return std::nullopt;
+  canvas->rootCanvas().RefreshLayout();
+  const auto corners = rect->GetWorldCorners();
+  const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+  // A screen overlay's world space is the screen in pixels; any other
+  // canvas is seen through a camera.
+  if (canvas->rootCanvas().IsOverlay()) return glm::vec2(centre);
+  return ScreenPointOf(centre);
 }
 
 }  // namespace game

@@ -18,7 +18,12 @@
 // when given a folder), presses "BtnSound" twice and closes with "BtnClose". In the daily step it
 // opens the calendar with "BtnDailyReward", presses "BtnClaim" when today's reward is free and
 // waits for the calendar to close; in the collection step it opens the collection with
-// "BtnCollection", taps the first owned pack not chosen yet and closes it with "BtnClose".
+// "BtnCollection", taps the first owned pack not chosen yet and closes it with "BtnClose". In the
+// battle step it presses "BtnBattle" on the home screen, taps the roller's reveal button, taps
+// one half of the split background, dresses the doll from the battle's book (a top or a dress,
+// a bottom unless she wears a dress, shoes and hair), presses Next, makes her up, sits through
+// the judging (taking the plain reward of a win) and presses "Play Story" back to the home
+// screen.
 //
 // The services kit's screens (AutoPlayerServices.cpp): before anything else it answers the consent
 // dialog ("BtnAllow") when one is up; on the first level, before Next, it taps one advertisement
@@ -43,7 +48,10 @@
 
 namespace engine {
 class Camera;
+namespace ui {
+class Button;
 }
+}  // namespace engine
 
 namespace game {
 
@@ -51,6 +59,8 @@ class BookController;
 class ItemWearable;
 class MakeupKit;
 class MakeupTool;
+struct BattleOutfitNeeds;
+class ModelController;
 
 class AutoPlayer : public engine::Component {
  public:
@@ -126,6 +136,23 @@ class AutoPlayer : public engine::Component {
   engine::Routine WaitForHomeButton(std::string name);
   // The doll-house step (AutoPlayerHouse.cpp).
   engine::Routine PlayHouse();
+  // The battle step (AutoPlayerBattle.cpp): from the home screen's battle
+  // button through the theme draw, the side choice, dress-up, makeup and
+  // the judging to the result's "Play Story" and the home screen again.
+  engine::Routine PlayBattle();
+  engine::Routine EnterBattle();
+  engine::Routine ChooseBattleSide();
+  engine::Routine DressForBattle();
+  // A garment of page `page` the battle's doll still needs: a free one, or
+  // with `unlocking` a locked top, dress or bottom (an advertisement's
+  // first, else the cheapest the coins pay for).
+  ItemWearable* ChooseBattleGarment(int page, const BattleOutfitNeeds& needs, bool unlocking) const;
+  engine::Routine SitThroughJudging();
+  // Whether the hand holds `item`, and a drag of the garment it holds onto
+  // the doll.
+  bool HeldByHand(const ItemWearable* item) const;
+  engine::Routine DropHeldOnDoll(ItemWearable& item);
+  engine::Routine LeaveBattle();
   engine::Routine PressButton(std::string name);
   // Presses the button until `done` holds, a few times at most.
   engine::Routine PressUntil(std::string name, std::string what, std::function<bool()> done);
@@ -214,6 +241,13 @@ class AutoPlayer : public engine::Component {
   // The middle of the interactable button on the object named exactly
   // `name` (or, with `partOfName`, any name containing it), on the screen.
   std::optional<glm::vec2> ButtonPoint(std::string_view name, bool partOfName = false) const;
+  // The middle of `button` on the screen, while it is interactable.
+  std::optional<glm::vec2> ButtonPointOf(const engine::ui::Button& button) const;
+  // The doll being dressed now (the level's or the battle's).
+  ModelController* DressedDoll() const;
+  // The dressing step of the level or the battle (1 dressing, 2 makeup, 3
+  // after makeup); 0 without either.
+  int DressingStep() const;
 
   std::vector<RouteStep> route_{RouteStep::Story};
   std::optional<std::filesystem::path> shotsDir_;

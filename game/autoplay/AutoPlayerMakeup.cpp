@@ -1,6 +1,6 @@
 // The autoplay's later levels: the doll the saved game brings is dressed
-// in a whole outfit from the book, made up with the kit through the pointer like a
-// finger, and photographed.
+// in a whole outfit from the book, made up with the kit through the pointer
+// like a finger, and photographed. The battle makes its doll up the same way.
 
 #include <spdlog/spdlog.h>
 
@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/battle/BattleController.h"
 #include "game/core/UserData.h"
 #include "game/doll/ModelController.h"
 #include "game/hand/HandController.h"
@@ -133,8 +134,7 @@ engine::Routine AutoPlayer::UseTool(MakeupTool& tool, int slot) {
     co_await step;
   }
   if (stuck_) co_return;
-  const GameController* controller = GameController::Instance();
-  const ModelController* doll = controller ? controller->CurrentModel() : nullptr;
+  const ModelController* doll = DressedDoll();
   engine::Transform* anchor =
       doll ? doll->Slot(static_cast<Configs::SLOT_ID>(slot)).Slot() : nullptr;
   const std::optional<glm::vec2> face =
@@ -178,17 +178,18 @@ engine::Routine AutoPlayer::PressKitNext() {
     co_await step;
   }
   {
-    engine::Routine step = WaitFor("the makeup step to end", [] {
-      const GameController* controller = GameController::Instance();
-      return controller && controller->CurrentStep() >= 3;
-    });
+    engine::Routine step =
+        WaitFor("the makeup step to end", [this] { return DressingStep() >= 3; });
     co_await step;
   }
 }
 
 MakeupKit* AutoPlayer::Kit() const {
-  const GameController* controller = GameController::Instance();
-  return controller ? controller->GetMakeupKit() : nullptr;
+  if (const GameController* controller = GameController::Instance()) {
+    return controller->GetMakeupKit();
+  }
+  const BattleController* battle = BattleController::Instance();
+  return battle ? battle->GetMakeupKit() : nullptr;
 }
 
 bool AutoPlayer::KitReady() const {

@@ -11,12 +11,13 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, RouteStep>, 5> STEPS{{
+constexpr std::array<std::pair<std::string_view, RouteStep>, 6> STEPS{{
     {"story", RouteStep::Story},
     {"settings", RouteStep::Settings},
     {"daily", RouteStep::Daily},
     {"collection", RouteStep::Collection},
     {"house", RouteStep::House},
+    {"battle", RouteStep::Battle},
 }};
 
 std::string_view Trimmed(std::string_view text) {

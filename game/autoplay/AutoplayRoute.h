@@ -16,6 +16,9 @@
 //             chosen yet (when there is one), close the collection
 //   house     open the doll house, furnish one piece with an item it can
 //             have, place the newest doll photo in the room, go back
+//   battle    enter a fashion battle from the home screen, reveal the
+//             themes, pick a side, dress and make up the doll, sit through
+//             the judging and go home with "Play Story"
 
 #include <span>
 #include <string>
@@ -24,7 +27,7 @@
 
 namespace game {
 
-enum class RouteStep { Story, Settings, Daily, Collection, House };
+enum class RouteStep { Story, Settings, Daily, Collection, House, Battle };
 
 // The step as it is written in a route.
 std::string_view NameOf(RouteStep step);

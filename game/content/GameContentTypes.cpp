@@ -25,6 +25,8 @@ void RegisterGameContentTypes(engine::ComponentRegistry& types) {
   RegisterDailyRewardContentTypes(types);
   RegisterCollectionContentTypes(types);
   RegisterDollHouseContentTypes(types);
+  RegisterBattleContentTypes(types);
+  RegisterBattleSceneContentTypes(types);
 }
 
 }  // namespace game

@@ -22,5 +22,7 @@ void RegisterHandContentTypes(engine::ComponentRegistry& types);
 void RegisterAudioContentTypes(engine::ComponentRegistry& types);
 void RegisterMakeupContentTypes(engine::ComponentRegistry& types);
 void RegisterUiContentTypes(engine::ComponentRegistry& types);
+void RegisterBattleContentTypes(engine::ComponentRegistry& types);
+void RegisterBattleSceneContentTypes(engine::ComponentRegistry& types);
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/app/GameSetup.h"
+#include "game/battle/OpponentNames.h"
+#include "game/battle/ThemeDataSO.h"
 #include "game/collection/CollectionUnlocks.h"
 #include "game/collection/ShowCollection.h"
 #include "game/core/LoadingArt.h"
@@ -64,6 +66,11 @@ std::vector<std::string> ContentNamedByCode() {
   paths.emplace_back(collection::VIEW_PATH);
   paths.emplace_back(collection::TABLE_PATH);
   paths.emplace_back("Views/DollHouseScene");  // the doll house's furnishing panel
+  // The battle's themes (every number the roller can draw) and opponents.
+  for (int theme = 0; theme < ThemeDataSO::THEME_COUNT; ++theme) {
+    paths.push_back(ThemeDataSO::PathOf(theme));
+  }
+  paths.emplace_back(OpponentNames::RESOURCE_PATH);
   // The services kit's advertisement cards and consent dialog.
   for (const std::string& path : ServicesContentPaths()) paths.push_back(path);
   // The remote variables the game reads, with their defaults.

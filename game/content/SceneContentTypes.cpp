@@ -37,6 +37,7 @@ void RegisterSceneContentTypes(engine::ComponentRegistry& types) {
   RegisterDiaryController(types);
   RegisterDiaryPage(types);
   RegisterFillText(types);
+  RegisterBattleScreens(types);
 }
 
 }  // namespace game

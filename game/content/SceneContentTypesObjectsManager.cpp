@@ -23,6 +23,10 @@ void RegisterObjectsManager(engine::ComponentRegistry& types) {
       {"dollEquip", &ObjectsManager::Templates::dollEquip},
       {"effHaha", &ObjectsManager::Templates::effHaha},
       {"effLove", &ObjectsManager::Templates::effLove},
+      {"itemInspection0", &ObjectsManager::Templates::itemInspection0},
+      {"itemInspection1", &ObjectsManager::Templates::itemInspection1},
+      {"itemInspection2", &ObjectsManager::Templates::itemInspection2},
+      {"itemInspection3", &ObjectsManager::Templates::itemInspection3},
   };
   auto& table = types.RegisterComponent<ObjectsManager>("ObjectsManager");
   for (const auto& [name, slot] : TEMPLATES) {

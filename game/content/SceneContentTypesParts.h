@@ -56,4 +56,8 @@ void RegisterFillText(engine::ComponentRegistry& types);
 // the parts of its shared look.
 void RegisterChatBox(engine::ComponentRegistry& types);
 
+// The battle's widgets and screens: the theme rollers and their draw, the
+// item inspector, the split background, the header and the result panel.
+void RegisterBattleScreens(engine::ComponentRegistry& types);
+
 }  // namespace game::scene_types

@@ -1,7 +1,12 @@
 #include "game/core/ObjectsManager.h"
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include <string>
+
+#include "engine/content/Prefab.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/gfx/Material.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -29,6 +34,10 @@ void ObjectsManager::SetTemplates(Templates templates) {
   take(templates_.dollEquip, templates.dollEquip);
   take(templates_.effHaha, templates.effHaha);
   take(templates_.effLove, templates.effLove);
+  take(templates_.itemInspection0, templates.itemInspection0);
+  take(templates_.itemInspection1, templates.itemInspection1);
+  take(templates_.itemInspection2, templates.itemInspection2);
+  take(templates_.itemInspection3, templates.itemInspection3);
 }
 
 void ObjectsManager::OnAwake() {
@@ -114,6 +123,42 @@ void ObjectsManager::ShowScoreEffect(glm::vec3 startPos, glm::vec3 endPos,
         if (callBack) callBack();
         if (emitter) emitter->Stop();
       });
+}
+
+ObjectsManager::Template* ObjectsManager::ItemInspectionTemplate(int kind) {
+  switch (kind) {
+    case 0:
+      return &templates_.itemInspection0;
+    case 1:
+      return &templates_.itemInspection1;
+    case 2:
+      return &templates_.itemInspection2;
+    case 3:
+      return &templates_.itemInspection3;
+    default:
+      return nullptr;
+  }
+}
+
+engine::GameObject* ObjectsManager::CreateItemInspection(int kind, glm::vec3 position) {
+  Template* make = ItemInspectionTemplate(kind);
+  if (make == nullptr) {
+    spdlog::error("There is no item inspection of kind {}", kind);
+    return nullptr;
+  }
+  // The cards are only needed in a battle: read on first use, not by every scene.
+  if (!*make) {
+    engine::Resources* resources = world().resources();
+    const std::string path = fmt::format(fmt::runtime(ITEM_INSPECTION_PATH), kind);
+    if (resources == nullptr) return nullptr;
+    auto prefab = resources->Load<engine::Prefab>(path);
+    if (!prefab) {
+      spdlog::error("The item inspection {} cannot be made: {}", path, prefab.ErrorText());
+      return nullptr;
+    }
+    *make = Template(std::shared_ptr<const engine::Prefab>(prefab.asset));
+  }
+  return SpawnEffect(*make, position);
 }
 
 void ObjectsManager::PlaySound(Configs::SOUND_INDEX sound) {

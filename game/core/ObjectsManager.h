@@ -16,6 +16,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -56,6 +57,12 @@ class ObjectsManager : public Singleton<ObjectsManager> {
     Template dollEquip;
     Template effHaha;
     Template effLove;
+    // The battle's item inspection cards, one per look; read from
+    // ITEM_INSPECTION_PATH when not set.
+    Template itemInspection0;
+    Template itemInspection1;
+    Template itemInspection2;
+    Template itemInspection3;
   };
 
   // Seconds of the score trail's flight.
@@ -97,6 +104,13 @@ class ObjectsManager : public Singleton<ObjectsManager> {
   // A glittering trail from `startPos` to `endPos`; on arrival `callBack`
   // runs and the trail stops (it fades out and goes by itself).
   void ShowScoreEffect(glm::vec3 startPos, glm::vec3 endPos, std::function<void()> callBack);
+
+  // The battle's item inspection: a card of look `kind` (0..3) at a world
+  // position, a child of the manager. Its root carries the battle's
+  // inspector. Null for a kind outside 0..3 or a card that cannot be made.
+  static constexpr int ITEM_INSPECTION_KINDS = 4;
+  static constexpr std::string_view ITEM_INSPECTION_PATH = "Prefabs/Battle/ItemInspection{}";
+  engine::GameObject* CreateItemInspection(int kind, glm::vec3 position);
 
   // --- Celebration around the finished doll ----------------------------------------
   // With true, starts a celebration (one that runs goes on) and keeps its
@@ -140,6 +154,7 @@ class ObjectsManager : public Singleton<ObjectsManager> {
  private:
   engine::GameObject& Spawn(const Template& make, engine::Transform* parent);
   engine::GameObject* SpawnEffect(const Template& make, glm::vec3 pos);
+  Template* ItemInspectionTemplate(int kind);
   void PlaySound(Configs::SOUND_INDEX sound);
   engine::Routine Celebrate();
 

@@ -221,13 +221,15 @@ void UserData::SetLastScene(int value) {
   WriteInt(Configs::LAST_SCENE, value);
 }
 int UserData::BattleCount() {
-  return ReadInt(Configs::BATTLE_COUNT, 0);
+  // A damaged negative count reads as no battle yet.
+  return std::max(ReadInt(Configs::BATTLE_COUNT, 0), 0);
 }
 void UserData::SetBattleCount(int value) {
   WriteInt(Configs::BATTLE_COUNT, value);
 }
 int UserData::CurrentDialogSet() {
-  return ReadInt(Configs::CURRENT_DIALOG_SET, 1);
+  // A damaged value reads as the nearest of the ten sets.
+  return std::clamp(ReadInt(Configs::CURRENT_DIALOG_SET, 1), 1, 10);
 }
 
 void UserData::SetCurrentDialogSet(int value) {

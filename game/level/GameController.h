@@ -151,6 +151,9 @@ class GameController : public Singleton<GameController> {
   void OnSelectStory();
   // The home screen: the diary shows the story to play next.
   void LoadStoryDiary();
+  // The home screen's battle button: the battle scene loads behind the
+  // curtain.
+  void OnEnterBattle();
   // The continue button of the current dressing step (the book's, then the
   // makeup kit's); a press while the step is already being finished does
   // nothing.

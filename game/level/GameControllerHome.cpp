@@ -1,6 +1,7 @@
 // The home screen of a later level and the way from it into the story: the
 // diary shows the story to play next; its next-story button (or the diary's
-// continue before the story was played) enters it behind the splash curtain.
+// continue before the story was played) enters it behind the splash curtain;
+// its battle button loads the battle scene behind the curtain.
 
 #include <spdlog/spdlog.h>
 
@@ -10,6 +11,7 @@
 #include "game/book/BookController.h"
 #include "game/core/GameManager.h"
 #include "game/core/ObjectsManager.h"
+#include "game/core/SceneIndex.h"
 #include "game/core/UserData.h"
 #include "game/diary/DiaryController.h"
 #include "game/doll/ModelController.h"
@@ -74,6 +76,37 @@ void GameController::OnSelectStory() {
       shown->EnableCollection(false);
     }
   });
+}
+
+void GameController::OnEnterBattle() {
+  GameManager* manager = GameManager::Instance();
+  UIManager* ui = UIManager::Instance();
+  // Once per home screen, as the next-story button.
+  if (manager && (!manager->IsHome() || !manager->IsDoneLoading())) return;
+  if (ui && ui->IsCurtainActive()) return;
+  if (manager) manager->SetIsHome(false);
+  if (DiaryController* diary = diary_.get()) diary->EnableContinueStory(false);
+  ShowInGameMrec(false);
+  ActiveFrameBattle(false);
+  if (ui) {
+    ui->SetActiveButtonDaily(false);
+    ui->SetActiveBtnBuildHome(false);
+    ui->EnableDailyReward(false);
+    ui->EnableCollection(false);
+  }
+  // The battle is a scene of its own, loaded by its index behind the curtain.
+  auto load = [] {
+    GameManager* loader = GameManager::Instance();
+    if (!loader) return;
+    loader->LoadScene(Configs::SCENE_INDEX::BATTLE, [] {
+      if (UIManager* shown = UIManager::Instance()) shown->ShowSplash(false, nullptr);
+    });
+  };
+  if (ui) {
+    ui->ShowSplash(true, std::move(load));
+  } else {
+    load();
+  }
 }
 
 engine::Routine GameController::StoryEntry() {

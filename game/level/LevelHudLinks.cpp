@@ -31,6 +31,9 @@ void ConnectHudToLevel(GameController& controller) {
   links.selectStory = [target] {
     if (GameController* c = target.get()) c->OnSelectStory();
   };
+  links.enterBattle = [target] {
+    if (GameController* c = target.get()) c->OnEnterBattle();
+  };
   links.skipStory = [target](bool withInterstitial) {
     if (GameController* c = target.get()) c->SkipStory(withInterstitial);
   };

@@ -23,9 +23,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/app/BattleSetup.h"
 #include "game/app/GameSetup.h"
 #include "game/app/LevelSetup.h"
 #include "game/app/MainCameraFit.h"
+#include "game/battle/BattleController.h"
 #include "game/content/GameContentTypes.h"
 #include "game/content/NamedContent.h"
 #include "game/core/GameManager.h"
@@ -225,7 +227,9 @@ TEST_F(SceneContentTest, EveryScenePutsItsComponentsOnItsObjects) {
       {game::BATTLE_SCENE_PATH,
        {{"Camera", Carries<engine::Camera>("Main Camera")},
         {"MainCameraFit", Carries<game::MainCameraFit>("Main Camera")},
-        {"Backdrop", Draws("Backdrop")}}},
+        {"ObjectsManager", Carries<ObjectsManager>("ObjectsManager")},
+        {"BattleController", Carries<game::BattleController>("Battle")},
+        {"BattleSetup", Carries<game::BattleSetup>("Battle")}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -30,6 +30,8 @@ TEST(AutoplayRouteTest, ReadsTheStepsInOrderWithRepeatsWrittenOut) {
       {"story,daily,collection", {S::Story, S::Daily, S::Collection}},
       {"daily*2", {S::Daily, S::Daily}},
       {"story*2,house", {S::Story, S::Story, S::House}},
+      {"story,battle,battle", {S::Story, S::Battle, S::Battle}},
+      {"battle*2", {S::Battle, S::Battle}},
   };
   for (const RouteCase& c : cases) {
     const RouteParse parsed = ParseRoute(c.text);
@@ -46,7 +48,8 @@ struct BadRouteCase {
 TEST(AutoplayRouteTest, RefusesMistakesNamingTheStep) {
   const BadRouteCase cases[] = {
       {"dance",
-       "unknown route step 'dance' (the steps are story, settings, daily, collection, house)"},
+       "unknown route step 'dance' (the steps are story, settings, daily, collection, house, "
+       "battle)"},
       {"Daily", "unknown route step 'Daily'"},
       {"story,dance", "unknown route step 'dance'"},
       {"Story", "unknown route step 'Story'"},
@@ -79,6 +82,7 @@ TEST(AutoplayRouteTest, NamesStepsAsARouteWritesThem) {
   EXPECT_EQ(NameOf(S::Daily), "daily");
   EXPECT_EQ(NameOf(S::Collection), "collection");
   EXPECT_EQ(NameOf(S::House), "house");
+  EXPECT_EQ(NameOf(S::Battle), "battle");
   const std::vector<RouteStep> steps = {S::Story, S::Settings, S::Story};
   EXPECT_EQ(DescribeRoute(steps), "story, settings, story");
   // What DescribeRoute writes reads back as the same route once the spaces go.

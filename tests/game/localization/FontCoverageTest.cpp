@@ -38,11 +38,14 @@ using nlohmann::json;
 // they sit in a file. A string is English, set in the English slot's font;
 // an array of strings holds one text per language, indexed by language id.
 // `insideType` limits a key to objects of that "type" (a Text component's
-// "text"); empty means any object. Content that brings a new kind of player
-// text adds its field here.
+// "text"); empty means any object. `everyLanguage` marks a list of texts that
+// every language shows as they are (the opponents' names), so each is checked
+// in every slot. Content that brings a new kind of player text adds its field
+// here.
 struct TextField {
   std::string_view key;
   std::string_view insideType;
+  bool everyLanguage = false;
 };
 
 constexpr TextField kTextFields[] = {
@@ -53,6 +56,8 @@ constexpr TextField kTextFields[] = {
     {"stringData", ""},     // localized strings, one per language
     {"TextData", ""},       // StaticTextSO (a string), _listLocalizeInfo[*] (per language)
     {"text", "Text"},       // labels of templates
+    {"_textData", "BattleDialogSO"},   // a battle line, one per language
+    {"names", "OpponentNames", true},  // the battle opponents' names, in every language
 };
 
 // One text the player reads, and where it comes from.
@@ -195,17 +200,23 @@ class TextCollector {
     if (type != node.end() && type->is_string()) typeName = type->get_ref<const std::string&>();
     for (const auto& [key, value] : node.items()) {
       const std::string path = field.empty() ? key : field + "." + key;
-      if (IsTextField(key, typeName)) Collect(value, path);
+      if (const TextField* textField = FindTextField(key, typeName)) {
+        if (textField->everyLanguage) {
+          CollectInEveryLanguage(value, path);
+        } else {
+          Collect(value, path);
+        }
+      }
       Walk(value, path);
     }
   }
 
  private:
-  static bool IsTextField(std::string_view key, std::string_view typeName) {
+  static const TextField* FindTextField(std::string_view key, std::string_view typeName) {
     for (const TextField& f : kTextFields) {
-      if (f.key == key && (f.insideType.empty() || f.insideType == typeName)) return true;
+      if (f.key == key && (f.insideType.empty() || f.insideType == typeName)) return &f;
     }
-    return false;
+    return nullptr;
   }
 
   // A dialog line's text is in the language of its entry:
@@ -233,6 +244,21 @@ class TextCollector {
     ADD_FAILURE() << file_ << ": " << field
                   << ": a text field holding neither a string nor a list of strings; teach "
                      "kTextFields what it holds";
+  }
+
+  // A list of texts every language shows unchanged: each in every language.
+  void CollectInEveryLanguage(const json& value, const std::string& field) {
+    if (!value.is_array() ||
+        !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); })) {
+      ADD_FAILURE() << file_ << ": " << field << ": expected a list of strings";
+      return;
+    }
+    for (size_t i = 0; i < value.size(); ++i) {
+      for (int languageId = 0; languageId < language::COUNT; ++languageId) {
+        out_.push_back({file_, field + "[" + std::to_string(i) + "]", languageId,
+                        value[i].get<std::string>()});
+      }
+    }
   }
 
   std::string file_;
