@@ -51,6 +51,8 @@
 #include "game/level/StoryRehearsal.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/DeveloperTools.h"
+#include "game/wardrobe/WardrobeData.h"
+#include "game/wardrobe/WardrobeSummary.h"
 #include "services/remote_config/LocalRemoteConfig.h"
 
 namespace {
@@ -94,7 +96,14 @@ int ValidateContent(const app::LaunchOptions& launch) {
   engine::ResourcesOptions options;
   options.contentRoot = ContentFolder(launch);
   const std::unique_ptr<engine::Resources> resources = MakeResources(std::move(options));
-  return engine::ValidateContentCommand(*resources, std::cout, game::ContentNamedByCode());
+  const int result =
+      engine::ValidateContentCommand(*resources, std::cout, game::ContentNamedByCode());
+  if (result != 0) return result;
+  // How much the book has to offer, so that sets that landed are seen counted.
+  if (auto wardrobe = resources->Load<game::WardrobeData>(game::WardrobeData::RESOURCE_PATH)) {
+    std::cout << game::WardrobeSummary(*wardrobe) << '\n';
+  }
+  return result;
 }
 
 // The content the code names must load before any scene does: a level

@@ -140,7 +140,8 @@ class ComponentRegistry {
 
   // Rules beyond the fields for one registered type (Validator.h). The typed
   // form casts for you; its check takes (const T&, ValidationReport&), or
-  // also the AssetSource* the subject came from.
+  // also the AssetSource* the subject came from, or the whole subject (its
+  // source and file).
   void AddValidator(std::string typeName, Validator validator);
   template <class T, class Fn>
   void AddValidator(std::string typeName, Fn check);
@@ -276,7 +277,9 @@ void ComponentRegistry::AddValidator(std::string typeName, Fn check) {
       typed = dynamic_cast<const T*>(subject.asset);
     }
     if (!typed) return;
-    if constexpr (std::is_invocable_v<Fn&, const T&, ValidationReport&, AssetSource*>) {
+    if constexpr (std::is_invocable_v<Fn&, const T&, ValidationReport&, const ValidationSubject&>) {
+      check(*typed, r, subject);
+    } else if constexpr (std::is_invocable_v<Fn&, const T&, ValidationReport&, AssetSource*>) {
       check(*typed, r, subject.source);
     } else {
       check(*typed, r);

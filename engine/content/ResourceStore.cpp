@@ -253,7 +253,7 @@ void ResourceStore::ValidatePrefab(const Prefab& prefab, const std::string& file
           types_->ValidatorsFor(nodes[i].components[k].type->name());
       if (!validators) continue;
       ValidationReport report;
-      const ValidationSubject subject{links.components[i][k], nullptr, this};
+      const ValidationSubject subject{links.components[i][k], nullptr, this, file};
       for (const Validator& validate : *validators) validate(subject, report);
       const std::string where = JoinField(paths[i], fmt::format("components[{}]", k));
       for (const auto& [field, message] : report.problems()) {
@@ -271,7 +271,7 @@ void ResourceStore::ValidateDataAsset(const DataAsset& asset, const std::string&
   const std::vector<Validator>* validators = types_->ValidatorsFor(info->name());
   if (!validators) return;
   ValidationReport report;
-  const ValidationSubject subject{nullptr, &asset, this};
+  const ValidationSubject subject{nullptr, &asset, this, file};
   for (const Validator& validate : *validators) validate(subject, report);
   for (const auto& [field, message] : report.problems()) errors.push_back({file, field, message});
 }

@@ -5,7 +5,9 @@
 // every field set: a data asset as loaded, a component of a template as it
 // would be on an instance (built without waking, then thrown away). A check
 // that compares with another asset (a story's item sets with the wardrobe)
-// loads it from the subject's source, the store the subject came from.
+// loads it from the subject's source, the store the subject came from; one
+// whose rule depends on where the asset lives (a story's dialog lines are
+// found by its number) reads the subject's file.
 //
 //   types.AddValidator<StoryData>("StoryData", [](const StoryData& story, ValidationReport& r) {
 //     for (size_t i = 0; i < story.steps.size(); ++i)
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,9 @@ struct ValidationSubject {
   const DataAsset* asset = nullptr;
   // Where the subject was loaded from; null for one checked on its own.
   AssetSource* source = nullptr;
+  // The file it was read from, relative to the content root
+  // ("Stories/Story3.json"); empty for one checked on its own.
+  std::string_view file;
 };
 
 using Validator = std::function<void(const ValidationSubject&, ValidationReport&)>;

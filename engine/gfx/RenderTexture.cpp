@@ -62,8 +62,10 @@ TextureBinding RenderTexture::Bind(GraphicsDevice& device) const {
   if (!target_ || !target_->BelongsTo(device)) return {};
   if (device.supportsPremultipliedBlend()) return {target_->get(), true};
   if (!straightCopy_ || straightCopyVersion_ != version_) {
-    std::shared_ptr<const Image> picture = pixels();
-    straightCopy_ = Texture::FromImage(*picture, {.keepCpuCopy = false});
+    // A read kept for pixels() serves; else the copy reads a picture of its
+    // own and keeps none: drawing needs only the copy on the device.
+    Image picture = readBack_ && readBackVersion_ == version_ ? *readBack_ : ReadPixels();
+    straightCopy_ = Texture::FromImage(std::move(picture), {.keepCpuCopy = false});
     straightCopyVersion_ = version_;
   }
   return straightCopy_ ? straightCopy_->Bind(device) : TextureBinding{};

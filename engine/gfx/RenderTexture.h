@@ -10,7 +10,7 @@
 // back gives straight alpha. Drawn as a source, it binds itself with the
 // premultiplied blend where the device has one; on the software renderer,
 // which has not, it binds a straight-alpha copy read back once per new
-// picture.
+// picture (the read is not kept: only pixels() keeps what it read).
 
 #include <memory>
 

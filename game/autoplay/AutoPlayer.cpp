@@ -242,6 +242,8 @@ engine::Routine AutoPlayer::PlayFirstLevel() {
   if (stuck_) co_return;
   co_await DressFromPage(1, 1);
   if (stuck_) co_return;
+  co_await DressOutfit();
+  if (stuck_) co_return;
   co_await TryAdvertisementGarment();
   if (stuck_) co_return;
   co_await PressNext();
@@ -430,17 +432,20 @@ engine::Routine AutoPlayer::CarryToDoll(ItemWearable& item) {
 
 engine::Routine AutoPlayer::TakeOffAndPutBack() {
   BeginStep("taking a garment off the doll");
+  // The last garment put on that a tap on its middle touches: one lying
+  // under another (hair under a crown) would not come off there.
   engine::Handle<ItemWearable> garment;
-  for (const engine::Handle<ItemWearable>& worn : worn_) {
-    if (worn && worn->IsEquipped()) garment = worn;
+  std::optional<glm::vec2> on;
+  for (auto worn = worn_.rbegin(); worn != worn_.rend() && !garment; ++worn) {
+    if (!*worn || !(*worn)->IsEquipped()) continue;
+    const std::optional<glm::vec2> middle = ScreenPointOf((*worn)->Collider()->worldBox().center);
+    if (middle && GarmentUnder(*middle) == worn->get()) {
+      garment = *worn;
+      on = middle;
+    }
   }
   if (!garment) {
-    GiveUp("the doll wears nothing to take off");
-    co_return;
-  }
-  const std::optional<glm::vec2> on = ScreenPointOf(garment->Collider()->worldBox().center);
-  if (!on) {
-    GiveUp("the worn garment is not on screen");
+    GiveUp("the doll wears nothing a tap can take off");
     co_return;
   }
   {

@@ -165,13 +165,16 @@ class AutoPlayer : public engine::Component {
   engine::Routine TakeOffAndPutBack();
   engine::Routine TurnPage();
   engine::Routine PressNext();
+  // Dresses the doll in a whole outfit from the book, turning its pages for
+  // what the spread lacks (AutoPlayerOutfit.cpp).
+  engine::Routine DressOutfit();
   // The dressing of a later level (AutoPlayerMakeup.cpp): the doll comes from the saved
   // game; she is dressed, made up (one blush, one lipstick, a lens, a second
   // lens, an eyelash style) and the kit's Next is pressed.
   engine::Routine PlayLaterLevel();
   engine::Routine MakeUp();
-  // Waits for the book, dresses the doll from its first two pages and
-  // presses Next.
+  // Waits for the book, dresses the doll in a whole outfit and presses
+  // Next.
   engine::Routine DressFromTwoPages();
   // Taps the tool, waits until the hand holds it ready, carries it to the
   // doll's `slot` on her face and lets go there; waits for the kit again.
@@ -214,6 +217,24 @@ class AutoPlayer : public engine::Component {
   bool BookReady() const;
   bool HandIdle() const;
   ItemWearable* ChooseGarment(int page) const;
+  // The parts of an outfit the doll wears, of what the autoplay put on her.
+  struct OutfitParts {
+    bool hair = false;
+    bool top = false;     // a top or a dress
+    bool bottom = false;  // a bottom or a dress
+    bool shoes = false;
+    bool prop = false;  // something to hold or carry
+    bool Complete() const { return hair && top && bottom && shoes && prop; }
+  };
+  OutfitParts WornParts() const;
+  // A garment of page `page` for a part she lacks that pushes nothing she
+  // wears off: a free one, else one she can buy; null when the page has
+  // none.
+  ItemWearable* ChooseOutfitGarment(int page) const;
+  // Taps a garment sold for coins and waits until it is bought.
+  engine::Routine BuyGarment(ItemWearable& item);
+  // The garment a tap at `screen` touches, as the book finds it.
+  ItemWearable* GarmentUnder(glm::vec2 screen) const;
   std::optional<glm::vec3> DollTarget() const;
   std::optional<glm::vec2> EmptyBookPoint() const;
   std::optional<glm::vec2> NextButtonPoint() const;

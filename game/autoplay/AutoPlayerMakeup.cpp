@@ -1,6 +1,6 @@
 // The autoplay's later levels: the doll the saved game brings is dressed
-// from the first two pages, made up with the kit through the pointer like a
-// finger, and photographed. The battle makes its doll up the same way.
+// in a whole outfit from the book, made up with the kit through the pointer
+// like a finger, and photographed. The battle makes its doll up the same way.
 
 #include <spdlog/spdlog.h>
 
@@ -60,13 +60,11 @@ engine::Routine AutoPlayer::DressFromTwoPages() {
     co_await step;
   }
   if (stuck_) co_return;
+  // A new doll (the saved game's, or the friend of a mid-story dress-up):
+  // what the last one wore is not hers.
+  worn_.clear();
   {
-    engine::Routine step = DressFromPage(0, 1);
-    co_await step;
-  }
-  if (stuck_) co_return;
-  {
-    engine::Routine step = DressFromPage(1, 1);
+    engine::Routine step = DressOutfit();
     co_await step;
   }
   if (stuck_) co_return;

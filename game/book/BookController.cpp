@@ -24,6 +24,7 @@
 #include "game/book/BookTextIds.h"
 #include "game/book/BookTutorial.h"
 #include "game/book/FlipMechanic.h"
+#include "game/book/PagesWithPictures.h"
 #include "game/book/ReturnHint.h"
 #include "game/book/WorldLabel.h"
 #include "game/core/OnceOnlyKeys.h"
@@ -232,6 +233,7 @@ void BookController::InitBookContent(std::span<const ItemSetSource> orgSet, bool
     set->transform().SetParent(holder, false);
     set->transform().setLocalPosition({PARKING_STEP * static_cast<float>(i), 0.0f, 0.0f});
     set->gameObject().setName(source.name);
+    set->BorrowPictures();
     set->InitSet();
     listSet_.emplace_back(set);
   }
@@ -245,6 +247,7 @@ void BookController::InitBookContent(std::span<const ItemSetSource> orgSet, bool
 
   LoadPage(0);
   LoadPage(1);
+  SharePictures();
   for (int page = 0; page < 2; ++page) {
     const ItemSets* set = CurrentPage(page);
     SetNameTagText(page, SetTitle(set));
@@ -257,6 +260,8 @@ void BookController::InitBookContent(std::span<const ItemSetSource> orgSet, bool
 void BookController::ResetBook() {
   FinishTurn(/*loadPage=*/false);
   for (int page = 0; page < 2; ++page) ShowStill(page, nullptr);
+  // The sets go at the end of the frame; their pictures serve the next ones.
+  TakeBackPictures();
   const auto destroy = [](engine::GameObject& object) {
     if (!object.isDestroyed()) engine::Destroy(object);
   };
@@ -381,6 +386,51 @@ void BookController::LoadPage(int pageNumber) {
   next->ShowOnSide(pageNumber);
 }
 
+void BookController::SharePictures() {
+  const int count = static_cast<int>(listSet_.size());
+  const std::vector<int> wanted = PagesWithPictures(currentPageIndex_, count);
+  const auto isWanted = [&wanted](int index) {
+    return std::binary_search(wanted.begin(), wanted.end(), index);
+  };
+  for (int index = 0; index < count; ++index) {
+    ItemSets* set = SetAt(index);
+    if (set == nullptr || !set->BorrowsPictures() || isWanted(index)) continue;
+    if (auto picture = set->ReturnPicture()) sparePictures_.push_back(std::move(picture));
+  }
+  for (const int index : wanted) {
+    ItemSets* set = SetAt(index);
+    if (set == nullptr || !set->BorrowsPictures() || set->Texture()) continue;
+    std::shared_ptr<engine::RenderTexture> picture;
+    if (!sparePictures_.empty()) {
+      picture = std::move(sparePictures_.back());
+      sparePictures_.pop_back();
+    } else {
+      picture = engine::RenderTexture::Create(ItemSets::PAGE_PICTURE_SIZE);
+    }
+    set->LendPicture(std::move(picture));
+  }
+  // A spare nobody needs now would only hold memory.
+  sparePictures_.clear();
+}
+
+void BookController::TakeBackPictures() {
+  for (const auto& set : listSet_) {
+    ItemSets* instance = set.get();
+    if (instance == nullptr || !instance->BorrowsPictures()) continue;
+    if (auto picture = instance->ReturnPicture()) sparePictures_.push_back(std::move(picture));
+  }
+  // The turning sheet and the stills let go of the pictures they showed.
+  if (FlipMechanic* flip = flipMechanic_.get()) {
+    flip->SetTexture(0, nullptr);
+    flip->SetTexture(1, nullptr);
+  }
+  for (const auto& still : pageStill_) {
+    if (engine::SpriteRenderer* renderer = still.get(); renderer && renderer->material()) {
+      renderer->material()->SetTexture(engine::Material::MAIN_TEX, nullptr);
+    }
+  }
+}
+
 void BookController::ShowStill(int page, const ItemSets* set) {
   engine::SpriteRenderer* still = pageStill_[static_cast<size_t>(page)].get();
   if (still == nullptr) return;
@@ -409,7 +459,10 @@ void BookController::FinishTurn(bool loadPage) {
   const int page = pendingPage_;
   pendingPage_ = -1;
   if (FlipMechanic* flip = flipMechanic_.get()) flip->Stop();
-  if (loadPage) LoadPage(page);
+  if (loadPage) {
+    LoadPage(page);
+    SharePictures();
+  }
   for (int tagPage = 0; tagPage < 2; ++tagPage) {
     if (engine::GameObject* tag = nameTag_[static_cast<size_t>(tagPage)].get()) {
       tween::Kill(*tag);
@@ -458,6 +511,7 @@ void BookController::ChangePage(bool isNext) {
   const auto landed = [this, coveredLater] {
     pendingPage_ = -1;
     LoadPage(coveredLater);
+    SharePictures();
     interactable_ = true;
   };
   if (flip) {

@@ -14,6 +14,10 @@
 // the two page anchors and hands their finished pictures to the turning
 // sheet.
 //
+// Only the sets near the pages shown hold a page picture (PagesWithPictures.h):
+// the book lends its few pictures to them and takes them back as the pages
+// move on, so a book of many sets costs no more than one of four.
+//
 // Pages: the left page shows set i and the right one set i + 1, both counted
 // round the list, so any number of sets fills both pages (a single set fills
 // the left page and leaves nothing to turn to). With an odd number a set
@@ -22,6 +26,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,6 +43,7 @@
 namespace engine {
 class Camera;
 class GameObject;
+class RenderTexture;
 class SpriteRenderer;
 class Transform;
 namespace ui {
@@ -215,6 +221,11 @@ class BookController : public engine::Component, public IFashionBook, public Tut
   // Pages.
   ItemSets* SetAt(int index) const;
   void ParkSet(ItemSets& set);
+  // The sets near the pages shown get a picture, lent from those the pages
+  // have left behind (or made afresh); the others give theirs back.
+  void SharePictures();
+  // Every set gives its picture back into the spares, and nothing shows one.
+  void TakeBackPictures();
   // Page `page` shows `set`'s picture (none: hides it).
   void ShowStill(int page, const ItemSets* set);
   // A turn under way lands at once (its last page loaded, the titles final);
@@ -253,6 +264,8 @@ class BookController : public engine::Component, public IFashionBook, public Tut
   bool isPickPress_ = false;
   glm::vec3 lastTouchPos_{0.0f};
   std::vector<engine::Handle<ItemSets>> listSet_;
+  // Pictures taken back and not yet lent again (only between the two).
+  std::vector<std::shared_ptr<engine::RenderTexture>> sparePictures_;
   std::array<int, 2> currentPageIndex_{0, 1};
   std::array<engine::Handle<ItemSets>, 2> currentPage_;
   // The page a running turn loads when it lands; -1 when none runs.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include "engine/content/ComponentRegistry.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/content/SceneContentTypesParts.h"
+#include "game/content/StoryDialogLines.h"
 #include "game/localization/LocalizeType.h"
 #include "game/scripting/ChatBox.h"
 #include "game/scripting/ChatBubbleLook.h"
@@ -37,17 +39,22 @@ void RegisterChatBox(engine::ComponentRegistry& types) {
       .Field("_flipTail", &ChatBox::IsFlipTail, &ChatBox::SetFlipTail)
       .Field("_template", &ChatBox::Template, &ChatBox::SetTemplate);
 
-  // The look is found on the template's root.
-  types.AddValidator<ChatBox>(
-      "ChatBox", [](const ChatBox& bubble, engine::ValidationReport& report) {
-        const std::shared_ptr<const engine::Prefab>& look = bubble.Template();
-        if (!look) return;
-        bool carries = false;
-        for (const engine::PrefabComponent& component : look->root().components) {
-          carries = carries || component.type->type() == typeid(ChatBubbleLook);
-        }
-        if (!carries) report.Error("_template", "its root has no ChatBubbleLook");
-      });
+  // The look is found on the template's root; a bubble of a story says a
+  // line of that story's own.
+  types.AddValidator<ChatBox>("ChatBox", [](const ChatBox& bubble, engine::ValidationReport& report,
+                                            const engine::ValidationSubject& subject) {
+    if (const std::optional<int> story = StoryNumberOfFile(subject.file)) {
+      CheckStoryDialogLine(bubble.LocalizeType(), bubble.LocalizeId(), *story, subject.source,
+                           report);
+    }
+    const std::shared_ptr<const engine::Prefab>& look = bubble.Template();
+    if (!look) return;
+    bool carries = false;
+    for (const engine::PrefabComponent& component : look->root().components) {
+      carries = carries || component.type->type() == typeid(ChatBubbleLook);
+    }
+    if (!carries) report.Error("_template", "its root has no ChatBubbleLook");
+  });
 }
 
 }  // namespace game::scene_types

@@ -153,6 +153,25 @@ void CheckWearableSets(const StoryData& story, engine::AssetSource* source,
   }
 }
 
+// The goal tag shows the line of the player's language; without one it
+// would show the default line, in one language for all.
+void CheckGoalLines(const StoryData& story, engine::ValidationReport& report) {
+  const std::vector<std::string>& lines = story.TextGoalData();
+  if (lines.size() != static_cast<size_t>(language::COUNT)) {
+    report.Error("_textGoalData",
+                 fmt::format("{} lines; a goal needs one line per language ({}: {})", lines.size(),
+                             language::COUNT, fmt::join(language::NAMES, ", ")));
+    return;
+  }
+  for (size_t id = 0; id < lines.size(); ++id) {
+    if (lines[id].empty()) {
+      report.Error(
+          fmt::format("_textGoalData[{}]", id),
+          fmt::format("the {} goal line is empty", language::NameOf(static_cast<int>(id))));
+    }
+  }
+}
+
 // The story hands its pages to the diary, which drives them as DiaryPages.
 void CheckDiaryPages(const StoryData& story, engine::ValidationReport& report) {
   const StoryData::PageTemplates& pages = story.DiaryPageTemplates();
@@ -172,12 +191,7 @@ void CheckDiaryPages(const StoryData& story, engine::ValidationReport& report) {
 void CheckStory(const engine::ComponentRegistry& types, const StoryData& story,
                 engine::AssetSource* source, engine::ValidationReport& report) {
   CheckWearableSets(story, source, report);
-  const size_t lines = story.TextGoalData().size();
-  if (lines != 0 && lines != static_cast<size_t>(language::COUNT)) {
-    report.Error("_textGoalData",
-                 fmt::format("{} lines; a goal needs one line per language ({}: {})", lines,
-                             language::COUNT, fmt::join(language::NAMES, ", ")));
-  }
+  CheckGoalLines(story, report);
   CheckDiaryPages(story, report);
   CheckWaitedForSteps(types, story.EventTalkStart(), "_scriptedEventTalkStart", report);
   CheckWaitedForSteps(types, story.ScriptedEvents(), "_scriptedEvent", report);

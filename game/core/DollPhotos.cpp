@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/core/GameWorld.h"
 #include "game/core/UserData.h"
+#include "game/dollhouse/DollHouseKinds.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,8 @@ std::shared_ptr<engine::Sprite> DollPhotos::LoadSprite(const std::filesystem::pa
   if (path.empty() || !std::filesystem::is_regular_file(path, error)) return nullptr;
   std::optional<engine::Image> picture = engine::Image::Load(path);
   if (!picture) return nullptr;  // the image loader has said why
-  return WholeTextureSprite(engine::Texture::FromImage(std::move(*picture)));
+  return WholeTextureSprite(
+      engine::Texture::FromImage(std::move(*picture), {.keepCpuCopy = false}));
 }
 
 void DollPhotos::LoadSpritePersistentDataPath(std::function<void()> callback) {
@@ -66,6 +68,27 @@ void DollPhotos::AddToListSprite() {
     return;
   }
   listSpriteDoll_.push_back(spriteTemp_);
+  ReleaseUnseatedPhotos();
+}
+
+void DollPhotos::ReleaseUnseatedPhotos() {
+  if (listSpriteDoll_.empty()) return;
+  std::vector<bool> seated(listSpriteDoll_.size(), false);
+  for (int room = 0; room < DOLL_HOUSE_ROOM_COUNT; ++room) {
+    const int photo = UserData::DollInRoom(room);
+    if (photo >= 0 && photo < static_cast<int>(seated.size())) {
+      seated[static_cast<size_t>(photo)] = true;
+    }
+  }
+  // The house seats only the newest photo; an older one no room shows is
+  // never shown again, so its entry shares the newest picture, as the list
+  // read back at start-up does, and its own picture goes.
+  const std::shared_ptr<engine::Sprite>& newest = listSpriteDoll_.back();
+  for (size_t i = 0; i + 1 < listSpriteDoll_.size(); ++i) {
+    if (!seated[i] && listSpriteDoll_[i] != newest) {
+      listSpriteDoll_[i] = WholeTextureSprite(newest->texture());
+    }
+  }
 }
 
 std::shared_ptr<engine::Sprite> DollPhotos::GetSpriteDoll() const {

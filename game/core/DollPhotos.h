@@ -29,8 +29,13 @@ class DollPhotos {
   void LoadSpritePersistentDataPath(std::function<void()> callback = {});
   // A sprite over the whole photo, remembered for AddToListSprite.
   std::shared_ptr<engine::Sprite> ConvertTextureToSprite(std::shared_ptr<engine::Texture> texture);
-  // Appends the remembered photo unless it is already on the list.
+  // Appends the remembered photo unless it is already on the list; older
+  // photos no room of the house seats then give their pictures up
+  // (ReleaseUnseatedPhotos).
   void AddToListSprite();
+  // Every entry but the newest that no room seats ("doll_in_room") shows the
+  // newest photo, as after a restart, and holds no picture of its own.
+  void ReleaseUnseatedPhotos();
   // The newest photo; null when there is none.
   std::shared_ptr<engine::Sprite> GetSpriteDoll() const;
   const std::vector<std::shared_ptr<engine::Sprite>>& ListSpriteDoll() const {

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/content/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -69,6 +70,18 @@ engine::Routine GameManager::LoadSceneRoutine(int buildIndex, std::function<void
   if (callback) callback();
 }
 
+void GameManager::ReleaseUnusedContent() {
+  if (releaseAsked_) return;
+  releaseAsked_ = true;
+  StartCoroutine(ReleaseUnusedContentNextFrame());
+}
+
+engine::Routine GameManager::ReleaseUnusedContentNextFrame() {
+  co_await engine::NextFrame();
+  releaseAsked_ = false;
+  if (engine::Resources* resources = world().resources()) resources->UnloadUnused();
+}
+
 void GameManager::SetLoading(Loading* loading) {
   loading_ = loading;
 }
@@ -105,7 +118,13 @@ void GameManager::DoneLoading() {
 
 void GameManager::OnLoadingCovered() {
   isDoneLoading_ = true;
-  if (Loading* loading = FindLoading()) loading->gameObject().SetActive(false);
+  // The loading screen is shown once a run: it goes, and its art with it.
+  if (Loading* loading = FindLoading()) {
+    loading->gameObject().SetActive(false);
+    engine::Destroy(loading->gameObject());
+    loading_.reset();
+    ReleaseUnusedContent();
+  }
   const engine::Handle<GameManager> self(this);
   const auto closed = [self] {
     if (self) self->OnLoadingClosed();

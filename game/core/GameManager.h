@@ -107,6 +107,12 @@ class GameManager : public Singleton<GameManager> {
   bool isMidStory() const { return isMidStory_; }
   void SetIsMidStory(bool value) { isMidStory_ = value; }
 
+  // Content that no object uses any more (the pictures and sounds of a story
+  // that was replaced, the loading screen's art) leaves the content cache at
+  // the start of the next frame, once the objects destroyed this frame are
+  // gone. What is needed again is read again.
+  void ReleaseUnusedContent();
+
  protected:
   // Frame settings, the level-1 resets, the doll photos and the badge; keeps
   // the object alive across scene loads.
@@ -125,6 +131,8 @@ class GameManager : public Singleton<GameManager> {
   Loading* FindLoading();
 
   engine::Routine LoadSceneRoutine(int buildIndex, std::function<void()> callback);
+  engine::Routine ReleaseUnusedContentNextFrame();
+  bool releaseAsked_ = false;
 
   engine::Handle<Loading> loading_;
   ConnectionCheck connection_{*this};

@@ -425,7 +425,8 @@ std::shared_ptr<engine::Sprite> DiaryPage::LoadSprite(const std::string& path) {
   if (!std::filesystem::is_regular_file(file, error)) return nullptr;
   std::optional<engine::Image> picture = engine::Image::Load(file);
   if (!picture) return nullptr;
-  return engine::Sprite::Create(engine::Texture::FromImage(std::move(*picture)), PIXELS_PER_UNIT);
+  return engine::Sprite::Create(
+      engine::Texture::FromImage(std::move(*picture), {.keepCpuCopy = false}), PIXELS_PER_UNIT);
 }
 
 }  // namespace game

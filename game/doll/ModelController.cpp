@@ -337,9 +337,12 @@ engine::Routine ModelController::GenerateScreenShot() {
 
 void ModelController::CaptureImg() {
   if (!target_) return;
-  const engine::Image picture = target_->ReadPixels();
-  std::shared_ptr<engine::Texture> photo = engine::Texture::FromImage(picture);
+  engine::Image picture = target_->ReadPixels();
   const std::vector<std::byte> png = picture.EncodePng();
+  // The photo is only drawn (the doll house, the story): its pixels go to
+  // the device and are not kept beside it.
+  std::shared_ptr<engine::Texture> photo =
+      engine::Texture::FromImage(std::move(picture), {.keepCpuCopy = false});
   // Always the same file: only the latest photo is kept. The photo is written
   // before the count of photographed dolls, so a kill between the two leaves
   // at worst a photo not yet counted, never a count without its photo.

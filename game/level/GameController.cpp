@@ -228,7 +228,11 @@ void GameController::LoadStory() {
 }
 
 void GameController::DestroyStory(engine::Handle<StoryData>& story) {
-  if (StoryData* s = story.get()) engine::Destroy(s->gameObject());
+  if (StoryData* s = story.get()) {
+    engine::Destroy(s->gameObject());
+    // Its stage art is the story's own; the next story needs other pictures.
+    if (GameManager* manager = GameManager::Instance()) manager->ReleaseUnusedContent();
+  }
   story.reset();
 }
 

@@ -369,7 +369,8 @@ void StoryData::RenderPhoto() {
   render->RenderCameraOnce(*camera, *texture_);
   // The preview keeps a copy: the render texture is the story's and may be
   // drawn into again.
-  std::shared_ptr<engine::Texture> copy = engine::Texture::FromImage(texture_->ReadPixels());
+  std::shared_ptr<engine::Texture> copy =
+      engine::Texture::FromImage(texture_->ReadPixels(), {.keepCpuCopy = false});
   if (engine::SpriteRenderer* preview = preview_.get()) {
     // The photo covers what the camera framed: its view's height.
     preview->setSprite(PictureOfHeight(std::move(copy), 2.0f * camera->orthographicSize()));

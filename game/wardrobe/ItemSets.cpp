@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/gfx/RenderTexture.h"
 #include "engine/physics/BoxCollider.h"
@@ -109,8 +110,20 @@ void ItemSets::UpdateTextureMakeup() {
   StartCoroutine(RenderPicture(MAKEUP_PAGE_PICTURE_SIZE));
 }
 
+void ItemSets::LendPicture(std::shared_ptr<engine::RenderTexture> picture) {
+  texture_ = std::move(picture);
+  if (texture_) UpdateTexture();
+}
+
+std::shared_ptr<engine::RenderTexture> ItemSets::ReturnPicture() {
+  return std::move(texture_);
+}
+
 engine::Routine ItemSets::RenderPicture(glm::ivec2 size) {
   co_await engine::WaitForEndOfFrame();
+  // A set that borrows renders only while it holds a picture: the one it
+  // held when this render was asked for may be another set's by now.
+  if (!texture_ && borrowsPictures_) co_return;
   // The texture keeps the size of its first render.
   if (!texture_) texture_ = engine::RenderTexture::Create(size);
   // Items created this frame have not had their first frame yet; the page

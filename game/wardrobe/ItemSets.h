@@ -14,6 +14,10 @@
 // page anchors, the turning sheet's faces). The set's own paper follows the
 // side of the book it lies on, which the book tells it.
 //
+// A book with many sets lends its pictures only to the sets near the pages
+// shown (BorrowPictures): a set that borrows renders only while it holds a
+// picture and makes none of its own.
+//
 // The set also hands its items what they need from around them: the ad
 // mediation service, the host (analytics, the unlock popup, sounds) and the
 // outline and silhouette pictures of the wardrobe.
@@ -100,6 +104,18 @@ class ItemSets : public engine::Component {
   // Pictures rendered so far.
   int RenderCount() const { return renderCount_; }
 
+  // --- Borrowed pictures -----------------------------------------------------------
+  // From now on the set makes no picture of its own: it renders only into
+  // one it is lent. Call before InitSet.
+  void BorrowPictures() { borrowsPictures_ = true; }
+  bool BorrowsPictures() const { return borrowsPictures_; }
+  // The set renders its page into `picture` at the end of the frame and
+  // keeps it up to date while it holds it.
+  void LendPicture(std::shared_ptr<engine::RenderTexture> picture);
+  // The set gives its picture back (null when it held none) and renders no
+  // more until it is lent one again.
+  std::shared_ptr<engine::RenderTexture> ReturnPicture();
+
   // --- Operations ----------------------------------------------------------------
   // Remembers the parking place, then renders the picture.
   void InitSet();
@@ -145,6 +161,7 @@ class ItemSets : public engine::Component {
   WardrobeHost* host_ = nullptr;
   std::shared_ptr<ItemPictures> pictures_;
   int renderCount_ = 0;
+  bool borrowsPictures_ = false;
 };
 
 }  // namespace game

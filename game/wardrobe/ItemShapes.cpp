@@ -88,7 +88,7 @@ std::shared_ptr<engine::Sprite> SpriteOver(engine::Image picture, const engine::
   const glm::vec2 pivotPx = garment.pivot() * glm::vec2(rect.width, rect.height);
   const glm::vec2 size(static_cast<float>(picture.width), static_cast<float>(picture.height));
   const glm::vec2 pivot = (pivotPx + glm::vec2(static_cast<float>(padding))) / size;
-  auto texture = engine::Texture::FromImage(std::move(picture));
+  auto texture = engine::Texture::FromImage(std::move(picture), {.keepCpuCopy = false});
   return engine::Sprite::Create(std::move(texture), {0, 0, size.x, size.y}, pivot,
                                 garment.pixelsPerUnit());
 }
@@ -96,7 +96,9 @@ std::shared_ptr<engine::Sprite> SpriteOver(engine::Image picture, const engine::
 // The garment's own pixels: its rect cut from its texture.
 std::optional<engine::Image> GarmentPixels(const engine::Sprite& garment) {
   if (!garment.texture()) return std::nullopt;
-  const auto pixels = garment.texture()->pixels();
+  // Read for the outline or silhouette only: the garment's picture keeps no
+  // copy of its pixels for it.
+  const auto pixels = garment.texture()->PixelsForOneRead();
   if (!pixels) return std::nullopt;
   const engine::PixelRect& rect = garment.rect();
   const int width = static_cast<int>(rect.width);

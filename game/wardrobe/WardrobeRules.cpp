@@ -80,6 +80,19 @@ void CheckTops(const WardrobeData& wardrobe, ValidationReport& report) {
       report.Error(fmt::format("items[{}].shirts", i),
                    fmt::format("a top needs one picture per doll ({}), in doll order; it has {}",
                                dolls, item.shirts.size()));
+      continue;
+    }
+    // Each doll holds her arms her own way: one doll's drawing given to
+    // another would show her arms through the sleeves.
+    for (size_t doll = 1; doll < item.shirts.size(); ++doll) {
+      for (size_t earlier = 0; earlier < doll; ++earlier) {
+        if (item.shirts[doll] != item.shirts[earlier]) continue;
+        report.Error(fmt::format("items[{}].shirts[{}]", i, doll),
+                     fmt::format("\"{}\" is the picture of doll {} too; a top is drawn for "
+                                 "each doll with her own arms",
+                                 item.shirts[doll], earlier));
+        break;
+      }
     }
   }
 }

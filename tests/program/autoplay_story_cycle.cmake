@@ -1,6 +1,7 @@
 # --route story*10: the whole cycle of ten stories. After the tenth the level
 # starts over at 1 (with "Level" counting on), the stories' once-only keys of
-# the old cycle are gone, and the game is back at doll selection.
+# the old cycle are gone, every doll was dressed in a whole outfit, and the
+# game is back at doll selection.
 #
 # Run with -DPAPERDOLL=<the paperdoll program> -DWORK_DIR=<a scratch folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/support/ProgramChecks.cmake)
@@ -37,6 +38,22 @@ foreach(story RANGE 1 10)
       message(FATAL_ERROR "${key} belongs to the old cycle and should be gone:\n${prefs}")
     endif()
   endforeach()
+endforeach()
+# Every doll dressed (each level's and each friend of a story) wears hair, a
+# top or dress, a bottom unless the dress covers it and shoes; most also
+# hold something (a page whose things to hold are all behind advertisements
+# or dearer than the coins saved leaves her hands empty).
+string(REGEX MATCHALL "Autoplay: the doll wears a whole outfit" whole "${log}")
+list(LENGTH whole dressed)
+if(dressed LESS 10)
+  message(FATAL_ERROR "most of the stories' dolls should wear a whole outfit; ${dressed} "
+                      "did:\n${log}")
+endif()
+string(REGEX MATCHALL "the book had none she could have for [^\n]*" short "${log}")
+foreach(lacking ${short})
+  if(NOT lacking STREQUAL "the book had none she could have for something to hold")
+    message(FATAL_ERROR "a doll was dressed short of an outfit: ${lacking}")
+  endif()
 endforeach()
 # Back at doll selection, once: after the tenth story.
 expect_count("${log}" "Autoplay: back at doll selection for a new cycle" 1 "the log")

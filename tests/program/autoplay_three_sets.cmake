@@ -1,5 +1,5 @@
-# The first level, played by the autoplay, with Story1 offering only its
-# first three item sets.
+# The first level, played by the autoplay, with Story1 offering only the
+# wardrobe's first three item sets.
 #
 # Run with -DPAPERDOLL=<the paperdoll program> -DWORK_DIR=<a scratch folder>.
 set(SET_COUNT 3)

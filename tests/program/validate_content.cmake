@@ -1,6 +1,7 @@
 # `paperdoll --validate-content` over the build's own content: every file
-# loads, every resource path the code names exists, the exit code is 0, and
-# the check opens no window and leaves the player's data alone.
+# loads, every resource path the code names exists, the exit code is 0, it
+# counts the wardrobe's sets and garments, and the check opens no window and
+# leaves the player's data alone.
 #
 # Run with -DPAPERDOLL=<the paperdoll program> -DWORK_DIR=<a scratch folder>.
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -14,6 +15,10 @@ if(NOT rc EQUAL 0)
 endif()
 if(NOT out MATCHES "Content OK: [0-9]+ files checked")
   message(FATAL_ERROR "--validate-content did not say the content is fine:\n${out}")
+endif()
+# It tells how many item sets and garments the wardrobe holds.
+if(NOT out MATCHES "\nWardrobe: [0-9]+ sets, [0-9]+ garments\n")
+  message(FATAL_ERROR "--validate-content did not count the wardrobe:\n${out}")
 endif()
 if(EXISTS ${WORK_DIR}/data)
   message(FATAL_ERROR "--validate-content touched the player's data folder")

@@ -2,6 +2,8 @@
 // the rules the game adds beyond fields (validators).
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "tests/engine/content/ContentFixture.h"
 
@@ -175,6 +177,26 @@ TEST_F(ValidationTest, ValidatorsCheckDataAssets) {
   auto bad = resources.Load<CatalogAsset>("Catalogs/Bad");
   EXPECT_FALSE(bad);
   EXPECT_EQ(bad.ErrorText(), "Catalogs/Bad.json: catalogId: must not be negative\n");
+}
+
+// A rule that depends on where the asset lives sees its file, whether the
+// asset is a template or a data asset, at load and in ValidateAll alike.
+TEST_F(ValidationTest, ValidatorsSeeTheFileTheSubjectWasReadFrom) {
+  std::vector<std::string> files;
+  resources.AddValidator<Probe>(
+      "Probe", [&files](const Probe&, ValidationReport&, const ValidationSubject& subject) {
+        files.emplace_back(subject.file);
+      });
+  resources.AddValidator<CatalogAsset>(
+      "CatalogAsset",
+      [&files](const CatalogAsset&, ValidationReport&, const ValidationSubject& subject) {
+        files.emplace_back(subject.file);
+      });
+  Write("Stories/Story7.json", R"({ "components": [ { "type": "Probe" } ] })");
+  Write("Catalogs/Good.json", R"({ "type": "CatalogAsset", "catalogId": 2 })");
+  ASSERT_TRUE(resources.LoadPrefab("Stories/Story7"));
+  ASSERT_TRUE(resources.Load<CatalogAsset>("Catalogs/Good"));
+  EXPECT_EQ(files, (std::vector<std::string>{"Stories/Story7.json", "Catalogs/Good.json"}));
 }
 
 // What the game could not use must not pass the check: pictures that do not

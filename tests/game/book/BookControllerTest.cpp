@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/Material.h"
+#include "engine/gfx/RenderTexture.h"
 #include "engine/ui/Text.h"
 #include "game/book/BookController.h"
 #include "game/book/FlipMechanic.h"
@@ -246,6 +250,89 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"Four", 4, {true, false, false}, {{2, 3}, {0, 1}, {2, 3}}},
                       LoadCase{"Five", 5, {true, true, true}, {{2, 3}, {4, 0}, {1, 2}}}),
     [](const auto& test) { return test.param.name; });
+
+// Only the sets near the pages shown hold a picture, and the turning sheet
+// always carries the pictures of the pages it turns, whichever sets held
+// them before: a book of six needs no more than four pictures.
+struct PicturesCase {
+  std::string name;
+  int count;
+  std::vector<bool> turns;  // true: forward
+  std::vector<std::vector<int>>
+      held;  // the sets holding a picture, at the start and after each turn
+  friend void PrintTo(const PicturesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BookPicturesTest : public BookTest, public ::testing::WithParamInterface<PicturesCase> {
+ protected:
+  std::vector<int> Held() {
+    std::vector<int> held;
+    for (size_t i = 0; i < book_->ListSet().size(); ++i) {
+      if (const auto& picture = book_->ListSet()[i]->Texture()) {
+        held.push_back(static_cast<int>(i));
+        seen_.insert(picture.get());
+      }
+    }
+    return held;
+  }
+  std::shared_ptr<engine::Texture> Picture(int index) const {
+    return book_->ListSet()[static_cast<size_t>(index)]->Texture();
+  }
+  std::shared_ptr<engine::Texture> OnSheet(int face) const {
+    return book_->GetFlipMechanic()->PageMaterial(face)->GetTexture(engine::Material::MAIN_TEX);
+  }
+  std::set<const engine::Texture*> seen_;
+};
+
+TEST_P(BookPicturesTest, OnlyTheSetsNearThePagesHoldOne) {
+  const PicturesCase& c = GetParam();
+  Open(c.count);
+  EXPECT_EQ(Held(), c.held[0]);
+  for (size_t turn = 0; turn < c.turns.size(); ++turn) {
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    const std::array<int, 2> before = Pages();
+    book_->ChangePage(c.turns[turn]);
+    const std::array<int, 2> after = Pages();
+    // Forward the sheet lifts the old right page and lands the new left one;
+    // back it lifts the new right page and lands on the old left one.
+    const int front = c.turns[turn] ? before[1] : after[1];
+    const int back = c.turns[turn] ? after[0] : before[0];
+    ASSERT_NE(Picture(front), nullptr);
+    ASSERT_NE(Picture(back), nullptr);
+    EXPECT_EQ(OnSheet(0), Picture(front));
+    EXPECT_EQ(OnSheet(1), Picture(back));
+    Seconds(FlipMechanic::FLIP_SECONDS + 0.05f);
+    EXPECT_EQ(Held(), c.held[turn + 1]);
+  }
+  EXPECT_LE(seen_.size(), 4u) << "pictures are handed on, not made for every set";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, BookPicturesTest,
+    ::testing::Values(
+        PicturesCase{"Two", 2, {true}, {{0, 1}, {0, 1}}},
+        PicturesCase{"Three", 3, {true, false}, {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}}},
+        PicturesCase{"SixForward",
+                     6,
+                     {true, true, true},
+                     {{0, 1, 2, 5}, {1, 2, 3, 4}, {0, 3, 4, 5}, {0, 1, 2, 5}}},
+        PicturesCase{"SixBack", 6, {false, false}, {{0, 1, 2, 5}, {0, 3, 4, 5}, {1, 2, 3, 4}}},
+        PicturesCase{"Seven", 7, {true, true}, {{0, 1, 2, 6}, {1, 2, 3, 4}, {3, 4, 5, 6}}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(BookTest, ABookBuiltAgainHandsItsPicturesToTheNewSets) {
+  Open(6);
+  std::set<const engine::Texture*> before;
+  for (const auto& set : book_->ListSet()) {
+    if (set->Texture()) before.insert(set->Texture().get());
+  }
+  Open(6);
+  int reused = 0;
+  for (const auto& set : book_->ListSet()) {
+    if (set->Texture()) reused += before.contains(set->Texture().get()) ? 1 : 0;
+  }
+  EXPECT_EQ(reused, 4) << "no new picture while the old ones are still there";
+}
 
 TEST_F(BookTest, OneSetGivesNothingToTurnTo) {
   Open(1);

@@ -28,7 +28,7 @@ class CollectionBookPagesTest : public SelectionScene {
     SelectionScene::SetUp();
     std::filesystem::create_directories(stories_ / "Stories");
     std::ofstream(stories_ / "Stories/Story1.json")
-        << R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"] } ] })";
+        << R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"] } ] })";
     resources_ = std::make_unique<engine::Resources>(engine::ResourcesOptions{stories_.path()});
     RegisterStoryContentTypes(resources_->types());
     controller_->SetStoryLoader(std::make_shared<StoryLoader>(resources_.get()));

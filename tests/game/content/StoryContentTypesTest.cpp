@@ -7,18 +7,23 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/content/Resources.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/runtime/Runtime.h"
 #include "game/content/GameContentTypes.h"
+#include "game/content/SceneContentTypesParts.h"
 #include "game/core/GameWorld.h"
 #include "game/core/Interfaces.h"
 #include "game/core/Stories.h"
 #include "game/level/StoryData.h"
 #include "game/localization/Languages.h"
+#include "game/localization/LocalizeSO.h"
 #include "game/wardrobe/WardrobeData.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/game/hand/DressUpScene.h"
@@ -36,6 +41,9 @@ class PerformingProp : public engine::Component, public IScriptedEvent {
   void StartJiggling() override {}
 };
 
+constexpr const char* kGoalLines =
+    R"("_textGoalData": ["Rain", "Mưa", "Дождь", "Chuva", "Hujan"], )";
+
 class StoryTemplateTest : public ::testing::Test {
  protected:
   StoryTemplateTest() {
@@ -45,13 +53,16 @@ class StoryTemplateTest : public ::testing::Test {
     test::WriteWardrobe(folder_.path(), test::SmallWardrobe());
   }
 
-  // Story 3 with these StoryData fields, over a stage of three objects: a
-  // plain picture, a performing prop and an empty one.
+  // Story 3 with these StoryData fields (and a goal line in every language
+  // unless they give their own), over a stage of three objects: a plain
+  // picture, a performing prop and an empty one.
   engine::LoadResult<const engine::Prefab> LoadStory(const std::string& storyFields) {
     std::filesystem::create_directories(folder_ / "Stories");
-    std::ofstream(folder_ / "Stories/Story3.json") << R"({
+    const bool ownGoal = storyFields.find("_textGoalData") != std::string::npos;
+    std::ofstream(folder_ / "Stories/Story3.json")
+        << R"({
       "components": [ { "type": "StoryData", "_wearableSets": ["rainy", "school"], )"
-                                                   << storyFields << R"( } ],
+        << (ownGoal ? "" : kGoalLines) << storyFields << R"( } ],
       "children": [ { "name": "Stage", "children": [
         { "name": "Cloud", "components": [ { "type": "SpriteRenderer" } ] },
         { "name": "Frog", "components": [ { "type": "PerformingProp" } ] },
@@ -158,14 +169,104 @@ INSTANTIATE_TEST_SUITE_P(
                   "Stories/Story3.json: components[0]._isTalkStart: "},
         FieldCase{"GoalInTwoLanguagesOnly", R"("_textGoalData": ["Rain", "Mưa"])",
                   "Stories/Story3.json: components[0]._textGoalData: "},
+        FieldCase{"GoalInTheDefaultLineOnly", R"("_textGoal": "Rain", "_textGoalData": [])",
+                  "Stories/Story3.json: components[0]._textGoalData: 0 lines"},
+        FieldCase{"GoalWithoutItsRussianLine",
+                  R"("_textGoalData": ["Rain", "Mưa", "", "Chuva", "Hujan"])",
+                  "Stories/Story3.json: components[0]._textGoalData[2]: the Russian goal line"},
         FieldCase{"EmptySetId", R"("_textGoal": "Rain", "_camZ": -40, "_isTalkStart": false,
-                                  "_textGoalData": [], "_scriptedEvent": [],
+                                  "_scriptedEvent": [],
                                   "_scriptedEventTalkStart": [], "_wearableSets": ["rainy", ""])",
                   "Stories/Story3.json: components[0]._wearableSets[1]: "},
         FieldCase{"SetTheWardrobeLacks", R"("_wearableSets": ["rainy", "picnix"])",
                   "Stories/Story3.json: components[0]._wearableSets[1]: no item set \"picnix\""},
         FieldCase{"OneSetOnly", R"("_wearableSets": ["rainy"])",
                   "Stories/Story3.json: components[0]._wearableSets: "}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A bubble of story 3 says line 1 of that story's folder, in every
+// language, each with its voice clip; where the content holds a language's
+// voices, the clip must be one of them.
+struct LineCase {
+  const char* name;
+  // What breaks the line (nothing: it is whole, with its five clips).
+  std::function<void(nlohmann::json& line)> breakLine;
+  bool writeLine;                 // false: the line's file is not there
+  std::vector<std::string> made;  // the clips the content holds ("Voice/ru/rain")
+  // Empty: the story loads. Else a word the one problem at the bubble holds.
+  const char* mentions;
+  friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StoryLineRuleTest : public StoryTemplateTest, public ::testing::WithParamInterface<LineCase> {
+ protected:
+  StoryLineRuleTest() {
+    scene_types::RegisterChatBox(resources_.types());
+    RegisterLocalizeSOType(resources_.types());
+  }
+};
+
+const std::vector<std::string> kAllClips = {"Voice/en/rain", "Voice/vi/rain", "Voice/ru/rain",
+                                            "Voice/pt/rain", "Voice/id/rain"};
+
+TEST_P(StoryLineRuleTest, EachLanguageHasItsWordsAndItsVoice) {
+  const LineCase& c = GetParam();
+  nlohmann::json line = {{"type", "LocalizeSO"}, {"listLocalizeInfo", nlohmann::json::array()}};
+  const std::vector<std::string> words = {"It rains!", "Mưa rồi!", "Дождь!", "Chove!", "Hujan!"};
+  for (size_t id = 0; id < words.size(); ++id) {
+    line["listLocalizeInfo"].push_back({{"TextData", words[id]}, {"AudioData", kAllClips[id]}});
+  }
+  if (c.breakLine) c.breakLine(line);
+  const std::filesystem::path lines = folder_ / "BoxChatLocalizeData/Story/Story03";
+  std::filesystem::create_directories(lines);
+  if (c.writeLine) std::ofstream(lines / "Story01.json") << line.dump();
+  for (const std::string& clip : c.made) {
+    std::filesystem::create_directories((folder_ / clip).parent_path());
+    std::ofstream(folder_ / (clip + ".wav")) << "RIFF";
+  }
+  std::filesystem::create_directories(folder_ / "Stories");
+  std::ofstream(folder_ / "Stories/Story3.json") << R"({
+      "components": [ { "type": "StoryData", "_wearableSets": ["rainy", "school"], )"
+                                                 << kGoalLines << R"( "_scriptedEvent": [] } ],
+      "children": [ { "name": "Bubbles", "children": [
+        { "name": "Line1", "components": [
+          { "type": "ChatBox", "_localizeType": "STORY", "_localizeId": 1 } ] } ] } ] })";
+  const auto story = resources_.Load<engine::Prefab>("Stories/Story3");
+  if (std::string(c.mentions).empty()) {
+    EXPECT_TRUE(story.ok()) << story.ErrorText();
+    return;
+  }
+  ASSERT_FALSE(story.ok());
+  ASSERT_EQ(story.errors.size(), 1u) << story.ErrorText();
+  const std::string problem = story.errors[0].ToString();
+  EXPECT_EQ(
+      problem.rfind("Stories/Story3.json: children[0].children[0].components[0]._localizeId: ", 0),
+      0u)
+      << problem;
+  EXPECT_NE(problem.find(c.mentions), std::string::npos) << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, StoryLineRuleTest,
+    ::testing::Values(
+        LineCase{"WholeWithItsVoices", nullptr, true, kAllClips, ""},
+        LineCase{"WholeInABuildWithoutVoices", nullptr, true, {}, ""},
+        LineCase{"NotThere", nullptr, false, kAllClips,
+                 "no \"BoxChatLocalizeData/Story/Story03/Story01\""},
+        LineCase{"WithoutItsIndonesian", [](nlohmann::json& l) { l["listLocalizeInfo"].erase(4); },
+                 true, kAllClips, "a dialog needs one per language"},
+        LineCase{"WithEmptyRussianWords",
+                 [](nlohmann::json& l) { l["listLocalizeInfo"][2]["TextData"] = ""; }, true,
+                 kAllClips, "the Russian line is empty"},
+        LineCase{"PortugueseNamesNoVoice",
+                 [](nlohmann::json& l) { l["listLocalizeInfo"][3]["AudioData"] = ""; }, true,
+                 kAllClips, "names no Portuguese voice clip"},
+        LineCase{
+            "VietnameseVoiceNotMade",
+            nullptr,
+            true,
+            {"Voice/en/rain", "Voice/vi/other", "Voice/ru/rain", "Voice/pt/rain", "Voice/id/rain"},
+            "the Vietnamese voice clip \"Voice/vi/rain\""}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StoryTemplateTest, AStoryNeedsAnItemSetToDressFrom) {

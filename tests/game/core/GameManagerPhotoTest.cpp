@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Sprite.h"
@@ -119,6 +123,50 @@ TEST_F(DollPhotoTest, ANewPhotoJoinsTheListOnceWhenTheStoryEnds) {
   ASSERT_EQ(manager.dollPhotos().ListSpriteDoll().size(), 1u);
   EXPECT_EQ(manager.dollPhotos().GetSpriteDoll(), photo);
 }
+
+// Older photos that no room of the house seats give up their pictures and
+// show the newest one, as the list read back at start-up does; seated ones
+// keep theirs.
+struct ReleaseCase {
+  std::string name;
+  int photos;                    // finished dolls this run, each with her own photo
+  std::vector<int> seatedIn;     // "doll_in_room" of rooms 0.. (-2: no doll)
+  std::vector<bool> ownPicture;  // per entry: still its own photo
+  friend void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DollPhotoReleaseTest : public DollPhotoTest,
+                             public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(DollPhotoReleaseTest, OnlySeatedAndNewestPhotosKeepTheirPictures) {
+  const ReleaseCase& c = GetParam();
+  GameManager& manager = CreateManager();
+  for (int room = 0; room < static_cast<int>(c.seatedIn.size()); ++room) {
+    UserData::SetDollInRoom(room, c.seatedIn[static_cast<size_t>(room)]);
+  }
+  std::vector<std::shared_ptr<engine::Texture>> pictures;
+  for (int i = 0; i < c.photos; ++i) {
+    pictures.push_back(engine::Texture::FromImage(engine::Image(4, 8, {255, 255, 255, 255})));
+    manager.dollPhotos().ConvertTextureToSprite(pictures.back());
+    manager.dollPhotos().AddToListSprite();
+  }
+  const auto& list = manager.dollPhotos().ListSpriteDoll();
+  ASSERT_EQ(list.size(), c.ownPicture.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE("photo " + std::to_string(i));
+    EXPECT_EQ(list[i]->texture(), c.ownPicture[i] ? pictures[i] : pictures.back());
+  }
+  EXPECT_EQ(list.back()->texture(), pictures.back()) << "the newest is the newest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, DollPhotoReleaseTest,
+    ::testing::Values(ReleaseCase{"OnePhoto", 1, {}, {true}},
+                      ReleaseCase{"NoRoomSeatsAny", 3, {-2, -2}, {false, false, true}},
+                      ReleaseCase{"TheFirstIsSeated", 3, {0, -2}, {true, false, true}},
+                      ReleaseCase{"TwoRoomsSeatTwo", 4, {2, -2, 0}, {true, false, true, true}},
+                      ReleaseCase{"ASeatPastTheListIsIgnored", 2, {7}, {false, true}}),
+    [](const auto& test) { return test.param.name; });
 
 TEST(UtilsSpriteTest, ATextureBecomesACentredSpriteAtAHundredPixelsPerUnit) {
   engine::Runtime rt;

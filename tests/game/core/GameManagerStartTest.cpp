@@ -144,7 +144,9 @@ TEST_F(StartupTest, OnlyTheFirstCloseCountsAndDollSelectionOpensOnce) {
 
   EXPECT_EQ(selections, 1);
   EXPECT_TRUE(manager().IsDoneLoading());
-  EXPECT_FALSE(loading().gameObject().activeSelf()) << "the loading screen is hidden";
+  EXPECT_EQ(manager().gameObject().GetComponentInChildren<game::Loading>(/*includeInactive=*/true),
+            nullptr)
+      << "the loading screen is gone, and its art with it";
   EXPECT_FALSE(ui().IsCurtainActive()) << "and the curtain is lifted";
   EXPECT_FALSE(manager().IsHome()) << "level 1 goes to doll selection, not home";
 }

@@ -52,11 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Levels, StoryIdTest,
 
 class GameControllerTest : public SelectionScene {
  protected:
-  // Story 1 as a template whose StoryData holds these fields.
+  // Story 1 as a template whose StoryData holds these fields (and a goal
+  // line in every language unless they give their own).
   void UseStories(const std::string& storyFields) {
     std::filesystem::create_directories(stories_ / "Stories");
+    const bool ownGoal = storyFields.find("_textGoalData") != std::string::npos;
     std::ofstream(stories_ / "Stories/Story1.json")
-        << R"({ "components": [ { "type": "StoryData", )" << storyFields << " } ] }";
+        << R"({ "components": [ { "type": "StoryData", )"
+        << (ownGoal ? "" : R"("_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], )") << storyFields
+        << " } ] }";
     resources_ = std::make_unique<engine::Resources>(engine::ResourcesOptions{stories_.path()});
     RegisterStoryContentTypes(resources_->types());
     controller_->SetStoryLoader(std::make_shared<StoryLoader>(resources_.get()));

@@ -93,7 +93,9 @@ TEST_F(StoryLoaderTest, MakesTheStoryObjectWithEveryAuthoredField) {
 }
 
 TEST_F(StoryLoaderTest, EachStoryGetsObjectsOfItsOwn) {
-  Write("Stories/Story2.json", R"({ "components": [ { "type": "StoryData",
+  Write(
+      "Stories/Story2.json",
+      R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"],
       "_wearableSets": ["party", "picnic"], "_scriptedEvent": [ { "Target": "Cake", "IsInstant": true } ] } ],
     "children": [ { "name": "Cake" } ] })");
   const StoryLoader loader(&resources_);
@@ -111,7 +113,9 @@ TEST_F(StoryLoaderTest, WithoutResourcesOfItsOwnItUsesTheRuntimes) {
   auto resources = std::make_unique<engine::Resources>(engine::ResourcesOptions{folder_.path()});
   RegisterStoryContentTypes(resources->types());
   rt_.SetResources(std::move(resources));
-  Write("Stories/Story1.json", R"({ "components": [ { "type": "StoryData",
+  Write(
+      "Stories/Story1.json",
+      R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"],
       "_wearableSets": ["picnic", "party"] } ] })");
   StoryData* story = StoryLoader().Create(1, rt_.world(), nullptr);
   ASSERT_NE(story, nullptr);
@@ -145,34 +149,37 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableStoryCase{"MalformedJson", "{", "not valid JSON"},
         UnusableStoryCase{"NoStoryData", R"({ "components": [ { "type": "SpriteRenderer" } ] })",
                           "the root of a story has no StoryData"},
-        UnusableStoryCase{"StoryDataBelowTheRoot",
-                          R"({ "children": [ { "components": [ { "type": "StoryData",
+        UnusableStoryCase{
+            "StoryDataBelowTheRoot",
+            R"({ "children": [ { "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"],
                                "_wearableSets": ["picnic", "party"] } ] } ] })",
-                          "the root of a story has no StoryData"},
-        UnusableStoryCase{"WrongFieldType", R"({ "components": [ { "type": "StoryData",
+            "the root of a story has no StoryData"},
+        UnusableStoryCase{
+            "WrongFieldType",
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"],
                                "_wearableSets": ["picnic", "party"], "_camZ": "far" } ] })",
-                          "_camZ: expected a number"},
+            "_camZ: expected a number"},
         UnusableStoryCase{
             "WaitedForStepWithoutPerformer",
-            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Tree", "ScriptType": "MOVE" } ] } ],
                              "children": [ { "name": "Tree" } ] })",
             "cannot report that the MOVE step is done"},
         UnusableStoryCase{
             "StepNamingAMissingObject",
-            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Kite", "IsInstant": true } ] } ] })",
             "no object \"Kite\""},
         UnusableStoryCase{
             "WaitedForIsClickOnAProp",
-            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "ISCLICK" } ] } ],
                              "children": [ { "name": "Kite",
                                "components": [ { "type": "ScriptedItem" } ] } ] })",
             "never reports an ISCLICK step as done"},
         UnusableStoryCase{
             "FadingOutAPropWithoutAPicture",
-            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "END",
                                                      "Duration": 0.5 } ] } ],
                              "children": [ { "name": "Kite",
@@ -180,28 +187,30 @@ INSTANTIATE_TEST_SUITE_P(
             "has no SpriteRenderer to fade"},
         UnusableStoryCase{
             "TapOnAPropWithoutACollider",
-            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"],
                                "_scriptedEvent": [ { "Target": "Kite", "ScriptType": "EVENT" } ] } ],
                              "children": [ { "name": "Kite",
                                "components": [ { "type": "ScriptedItem" } ] } ] })",
             "has no BoxCollider"},
         UnusableStoryCase{
             "ReplacingWithoutANewPicture",
-            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"] } ],
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"] } ],
                              "children": [ { "name": "Basket",
                                "components": [ { "type": "SpriteRenderer" },
                                               { "type": "ScriptedItem", "_eventType": "REPLACE" } ] } ] })",
             "_sprReplace"},
         UnusableStoryCase{
             "MissingDiaryPage",
-            R"({ "components": [ { "type": "StoryData", "_wearableSets": ["picnic", "party"],
+            R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"], "_wearableSets": ["picnic", "party"],
                                "_diaryPages": ["Stories/Pages/Story5Left"] } ] })",
             "Stories/Pages/Story5Left"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(StoryLoaderTest, RefusesADiaryPageTemplateThatIsNoPage) {
   Write("Stories/Pages/Plain.json", R"({ "components": [ { "type": "SpriteRenderer" } ] })");
-  Write("Stories/Story6.json", R"({ "components": [ { "type": "StoryData",
+  Write(
+      "Stories/Story6.json",
+      R"({ "components": [ { "type": "StoryData", "_textGoalData": ["Go", "Đi", "Иди", "Vai", "Ayo"],
       "_wearableSets": ["picnic", "party"], "_diaryPages": ["Stories/Pages/Plain"] } ] })");
   EXPECT_EQ(StoryLoader(&resources_).Create(6, rt_.world(), nullptr), nullptr);
 }

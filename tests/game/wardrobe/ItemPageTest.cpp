@@ -136,6 +136,29 @@ TEST_F(ItemPageTest, ThePaperFollowsItsSideAndStaysOutOfThePicture) {
   EXPECT_TRUE(paper.enabled()) << "the page itself still shows its paper";
 }
 
+TEST_F(ItemPageTest, ASetThatBorrowsDrawsOnlyIntoThePictureItHolds) {
+  InstallRenderer();
+  MakeItem(set, "hat", For(SLOT_ID::HEAD), {-3, 4, 0}, {200, 40, 40, 255});
+  set.BorrowPictures();
+  set.InitSet();
+  Frames(2);
+  EXPECT_EQ(set.Texture(), nullptr) << "it makes no picture of its own";
+  EXPECT_EQ(set.RenderCount(), 0);
+
+  const auto lent = engine::RenderTexture::Create(ItemSets::PAGE_PICTURE_SIZE);
+  set.LendPicture(lent);
+  Frames(2);
+  EXPECT_EQ(set.Texture(), lent);
+  EXPECT_EQ(set.RenderCount(), 1) << "a picture lent is drawn at once";
+  EXPECT_EQ(PictureAt(set, {-3, 4}), (engine::Rgba8{200, 40, 40, 255}));
+
+  set.UpdateTexture();
+  EXPECT_EQ(set.ReturnPicture(), lent) << "given back before the asked-for render ran";
+  Frames(2);
+  EXPECT_EQ(set.Texture(), nullptr);
+  EXPECT_EQ(set.RenderCount(), 1) << "nothing is drawn into a picture given back";
+}
+
 TEST_F(ItemPageTest, PicturesOfMakeupPagesAreShorter) {
   InstallRenderer();
   set.InitSetMakeup();

@@ -97,6 +97,16 @@ void OneMakeupRow(json& w, const char* slot, json page) {
   w["makeupPages"] = json::array({std::move(page)});
 }
 
+// Two more dolls beside the small wardrobe's one: a top then needs three
+// pictures.
+void ThreeDolls(json& w) {
+  for (int index = 1; index <= 2; ++index) {
+    json doll = w["dolls"][0];
+    doll["index"] = index;
+    w["dolls"].push_back(std::move(doll));
+  }
+}
+
 json NewItem(const char* id, const char* set) {
   return {{"id", id},        {"set", set},         {"slot", "SHOE"},
           {"sprite", "pic"}, {"localPos", {0, 0}}, {"lock", {{"kind", "free"}}}};
@@ -136,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "items[3].set", "no set \"picnix\""},
         BrokenCase{"TopWithoutAPicturePerDoll", [](json& w) { Item(w, 0).erase("shirts"); },
                    "items[0].shirts", "one picture per doll"},
+        BrokenCase{"TopDrawnForOneDollOfThree", [](json& w) { ThreeDolls(w); }, "items[0].shirts",
+                   "one picture per doll (3), in doll order; it has 1"},
+        BrokenCase{"TopGivesOneDollsPictureToAll",
+                   [](json& w) {
+                     ThreeDolls(w);
+                     Item(w, 0)["shirts"] = {"pic", "pic", "pic"};
+                   },
+                   "items[0].shirts[1]", "the picture of doll 0 too"},
         BrokenCase{"NegativePrice", [](json& w) { Item(w, 1)["lock"]["coins"] = -5; },
                    "items[1].lock.coins", "negative"},
         BrokenCase{"CoinsLockWithoutPrice", [](json& w) { Item(w, 1)["lock"]["coins"] = 0; },

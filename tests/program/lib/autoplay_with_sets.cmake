@@ -1,5 +1,5 @@
 # The first level played by the autoplay on a copy of the build's content
-# whose Story1 offers only its first ${SET_COUNT} item sets: the book must fill
+# whose Story1 offers the wardrobe's first ${SET_COUNT} item sets: the book must fill
 # both pages before and after the page turn (the autoplay dresses the doll
 # from both and says where it stuck on a blank one) and the level must end.
 #
@@ -13,14 +13,15 @@ set(content ${WORK_DIR}/content)
 set(data ${WORK_DIR}/data)
 
 file(READ ${content}/Stories/Story1.json story1)
-string(JSON offered LENGTH "${story1}" components 0 _wearableSets)
+file(READ ${content}/Wardrobe/Wardrobe.json wardrobe)
+string(JSON offered LENGTH "${wardrobe}" sets)
 if(offered LESS SET_COUNT)
-  message(FATAL_ERROR "Story1 offers ${offered} sets, fewer than the ${SET_COUNT} to keep")
+  message(FATAL_ERROR "the wardrobe has ${offered} sets, fewer than the ${SET_COUNT} to offer")
 endif()
 set(kept "[]")
 math(EXPR last "${SET_COUNT} - 1")
 foreach(i RANGE ${last})
-  string(JSON set_id GET "${story1}" components 0 _wearableSets ${i})
+  string(JSON set_id GET "${wardrobe}" sets ${i} id)
   string(JSON kept SET "${kept}" ${i} "\"${set_id}\"")
 endforeach()
 string(JSON story1 SET "${story1}" components 0 _wearableSets "${kept}")
