@@ -28,8 +28,6 @@
 #include "game/level/LevelWardrobeHost.h"
 #include "game/makeup/MakeupKit.h"
 #include "game/makeup/MakeupKitBuilder.h"
-#include "game/scripting/ChatBox.h"
-#include "game/scripting/CustomChatBox.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/ui/UIManager.h"
@@ -175,14 +173,7 @@ BuiltBattle BuildBattle(engine::World& world, engine::Camera& mainCamera,
     if (UIManager* ui = UIManager::Instance()) ui->EnableTextCoin(isEnable);
   };
   bookLinks.isShowingAds = BattleShowingAds;
-  bookLinks.showEmoteBubble = [bubble = prefabs.emoteBubble](
-                                  engine::Transform& parent, const glm::vec3& localPosition,
-                                  float scale, const EmoteText& line) -> engine::GameObject* {
-    ChatBox* said =
-        bubble ? ShowCustomChatBox(*bubble, parent, localPosition, scale, line.text, line.voice)
-               : nullptr;
-    return said ? &said->gameObject() : nullptr;
-  };
+  bookLinks.showEmoteBubble = EmoteBubblesFrom(prefabs.emoteBubble);
   built.book->SetLinks(std::move(bookLinks));
   built.book->SetEmotes(LoadBookEmotes(world.resources()));
   built.book->gameObject().SetActive(false);

@@ -28,6 +28,7 @@
 #include "engine/core/Handle.h"
 #include "engine/sequence/Routine.h"
 #include "game/battle/BattleScoring.h"
+#include "game/battle/PlayerNames.h"
 #include "game/battle/ScoreBoard.h"
 #include "game/book/ItemSetSource.h"
 #include "game/camera/CameraDistances.h"
@@ -72,8 +73,7 @@ class BattleController : public Singleton<BattleController> {
   // A board lying face away, before it turns over.
   static constexpr glm::vec3 SCORE_BOARD_ROTATION{120.0f, 0.0f, 0.0f};
   // The player's name in the spinner and the header, by language id.
-  static constexpr std::array<std::string_view, 5> LOCALIZE_NAME{"You", "Bạn", "Ты", "Você",
-                                                                 "Kamu"};
+  static constexpr std::array<std::string_view, 5> LOCALIZE_NAME = PLAYER_NAMES;
   // Music tracks of the sound manager: the choice and dress-up, the judging.
   static constexpr int CHOICE_MUSIC = 1;
   static constexpr int JUDGING_MUSIC = 2;

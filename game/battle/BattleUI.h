@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/PlayerNames.h"
 
 namespace engine {
 class GameObject;
@@ -36,8 +37,7 @@ struct UIGroup {
 class BattleUI : public engine::Component {
  public:
   // The player's own name label by language id.
-  static constexpr std::array<std::string_view, 5> LOCALIZE_NAME{"You", "Bạn", "Ты", "Você",
-                                                                 "Kamu"};
+  static constexpr std::array<std::string_view, 5> LOCALIZE_NAME = PLAYER_NAMES;
   static constexpr float FADE_DELAY = 0.5f;
   static constexpr float FADE_SECONDS = 1.0f;
 

@@ -4,6 +4,8 @@
 
 #include "engine/content/Resources.h"
 #include "game/localization/LocalizeSO.h"
+#include "game/scripting/ChatBox.h"
+#include "game/scripting/CustomChatBox.h"
 
 namespace game {
 
@@ -26,6 +28,17 @@ std::vector<EmoteLine> LoadBookEmotes(engine::Resources* resources) {
   if (emotes.empty())
     spdlog::warn("The doll says nothing in the book: no comments in {}", EMOTE_FOLDER);
   return emotes;
+}
+
+decltype(BookLinks::showEmoteBubble) EmoteBubblesFrom(
+    std::shared_ptr<const engine::Prefab> bubble) {
+  return [bubble = std::move(bubble)](engine::Transform& parent, const glm::vec3& localPosition,
+                                      float scale, const EmoteText& line) -> engine::GameObject* {
+    ChatBox* said =
+        bubble ? ShowCustomChatBox(*bubble, parent, localPosition, scale, line.text, line.voice)
+               : nullptr;
+    return said ? &said->gameObject() : nullptr;
+  };
 }
 
 }  // namespace game

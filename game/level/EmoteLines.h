@@ -8,6 +8,7 @@
 // each in every language with its voice clip per language (spoken at build
 // time, see VoiceLines.h).
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/book/BookLinks.h"
 
 namespace engine {
+class Prefab;
 class Resources;
 }  // namespace engine
 
@@ -26,5 +28,10 @@ inline constexpr std::string_view EMOTE_FOLDER = "BoxChatLocalizeData/Emote";
 // with its voice clip, where one was made for it. None (logged) when the
 // content has no comments.
 std::vector<EmoteLine> LoadBookEmotes(engine::Resources* resources);
+
+// The book's link that says a line in a custom speech bubble made from
+// `bubble` (the level's and the battle's books both speak this way); the
+// link makes nothing when there is no bubble template.
+decltype(BookLinks::showEmoteBubble) EmoteBubblesFrom(std::shared_ptr<const engine::Prefab> bubble);
 
 }  // namespace game

@@ -29,8 +29,6 @@
 #include "game/localization/LanguageFont.h"
 #include "game/makeup/MakeupKit.h"
 #include "game/makeup/MakeupKitBuilder.h"
-#include "game/scripting/ChatBox.h"
-#include "game/scripting/CustomChatBox.h"
 #include "game/selection/SelectModel.h"
 #include "game/selection/SelectionScreen.h"
 #include "game/services/SDKManager.h"
@@ -189,14 +187,7 @@ BuiltLevel BuildLevel(engine::World& world, engine::Camera& mainCamera, engine::
   bookLinks.isShowingAds = IsShowingAds;
   bookLinks.requestInterstitial = RequestPageTurnInterstitial;
   // The doll's comments are custom speech bubbles under the book.
-  bookLinks.showEmoteBubble = [bubble = prefabs.emoteBubble](
-                                  engine::Transform& parent, const glm::vec3& localPosition,
-                                  float scale, const EmoteText& line) -> engine::GameObject* {
-    ChatBox* said =
-        bubble ? ShowCustomChatBox(*bubble, parent, localPosition, scale, line.text, line.voice)
-               : nullptr;
-    return said ? &said->gameObject() : nullptr;
-  };
+  bookLinks.showEmoteBubble = EmoteBubblesFrom(prefabs.emoteBubble);
   level.book->SetLinks(std::move(bookLinks));
   level.book->SetEmotes(LoadBookEmotes(world.resources()));
 

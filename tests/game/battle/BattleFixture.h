@@ -21,33 +21,10 @@
 #include "game/makeup/MakeupKit.h"
 #include "game/services/SDKManager.h"
 #include "game/services/ServiceHub.h"
-#include "services/ads/AdMediation.h"
 #include "tests/game/core/RecordingAnalytics.h"
+#include "tests/game/core/RecordingMediation.h"
 
 namespace game::testing {
-
-class BattleMediation final : public services::AdMediation {
- public:
-  BattleMediation(std::vector<std::string>& requests, bool& grantReward)
-      : requests_(requests), grantReward_(grantReward) {}
-  void Initialize() override {}
-  bool IsInitialized() const override { return true; }
-  void ShowBanner(bool) override {}
-  void ShowInterstitial(const std::string& placement, std::function<void()> onClosed) override {
-    requests_.push_back("interstitial " + placement);
-    if (onClosed) onClosed();
-  }
-  bool IsRewardedAvailable() const override { return grantReward_; }
-  void ShowRewarded(const std::string& placement, std::function<void(bool)> onResult) override {
-    requests_.push_back("rewarded " + placement);
-    if (onResult) onResult(grantReward_);
-  }
-  bool IsShowingAds() const override { return false; }
-
- private:
-  std::vector<std::string>& requests_;
-  bool& grantReward_;
-};
 
 class BattleFixture : public ::testing::Test {
  protected:
@@ -62,7 +39,7 @@ class BattleFixture : public ::testing::Test {
     auto& services = world.CreateObject("Services");
     services.AddComponent<SDKManager>().SetAnalytics(std::make_unique<RecordingAnalytics>(events_));
     services.AddComponent<ServiceHub>().SetMediation(
-        std::make_unique<BattleMediation>(requests_, grantReward_));
+        std::make_unique<RecordingMediation>(requests_, grantReward_));
     engine::GameObject& kitObject = world.CreateObject("MakeupKit");
     kitObject.SetActive(false);
     kit_ = &kitObject.AddComponent<MakeupKit>();

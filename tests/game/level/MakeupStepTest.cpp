@@ -20,41 +20,17 @@
 #include "game/level/GameController.h"
 #include "game/makeup/MakeupKit.h"
 #include "game/services/ServiceHub.h"
-#include "services/ads/AdMediation.h"
+#include "tests/game/core/RecordingMediation.h"
 
 namespace game {
 namespace {
-
-// Answers rewarded advertisements as the test says and records every request.
-class ScriptedMediation final : public services::AdMediation {
- public:
-  ScriptedMediation(std::vector<std::string>& requests, bool& grantReward)
-      : requests_(requests), grantReward_(grantReward) {}
-  void Initialize() override {}
-  bool IsInitialized() const override { return true; }
-  void ShowBanner(bool) override {}
-  void ShowInterstitial(const std::string& placement, std::function<void()> onClosed) override {
-    requests_.push_back("interstitial " + placement);
-    if (onClosed) onClosed();
-  }
-  bool IsRewardedAvailable() const override { return grantReward_; }
-  void ShowRewarded(const std::string& placement, std::function<void(bool)> onResult) override {
-    requests_.push_back("rewarded " + placement);
-    if (onResult) onResult(grantReward_);
-  }
-  bool IsShowingAds() const override { return false; }
-
- private:
-  std::vector<std::string>& requests_;
-  bool& grantReward_;
-};
 
 class MakeupStepTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::World& world = rt_.world();
     auto& hub = world.CreateObject("Services").AddComponent<ServiceHub>();
-    hub.SetMediation(std::make_unique<ScriptedMediation>(requests_, grantReward_));
+    hub.SetMediation(std::make_unique<testing::RecordingMediation>(requests_, grantReward_));
     UserData::SetCurrentLevel(2);
     engine::GameObject& kitObject = world.CreateObject("MakeupKit");
     kitObject.SetActive(false);
